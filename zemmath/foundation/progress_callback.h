@@ -19,12 +19,11 @@ public:
     /// True when the user has asked to stop.
     virtual bool isCancelled() = 0;
 
+    virtual ~IProgressCallback() = default;
+
     /// The low 8 bits are the share of the progress scale, in percent, that one matrix inversion
     /// may fill.
     std::uint32_t progressSpan = 100;
-
-protected:
-    ~IProgressCallback() = default;
 };
 
 } // namespace zem_math
