@@ -1,0 +1,32 @@
+#pragma once
+
+/// \file
+/// Directions from loose coordinate differences.
+
+#include <zemmath/foundation/scalar/constants.h>
+#include <zemmath/foundation/scalar/tolerance.h>
+
+#include <cmath>
+
+namespace zem_math {
+
+/// atan2(y, x) in radians; 0 when both are within 1e-12 of zero.
+[[nodiscard]] inline double atan2Safe(double y, double x) {
+    return isZero(y) && isZero(x) ? 0.0 : std::atan2(y, x);
+}
+
+/// The bearing of a displacement in degrees, from North towards East, in [0, 360) (a hair west of
+/// North rounds to 360.0); 0 for no displacement. East comes first.
+[[nodiscard]] inline double GetSafeBearing(double deltaEast, double deltaNorth) {
+    const double degrees = atan2Safe(deltaEast, deltaNorth) * kDegreesPerRadian;
+    return degrees < 0.0 ? degrees + kFullTurnDegrees : degrees;
+}
+
+/// `GetSafeBearing` from point 1 to point 2. The direction is measured from the axis of each
+/// point's second argument towards that of its first, so a bearing needs East first.
+[[nodiscard]] inline double AzimuthDegrees(double east1, double north1, double east2,
+                                           double north2) {
+    return GetSafeBearing(east2 - east1, north2 - north1);
+}
+
+} // namespace zem_math
