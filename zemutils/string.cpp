@@ -82,7 +82,7 @@ std::size_t atLeastZero(int value) {
 }
 
 int indexOf(std::size_t found) {
-    return found == std::wstring_view::npos ? String::kNotFound : static_cast<int>(found);
+    return found == std::wstring_view::npos ? -1 : static_cast<int>(found);
 }
 
 } // namespace

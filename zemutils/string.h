@@ -16,9 +16,6 @@ namespace zem_utils {
 /// Whatever makes a new text throws `std::bad_alloc` when memory runs out.
 class ZEMUTILS_API String {
 public:
-    /// What the `find` operations answer when there is no match.
-    static constexpr int kNotFound = -1;
-
     String() noexcept;
     String(const wchar_t* text);
     /// The first `count` characters of `buffer`, or those before its first NUL if that is sooner.
@@ -56,10 +53,10 @@ public:
     [[nodiscard]] String mid(int position) const;
     [[nodiscard]] String mid(int position, int count) const;
 
-    /// Index of the first match at or after `from`, or `kNotFound`.
+    /// Index of the first match at or after `from`, or -1.
     [[nodiscard]] int find(wchar_t character, int from = 0) const noexcept;
     [[nodiscard]] int find(const String& text, int from = 0) const noexcept;
-    /// Index of the first character that is one of `set`, or `kNotFound`.
+    /// Index of the first character that is one of `set`, or -1.
     [[nodiscard]] int findFirstOf(const String& set) const noexcept;
 
     /// Ordinal three-way comparison: negative, 0 or positive as this text sorts before, with or
