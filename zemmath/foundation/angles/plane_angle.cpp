@@ -1,6 +1,7 @@
 #include <zemmath/foundation/angles/bearing.h>
 #include <zemmath/foundation/angles/degrees_to_dms.h>
 #include <zemmath/foundation/angles/plane_angle.h>
+#include <zemmath/foundation/plane/line_equation.h>
 #include <zemmath/foundation/plane/segment_2d.h>
 #include <zemmath/foundation/points/coord3.h>
 
@@ -55,6 +56,12 @@ void CPlaneAngle::setByChord(double chord, double radius) {
 
 void CPlaneAngle::getDirectionOf(const C2DSegment& segment, CPlaneAngle& out) {
     out.setByPoints(segment.start, segment.end);
+}
+
+void CPlaneAngle::getNormalDirection(const C2DLineEquation& line, CPlaneAngle& out) {
+    if (line.isValid()) {
+        out.setAtan2(-line.a, line.b);
+    }
 }
 
 void CPlaneAngle::getDMS(int& degrees, int& minutes, double& seconds) const {
