@@ -1,0 +1,42 @@
+#pragma once
+
+#include <zemmath/cogo/spatial/spatial_result.h>
+#include <zemmath/foundation/angles/plane_angle.h>
+#include <zemmath/foundation/export.h>
+#include <zemmath/foundation/points/coord3.h>
+
+namespace zem_math {
+
+// Points and lines against the plane through three points `p1`, `p2` and `p3`.
+//
+// The stored coordinates are used whatever the masks say, and an output point keeps its mask. Each
+// function returns `kSpatialSolved`, or `kSpatialFailed` with its outputs untouched. It fails when
+// the three points lie within 1e-8 m of one line, when a coordinate is not finite, and as it says.
+
+/// The foot of the perpendicular from `q` on the plane, and its length, which is never negative.
+[[nodiscard]] ZEMMATH_API int ComputeSpatialProjection(double& distance, TCoord3& foot,
+                                                       const TCoord3& p1, const TCoord3& p2,
+                                                       const TCoord3& p3, const TCoord3& q);
+
+/// The point where the unbounded line through `a` and `b` meets the plane. Fails when the distances
+/// of `a` and `b` from the plane agree within 1e-12 m; a nearly parallel line gives a distant
+/// point.
+[[nodiscard]] ZEMMATH_API int ComputeSpatialPlane(const TCoord3& a, const TCoord3& b,
+                                                  const TCoord3& p1, const TCoord3& p2,
+                                                  const TCoord3& p3, TCoord3& out);
+
+/// The angle between the line through `a` and `b` and the plane, from 0 to 90 DEGREES. Fails when
+/// the line has no length.
+[[nodiscard]] ZEMMATH_API int ComputeSpatialAngle(const TCoord3& a, const TCoord3& b,
+                                                  const TCoord3& p1, const TCoord3& p2,
+                                                  const TCoord3& p3, double& angle);
+
+/// `ComputeSpatialPlane` for the line of sight from `start` along the azimuth `direction` at
+/// `verticalAngle` above the horizontal, which may be plumb. The point may lie behind `start`.
+[[nodiscard]] ZEMMATH_API int ComputeSpatialPolar(const TCoord3& start,
+                                                  const CPlaneAngle& direction,
+                                                  const CPlaneAngle& verticalAngle,
+                                                  const TCoord3& p1, const TCoord3& p2,
+                                                  const TCoord3& p3, TCoord3& out);
+
+} // namespace zem_math
