@@ -1,0 +1,110 @@
+#include <zemmath/cogo/plane/circle_from_points.h>
+#include <zemmath/foundation/scalar/constants.h>
+
+#include <boost/multiprecision/cpp_bin_float.hpp>
+#include <gtest/gtest.h>
+
+#include "../../support/placement.h"
+#include "../../support/random.h"
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace zem_math {
+namespace {
+
+using Exact = boost::multiprecision::cpp_bin_float_50;
+
+/// The circumcentre of three points, in exact arithmetic from the stored doubles.
+C2DPoint exactCircumcentre(const C2DPoint& p1, const C2DPoint& p2, const C2DPoint& p3) {
+    const Exact bx = Exact(p2.x) - p1.x;
+    const Exact by = Exact(p2.y) - p1.y;
+    const Exact cx = Exact(p3.x) - p1.x;
+    const Exact cy = Exact(p3.y) - p1.y;
+    const Exact d = 2 * (bx * cy - by * cx);
+    const Exact b2 = bx * bx + by * by;
+    const Exact c2 = cx * cx + cy * cy;
+    const Exact ux = (cy * b2 - by * c2) / d;
+    const Exact uy = (bx * c2 - cx * b2) / d;
+    return {static_cast<double>(ux + p1.x), static_cast<double>(uy + p1.y)};
+}
+
+TEST(CircleFromPoints, DefaultRecordHasNoRadius) {
+    const CArcPointsRadius record;
+    EXPECT_EQ(record.radius, std::numeric_limits<double>::max());
+    EXPECT_EQ(record.centre.x, 0.0);
+}
+
+TEST(CircleFromPoints, CentreOfThreePointsMatchesTheExactCircumcentre) {
+    test::Random random(103);
+    for (int trial = 0; trial < 600; ++trial) {
+        const double radius = std::exp(random.uniform(0.0, std::log(5000.0)));
+        const C2DPoint centre(test::kGridNorth + random.uniform(-1000.0, 1000.0),
+                              test::kGridEast + random.uniform(-1000.0, 1000.0));
+        const double start = random.uniform(0.0, kTwoPi);
+        const double step = random.uniform(0.1, 2.0);
+        std::array<C2DPoint, 3> points;
+        for (int i = 0; i < 3; ++i) {
+            const double azimuth = start + i * step;
+            points[i] = centre + C2DPoint(std::cos(azimuth), std::sin(azimuth)) * radius;
+        }
+        // Every order of the three points.
+        const int first = trial % 3;
+        const int second = (first + 1 + (trial / 3) % 2) % 3;
+        const int third = 3 - first - second;
+        const C2DPoint& p1 = points[first];
+        const C2DPoint& p2 = points[second];
+        const C2DPoint& p3 = points[third];
+        CArcPointsRadius circle;
+        ASSERT_TRUE(GetCentreFrom3Points(p1, p2, p3, circle));
+        const C2DPoint exact = exactCircumcentre(p1, p2, p3);
+        EXPECT_NEAR(circle.centre.x, exact.x, 5e-8) << radius << ' ' << step;
+        EXPECT_NEAR(circle.centre.y, exact.y, 5e-8) << radius << ' ' << step;
+        EXPECT_NEAR(circle.radius, C2DPoint::getDistance(exact, p1), 5e-8);
+        EXPECT_EQ(circle.firstPoint, p1);
+        EXPECT_EQ(circle.secondPoint, p2);
+    }
+}
+
+TEST(CircleFromPoints, CollinearPointsHaveNoCentre) {
+    CArcPointsRadius circle;
+    circle.radius = 3.0;
+    EXPECT_FALSE(
+        GetCentreFrom3Points(C2DPoint(0.0, 0.0), C2DPoint(1.0, 1.0), C2DPoint(2.0, 2.0), circle));
+    EXPECT_FALSE(
+        GetCentreFrom3Points(C2DPoint(0.0, 0.0), C2DPoint(0.1, 0.2), C2DPoint(0.3, 0.6), circle));
+    EXPECT_FALSE(
+        GetCentreFrom3Points(C2DPoint(1.0, 1.0), C2DPoint(1.0, 1.0), C2DPoint(2.0, 5.0), circle));
+    test::Random random(104);
+    for (int trial = 0; trial < 200; ++trial) {
+        // Millimetre coordinates on one grid line, which rounding bends by an ulp.
+        const C2DPoint start(test::kGridNorth + random.integer(0, 100000) * 0.001,
+                             test::kGridEast + random.integer(0, 100000) * 0.001);
+        const C2DPoint step(random.integer(-500, 500) * 0.001, random.integer(1, 500) * 0.001);
+        EXPECT_FALSE(GetCentreFrom3Points(start, start + step * 3.0, start + step * 7.0, circle));
+    }
+    EXPECT_EQ(circle.radius, 3.0);
+}
+
+TEST(CircleFromPoints, CentreOnTheNormalOfATangent) {
+    for (const test::Placement& placement : test::kPlacements) {
+        SCOPED_TRACE(placement.name);
+        // The circle of radius 50 about (0, 50) touches the North axis at the origin.
+        const auto p1 = placement.at<C2DPoint>(0.0, 0.0);
+        const auto p2 = placement.at<C2DPoint>(50.0, 50.0);
+        const auto along = placement.at<C2DPoint>(20.0, 0.0);
+        CArcPointsRadius circle;
+        ASSERT_TRUE(GetCentreRadiusFrom4Points(p1, p2, p1, along, circle));
+        const auto centre = placement.at<C2DPoint>(0.0, 50.0);
+        EXPECT_NEAR(circle.centre.x, centre.x, 1e-8);
+        EXPECT_NEAR(circle.centre.y, centre.y, 1e-8);
+        EXPECT_NEAR(circle.radius, 50.0, 1e-8);
+        EXPECT_EQ(circle.secondPoint, p2);
+        // A chord parallel to the tangent line puts the centre nowhere.
+        EXPECT_FALSE(GetCentreRadiusFrom4Points(p1, along, placement.at<C2DPoint>(0.0, 9.0),
+                                                placement.at<C2DPoint>(30.0, 9.0), circle));
+    }
+}
+
+} // namespace
+} // namespace zem_math
