@@ -1,0 +1,386 @@
+#include <zemmath/surfaces/point_index/point_tree.h>
+
+#include <cmath>
+
+namespace zem_math {
+
+namespace {
+constexpr std::size_t kReservedPath = 10;
+constexpr double kRootHalfEdge = 2.0;
+constexpr double kRootQuarter = 1.0;
+} // namespace
+
+template <int Axes>
+PointTree<Axes>::PointTree(const std::vector<TCartesianVector3>* points, std::int32_t capacity)
+    : leafCapacity(capacity < 1 ? 1 : capacity), owner(points),
+      childArrayPool(sizeof(Node*) * kChildren), entryPool(sizeof(Entry)), nodePool(sizeof(Node)) {}
+
+template <int Axes>
+PointTree<Axes>::~PointTree() {
+    clear();
+}
+
+template <int Axes>
+bool PointTree<Axes>::isSame(const TCartesianVector3& a, const TCartesianVector3& b) const {
+    for (int axis = 0; axis < Axes; ++axis) {
+        if (a.at(axis) != b.at(axis)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <int Axes>
+bool PointTree<Axes>::isInRoot(const TCartesianVector3& p) const {
+    for (int axis = 0; axis < Axes; ++axis) {
+        if (!(rootMinimum[axis] <= p.at(axis) && p.at(axis) < rootMaximum[axis])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <int Axes>
+bool PointTree<Axes>::isInCursorCell(const TCartesianVector3& p) const {
+    const double halfEdge = 2.0 * cursorStep;
+    for (int axis = 0; axis < Axes; ++axis) {
+        const double c = cursorCentre[axis];
+        if (!(c - halfEdge <= p.at(axis) && p.at(axis) < c + halfEdge)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <int Axes>
+int PointTree<Axes>::childNumber(const TCartesianVector3& p, const double* centre) const {
+    int number = 0;
+    for (int axis = 0; axis < Axes; ++axis) {
+        if (p.at(axis) >= centre[axis]) {
+            number |= 1 << axis;
+        }
+    }
+    return number;
+}
+
+template <int Axes>
+void PointTree<Axes>::getRootCell(TCartesianVector3& minimum, TCartesianVector3& maximum) const {
+    minimum = {rootMinimum[0], rootMinimum[1], rootMinimum[2]};
+    maximum = {rootMaximum[0], rootMaximum[1], rootMaximum[2]};
+}
+
+template <int Axes>
+typename PointTree<Axes>::Entry* PointTree<Axes>::newEntry(std::int32_t index, Entry* next) {
+    auto* entry = static_cast<Entry*>(entryPool.take());
+    entry->index = index;
+    entry->next = next;
+    return entry;
+}
+
+template <int Axes>
+typename PointTree<Axes>::Node* PointTree<Axes>::newLeaf(std::int32_t index) {
+    Entry* entry = newEntry(index, nullptr);
+    auto* node = static_cast<Node*>(nodePool.take());
+    node->count = 1;
+    node->link = entry;
+    return node;
+}
+
+template <int Axes>
+typename PointTree<Axes>::Node** PointTree<Axes>::newChildArray() {
+    auto** array = static_cast<Node**>(childArrayPool.take());
+    for (int k = 0; k < kChildren; ++k) {
+        array[k] = nullptr;
+    }
+    return array;
+}
+
+template <int Axes>
+void PointTree<Axes>::positionCursor(const TCartesianVector3& p) {
+    const bool keep = cursorNode != nullptr && isInCursorCell(p);
+    for (int axis = 0; axis < 3; ++axis) {
+        queryPoint[axis] = p.at(axis);
+    }
+    if (keep) {
+        return;
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        cursorCentre[axis] = rootCentre[axis];
+    }
+    cursorStep = rootQuarter;
+    cursorNode = root;
+    path.clear();
+}
+
+template <int Axes>
+void PointTree<Axes>::descend() {
+    const TCartesianVector3 query(queryPoint[0], queryPoint[1], queryPoint[2]);
+    const int number = childNumber(query, cursorCentre);
+    for (int axis = 0; axis < Axes; ++axis) {
+        cursorCentre[axis] += (number & (1 << axis)) != 0 ? cursorStep : -cursorStep;
+    }
+    cursorStep *= 0.5;
+    path.push_back(cursorNode);
+    cursorNode = children(cursorNode)[number];
+}
+
+template <int Axes>
+bool PointTree<Axes>::descendToLeaf() {
+    while (cursorNode != nullptr && cursorNode->count == 0) {
+        descend();
+    }
+    return cursorNode != nullptr;
+}
+
+template <int Axes>
+std::int32_t PointTree<Axes>::findPointIndex(const TCartesianVector3& p) {
+    lastFound = nullptr;
+    if (root == nullptr || !isInRoot(p)) {
+        return -1;
+    }
+    positionCursor(p);
+    if (!descendToLeaf()) {
+        return -1;
+    }
+    for (Entry* entry = entries(cursorNode); entry != nullptr; entry = entry->next) {
+        if (isSame(pointAt(entry->index), p)) {
+            lastFound = entry;
+            return entry->index;
+        }
+    }
+    cursorNode = nullptr;
+    return -1;
+}
+
+template <int Axes>
+void PointTree<Axes>::growRoot(const TCartesianVector3& p) {
+    double oldCentre[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        oldCentre[axis] = rootCentre[axis];
+    }
+    rootQuarter *= 2.0;
+    for (int axis = 0; axis < Axes; ++axis) {
+        if (p.at(axis) >= oldCentre[axis]) {
+            rootCentre[axis] += rootQuarter;
+            rootMaximum[axis] += 2.0 * rootQuarter;
+        } else {
+            rootCentre[axis] -= rootQuarter;
+            rootMinimum[axis] -= 2.0 * rootQuarter;
+        }
+    }
+    Node** array = newChildArray();
+    auto* node = static_cast<Node*>(nodePool.take());
+    node->count = 0;
+    node->link = array;
+    int number = 0;
+    for (int axis = 0; axis < Axes; ++axis) {
+        if (oldCentre[axis] >= rootCentre[axis]) {
+            number |= 1 << axis;
+        }
+    }
+    array[number] = root;
+    root = node;
+    cursorNode = nullptr;
+}
+
+template <int Axes>
+void PointTree<Axes>::splitLeaf(Node* leaf) {
+    Entry* entry = entries(leaf);
+    Node** array = newChildArray();
+    leaf->count = 0;
+    leaf->link = array;
+    while (entry != nullptr) {
+        Entry* next = entry->next;
+        const int number = childNumber(pointAt(entry->index), cursorCentre);
+        Node* child = array[number];
+        if (child == nullptr) {
+            child = static_cast<Node*>(nodePool.take());
+            child->count = 0;
+            child->link = nullptr;
+            array[number] = child;
+        }
+        entry->next = entries(child);
+        child->link = entry;
+        ++child->count;
+        entry = next;
+    }
+}
+
+template <int Axes>
+bool PointTree<Axes>::isFullOfEqualPoints(Node* leaf, const TCartesianVector3& p) const {
+    for (Entry* entry = entries(leaf); entry != nullptr; entry = entry->next) {
+        if (!isSame(pointAt(entry->index), p)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <int Axes>
+bool PointTree<Axes>::insertPoint(std::int32_t index) {
+    lastFound = nullptr;
+    const TCartesianVector3& p = pointAt(index);
+    const bool atQuery = cursorNode != nullptr && queryPoint[0] == p.x && queryPoint[1] == p.y &&
+                         (Axes < 3 || queryPoint[2] == p.z);
+    if (!atQuery) {
+        if (root == nullptr) {
+            for (int axis = 0; axis < 3; ++axis) {
+                rootCentre[axis] = std::floor(p.at(axis));
+                rootMinimum[axis] = rootCentre[axis] - kRootHalfEdge;
+                rootMaximum[axis] = rootCentre[axis] + kRootHalfEdge;
+            }
+            rootQuarter = kRootQuarter;
+            root = newLeaf(index);
+            path.reserve(kReservedPath);
+            return true;
+        }
+        while (!isInRoot(p)) {
+            growRoot(p);
+        }
+        positionCursor(p);
+    }
+    while (cursorNode != nullptr) {
+        if (cursorNode->count > 0) {
+            // Equal points cannot be told apart by any split, so such a leaf just grows.
+            if (cursorNode->count < leafCapacity || isFullOfEqualPoints(cursorNode, p)) {
+                cursorNode->link = newEntry(index, entries(cursorNode));
+                ++cursorNode->count;
+                return true;
+            }
+            splitLeaf(cursorNode);
+            continue;
+        }
+        const int number = childNumber(p, cursorCentre);
+        descend();
+        if (cursorNode == nullptr) {
+            Node* leaf = newLeaf(index);
+            children(path.back())[number] = leaf;
+            cursorNode = leaf;
+            return true;
+        }
+    }
+    return false;
+}
+
+template <int Axes>
+bool PointTree<Axes>::reindexPoint(std::int32_t index, std::int32_t newIndex) {
+    lastFound = nullptr;
+    if (root == nullptr || index == -1) {
+        return false;
+    }
+    const TCartesianVector3& p = pointAt(index);
+    if (!isInRoot(p)) {
+        return false;
+    }
+    const bool atQuery = cursorNode != nullptr && queryPoint[0] == p.x && queryPoint[1] == p.y &&
+                         (Axes < 3 || queryPoint[2] == p.z);
+    if (!atQuery) {
+        positionCursor(p);
+    }
+    if (!descendToLeaf()) {
+        return false;
+    }
+    Node* leaf = cursorNode;
+    if (newIndex != -1) {
+        for (Entry* entry = entries(leaf); entry != nullptr; entry = entry->next) {
+            if (entry->index == index) {
+                entry->index = newIndex;
+                return true;
+            }
+        }
+        return false;
+    }
+    Entry** link = reinterpret_cast<Entry**>(&leaf->link);
+    while (*link != nullptr && (*link)->index != index) {
+        link = &(*link)->next;
+    }
+    if (*link == nullptr) {
+        return false;
+    }
+    Entry* removed = *link;
+    *link = removed->next;
+    entryPool.give(removed);
+    if (--leaf->count == 0) {
+        pruneEmptyLeaf(leaf);
+    }
+    return true;
+}
+
+template <int Axes>
+void PointTree<Axes>::pruneEmptyLeaf(Node* leaf) {
+    cursorNode = nullptr;
+    Node* empty = leaf;
+    while (!path.empty()) {
+        Node* parent = path.back();
+        path.pop_back();
+        Node** array = children(parent);
+        int remaining = 0;
+        Node* survivor = nullptr;
+        for (int k = 0; k < kChildren; ++k) {
+            if (array[k] == empty) {
+                array[k] = nullptr;
+            } else if (array[k] != nullptr) {
+                ++remaining;
+                survivor = array[k];
+            }
+        }
+        nodePool.give(empty);
+        if (remaining == 1 && survivor->count > 0) {
+            parent->count = survivor->count;
+            parent->link = survivor->link;
+            nodePool.give(survivor);
+            childArrayPool.give(array);
+            path.clear();
+            return;
+        }
+        if (remaining > 0) {
+            path.clear();
+            return;
+        }
+        childArrayPool.give(array);
+        parent->link = nullptr;
+        empty = parent;
+    }
+    // The root itself is empty.
+    nodePool.give(empty);
+    root = nullptr;
+    clear();
+}
+
+template <int Axes>
+void PointTree<Axes>::releaseSubtree(Node* node) {
+    if (node->count > 0) {
+        Entry* entry = entries(node);
+        while (entry != nullptr) {
+            Entry* next = entry->next;
+            entryPool.give(entry);
+            entry = next;
+        }
+    } else if (node->link != nullptr) {
+        Node** array = children(node);
+        for (int k = 0; k < kChildren; ++k) {
+            if (array[k] != nullptr) {
+                releaseSubtree(array[k]);
+            }
+        }
+        childArrayPool.give(array);
+    }
+    nodePool.give(node);
+}
+
+template <int Axes>
+void PointTree<Axes>::clear() {
+    if (root != nullptr) {
+        releaseSubtree(root);
+    }
+    root = nullptr;
+    cursorNode = nullptr;
+    lastFound = nullptr;
+    rootQuarter = 0.0;
+    path.clear();
+}
+
+template class PointTree<2>;
+template class PointTree<3>;
+
+} // namespace zem_math

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <zemmath/foundation/export.h>
+#include <zemmath/foundation/points/cartesian_vector3.h>
+#include <zemmath/foundation/progress_callback.h>
+#include <zemmath/surfaces/point_index/point_octree.h>
+#include <zemmath/surfaces/surface_tin_constraint.h>
+
+#include <boost/shared_ptr.hpp>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace zem_math {
+
+/// A triangulated irregular network: unique surface points with heights, triangles over them, and
+/// constraint polylines (breaklines, region boundaries, holes) that steer its triangulation.
+///
+/// Points are (first = North, second = East, height) in metres. Two points are equal only when
+/// all three coordinates are exactly equal (-0.0 equals 0.0), so two points at one plan position
+/// with different heights are two surface points; the build lets the lower-numbered one give the
+/// height there, also to a breakline that names the other. Every coordinate must be finite and at
+/// most `kMaxCoordinate` in magnitude; other points are refused.
+///
+/// Triangles and constraints name points by index. Only `triangulate` renumbers them: after
+/// `deletePoint` or `movePoint` a triangle or constraint keeps its old index, which may then name
+/// another point or none, and `triangulate` and `computeOutline` refuse to run while any stored
+/// index is not below the number of points.
+///
+/// The points that a build inserts where segments cross follow the others and form the ignored
+/// range: the next build deletes them first and inserts them again, renumbering points added
+/// after the build (in reverse order) into their slots.
+///
+/// One thread at a time; surfaces share no state.
+class ZEMMATH_API SurfaceTin {
+public:
+    using TriangleIndices = std::array<std::int32_t, 3>;
+    using ConstraintPointer = boost::shared_ptr<SurfaceTinConstraint>;
+
+    /// Kinds of constraint, as `addConstraint` takes them.
+    static constexpr int kBreakline = 0;
+    static constexpr int kRegionBoundary = 1;
+    static constexpr int kHole = 2;
+    /// The largest magnitude of a coordinate that the surface accepts, in metres.
+    static constexpr double kMaxCoordinate = 1e15;
+
+    SurfaceTin();
+    /// An independent copy whose constraints name the copy as their owner.
+    SurfaceTin(const SurfaceTin& other);
+    SurfaceTin& operator=(const SurfaceTin&) = delete;
+    virtual ~SurfaceTin();
+
+    /// Points.
+    ///@{
+    /// The index of the equal point when there is one, else of `point` appended; -1, nothing
+    /// changed, for a coordinate that is not finite or exceeds `kMaxCoordinate`.
+    std::int32_t addPoint(const TCartesianVector3& point);
+    /// Gives point `i` new coordinates. False, nothing changed, when `i` is not a point, the
+    /// coordinates are refused, or a point equal to them exists (point `i` itself included). On
+    /// success every constraint forgets its cached inside point.
+    bool movePoint(std::int32_t i, const TCartesianVector3& point);
+    /// Removes point `i`; the last point moves into its slot (nothing is renumbered). Points that
+    /// leave the ignored range so become ordinary points. Every constraint forgets its cached
+    /// inside point. False when `i` is not a point or the index could not be updated.
+    bool deletePoint(std::int32_t i);
+    std::int32_t getNumberOfPoints() const;
+    /// Point `i`, which must exist.
+    const TCartesianVector3& getPoint(std::int32_t i) const;
+    /// Copies point `i`, which must exist, into `point`; true.
+    bool copyPoint(std::int32_t i, TCartesianVector3& point) const;
+    /// Exact equality of point `i` and `point`; false when `i` is not a point.
+    bool isSamePoint(std::int32_t i, const TCartesianVector3& point) const;
+    /// -1, the index that stands for no point.
+    static std::int32_t getInvalidIndex();
+    /// The number of points that the last build inserted.
+    std::int32_t getNumberOfIgnoredPoints() const;
+    /// Whether point `i` is one that the last build inserted.
+    bool isIgnoredPoint(std::int32_t i) const;
+    ///@}
+
+    /// Triangles.
+    ///@{
+    /// Appends a triangle when all three are point indices; order and distinctness are not
+    /// examined. False otherwise.
+    bool addTriangle(std::int32_t a, std::int32_t b, std::int32_t c);
+    void clearTriangles();
+    std::int32_t getNumberOfTriangles() const;
+    /// Triangle `i`, which must exist; a build gives its corners counter-clockwise in
+    /// (first, second), that is clockwise on a map with North up.
+    const TriangleIndices& getTriangle(std::int32_t i) const;
+    ///@}
+
+    /// Constraints.
+    ///@{
+    /// Adds a constraint through the points of `points` (each found or added with `addPoint`).
+    /// `kind` is `kBreakline` (open or closed), `kRegionBoundary` or `kHole` (both closed). With a
+    /// `testPoint` the constraint becomes a region boundary when the test point lies inside it and
+    /// a hole otherwise, whatever `kind` says; an open one is then filed as a hole, which the build
+    /// treats as a breakline. False, with the points as before, for fewer than two points, an open
+    /// region boundary or hole, an unknown kind, a refused point, a point that the last build
+    /// inserted, or a point given twice (so a closed polygon must not repeat its first point).
+    bool addConstraint(const std::vector<TCartesianVector3>& points, int kind, bool closed,
+                       const TCartesianVector3* testPoint = nullptr);
+    std::int32_t getNumberOfBreaklines() const;
+    std::int32_t getNumberOfRegions() const;
+    std::int32_t getNumberOfHoles() const;
+    /// The i-th constraint of a list; `i` must exist.
+    ///@{
+    const ConstraintPointer& getBreakline(std::int32_t i) const;
+    const ConstraintPointer& getRegion(std::int32_t i) const;
+    const ConstraintPointer& getHole(std::int32_t i) const;
+    ///@}
+    ///@}
+
+private:
+    struct Edge;
+    struct OutlineRecord;
+    using EdgeList = std::vector<Edge>;
+    using TriangleEdges = std::vector<std::array<std::int32_t, 3>>;
+    using NeighbourTable = std::vector<std::array<std::int32_t, 3>>;
+    using PointTriangles = std::vector<std::vector<std::int32_t>>;
+
+    static bool isAcceptable(const TCartesianVector3& point);
+    bool hasStaleIndices() const;
+    void resetConstraints();
+    void removeAppendedPoints(std::int32_t count);
+    bool fileConstraint(const ConstraintPointer& constraint, int kind,
+                        const TCartesianVector3* testPoint);
+    std::vector<ConstraintPointer>* listOfKind(int kind);
+
+    void buildEdgeList(EdgeList& edges, TriangleEdges& triangleEdges) const;
+    void buildTriangleAdjacency(NeighbourTable& neighbours, std::int32_t t,
+                                const PointTriangles& pointTriangles) const;
+    void addTriangleEdges(std::int32_t t, const std::array<std::int32_t, 3>& neighbours,
+                          EdgeList& edges, TriangleEdges& triangleEdges) const;
+    std::int32_t findConnectedRegions(const EdgeList& edges, const TriangleEdges& triangleEdges,
+                                      std::vector<std::int32_t>& regions) const;
+    void collectOutlineEdges(const EdgeList& edges, const std::vector<std::int32_t>& regions,
+                             std::vector<OutlineRecord>& records,
+                             std::vector<std::int32_t>& insideTriangles) const;
+    double doubledArea(std::int32_t t) const;
+    bool addOutlineLoop(const std::vector<std::int32_t>& loop, const TCartesianVector3& centroid);
+
+    std::vector<TCartesianVector3> points;
+    std::vector<TriangleIndices> triangles;
+    std::int32_t ignoredFirst = -1;
+    std::int32_t ignoredEnd = -1;
+    std::vector<ConstraintPointer> breaklines;
+    std::vector<ConstraintPointer> regions;
+    std::vector<ConstraintPointer> holes;
+    std::unique_ptr<TSurfacePointOctree> pointIndex;
+};
+
+} // namespace zem_math
