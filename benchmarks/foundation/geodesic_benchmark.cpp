@@ -1,0 +1,118 @@
+// The geodesic direct and inverse problems on lines up to 100 km, against an exact solution.
+
+#include <zemmath/foundation/geodesy/earth_models.h>
+#include <zemmath/foundation/geodesy/geodesic_direct.h>
+#include <zemmath/foundation/geodesy/geodesic_inverse.h>
+
+#include <benchmarks/support/budget.h>
+
+#include <cstddef>
+#include <random>
+#include <vector>
+
+#ifdef ZEMMATH_HAVE_GEOGRAPHICLIB
+#include <GeographicLib/Geodesic.hpp>
+
+namespace zem_math::bench {
+namespace {
+
+struct Line {
+    double lat1;
+    double lon1;
+    double azimuth;
+    double distance;
+    double lat2;
+    double lon2;
+};
+
+/// Lines of 10 m to 100 km from random starts below latitude 80, with their exact ends.
+const std::vector<Line>& lines() {
+    static const std::vector<Line> table = [] {
+        const GeographicLib::Geodesic& exact = GeographicLib::Geodesic::WGS84();
+        std::mt19937_64 engine(100000);
+        const auto uniform = [&engine](double low, double high) {
+            return low + (high - low) * (static_cast<double>(engine() >> 11) * 0x1p-53);
+        };
+        std::vector<Line> made(1024);
+        for (Line& line : made) {
+            line.lat1 = uniform(-80.0, 80.0);
+            line.lon1 = uniform(-180.0, 180.0);
+            line.azimuth = uniform(0.0, 360.0);
+            line.distance = uniform(10.0, 100000.0);
+            exact.Direct(line.lat1, line.lon1, line.azimuth, line.distance, line.lat2, line.lon2);
+        }
+        return made;
+    }();
+    return table;
+}
+
+void geodesicInverse(benchmark::State& state) {
+    const std::vector<Line>& all = lines();
+    std::size_t i = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const Line& line = all[i++ & 1023u];
+        double forward = 0.0;
+        double distance = 0.0;
+        double back = 0.0;
+        benchmark::DoNotOptimize(
+            invertGeodesicNormalized(kWgs84SemiMajorAxis, kWgs84InverseFlattening, line.lat1,
+                                     line.lon1, line.lat2, line.lon2, forward, distance, back));
+        benchmark::DoNotOptimize(forward + distance + back);
+    }
+}
+BENCHMARK(geodesicInverse);
+
+void exactGeodesicInverse(benchmark::State& state) {
+    const GeographicLib::Geodesic& exact = GeographicLib::Geodesic::WGS84();
+    const std::vector<Line>& all = lines();
+    std::size_t i = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const Line& line = all[i++ & 1023u];
+        double forward = 0.0;
+        double distance = 0.0;
+        double back = 0.0;
+        benchmark::DoNotOptimize(
+            exact.Inverse(line.lat1, line.lon1, line.lat2, line.lon2, distance, forward, back));
+        benchmark::DoNotOptimize(forward + distance + back);
+    }
+}
+BENCHMARK(exactGeodesicInverse);
+
+void geodesicDirect(benchmark::State& state) {
+    const std::vector<Line>& all = lines();
+    std::size_t i = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const Line& line = all[i++ & 1023u];
+        C2DPoint end;
+        benchmark::DoNotOptimize(GeodesicDirect(kWgs84SemiMajorAxis, kWgs84InverseFlattening,
+                                                C2DPoint(line.lat1, line.lon1), line.azimuth,
+                                                line.distance, end));
+        benchmark::DoNotOptimize(end.x + end.y);
+    }
+}
+BENCHMARK(geodesicDirect);
+
+void exactGeodesicDirect(benchmark::State& state) {
+    const GeographicLib::Geodesic& exact = GeographicLib::Geodesic::WGS84();
+    const std::vector<Line>& all = lines();
+    std::size_t i = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const Line& line = all[i++ & 1023u];
+        double lat2 = 0.0;
+        double lon2 = 0.0;
+        benchmark::DoNotOptimize(
+            exact.Direct(line.lat1, line.lon1, line.azimuth, line.distance, lat2, lon2));
+        benchmark::DoNotOptimize(lat2 + lon2);
+    }
+}
+BENCHMARK(exactGeodesicDirect);
+
+const Budget kInverse = Budget::ratio("geodesic inverse, lines to 100 km", "geodesicInverse",
+                                      "exactGeodesicInverse", 1.0);
+const Budget kDirect =
+    Budget::ratio("geodesic direct, lines to 100 km", "geodesicDirect", "exactGeodesicDirect", 1.5);
+
+} // namespace
+} // namespace zem_math::bench
+
+#endif
