@@ -1,0 +1,242 @@
+#include <zemmath/foundation/scalar/constants.h>
+#include <zemmath/foundation/scalar/tolerance.h>
+#include <zemmath/segments/primitives/curve_geom_arc.h>
+#include <zemmath/segments/primitives/distance_snapping.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zem_math {
+namespace {
+
+/// The radius that an arc without any definition reports.
+constexpr double kFallbackRadius = 1e-6;
+/// The largest step along an arc, as a fraction of its radius: 11.25 degrees.
+constexpr double kLargestStepAngle = 0.19634954084936207;
+/// How close to the centre a point has no radial direction.
+constexpr double kCentreTolerance = 1e-5;
+
+} // namespace
+
+CCurveGeomArc::CCurveGeomArc() {
+    paramTypes.setRadiusType(kRadiusFormRadius);
+    paramTypes.setLengthType(kLengthFormArcLength);
+    reset();
+}
+
+void CCurveGeomArc::reset() {
+    endNorth = endEast = length = radius = kNaN;
+    centralAngle.reset();
+}
+
+void CCurveGeomArc::resetCache() {
+    endNorth = endEast = kNaN;
+    centralAngle.reset();
+}
+
+void CCurveGeomArc::setLength(double newLength) {
+    resetCache();
+    length = std::abs(newLength);
+}
+
+void CCurveGeomArc::SetDefinition(double newLength, double newRadius, bool positive) {
+    resetCache();
+    length = std::abs(newLength);
+    radius = positive ? std::abs(newRadius) : -std::abs(newRadius);
+}
+
+void CCurveGeomArc::SetDefinition(double newLength, std::uint32_t lengthForm, double newRadius,
+                                  std::uint32_t radiusForm, bool positive) {
+    SetDefinition(newLength, newRadius, positive);
+    paramTypes.setLengthType(lengthForm);
+    paramTypes.setRadiusType(radiusForm);
+}
+
+void CCurveGeomArc::GetDefinition(double& outLength, double& outRadius, bool& positive) const {
+    outLength = length;
+    outRadius = std::abs(radius);
+    positive = !(radius < 0.0);
+}
+
+void CCurveGeomArc::GetDefinition(double& outLength, std::uint32_t& lengthForm,
+                                  double& outRadius, std::uint32_t& radiusForm,
+                                  bool& positive) const {
+    GetDefinition(outLength, outRadius, positive);
+    lengthForm = paramTypes.getLengthType();
+    radiusForm = paramTypes.getRadiusType();
+}
+
+void CCurveGeomArc::setRadiusAndAngle(const CPlaneAngle& angle, double newRadius, bool positive) {
+    endNorth = endEast = kNaN;
+    radius = newRadius;
+    double sweep = angle.getRadians();
+    if (positive && sweep < 0.0) {
+        sweep += kTwoPi;
+    } else if (!positive && sweep > 0.0) {
+        sweep -= kTwoPi;
+    }
+    length = std::abs(radius * sweep);
+    if (positive == (radius < 0.0)) {
+        radius = -radius;
+    }
+    centralAngle = angle;
+}
+
+void CCurveGeomArc::setRadiusAndAngle(const CPlaneAngle& angle, double newRadius) {
+    setRadiusAndAngle(angle, newRadius, angle.getRadians() >= 0.0);
+}
+
+void CCurveGeomArc::setFullCircle(double newRadius, bool positive) {
+    endNorth = endEast = kNaN;
+    centralAngle.setRadians(0.0);
+    radius = positive ? newRadius : -newRadius;
+    length = newRadius * kTwoPi;
+}
+
+bool CCurveGeomArc::isValid() const {
+    return !std::isnan(length) && !std::isnan(radius);
+}
+
+bool CCurveGeomArc::isFullCircle() const {
+    return length > 0.0 && isZero(length / std::abs(radius) - kTwoPi);
+}
+
+const CPlaneAngle& CCurveGeomArc::getCentralAngle() const {
+    if (centralAngle.isInvalid()) {
+        const bool defined = isValid() && !isZero(radius);
+        centralAngle.setRadians(defined ? length / radius : 0.0);
+    }
+    return centralAngle;
+}
+
+double CCurveGeomArc::getTotalLength() const {
+    if (std::isnan(length)) {
+        return std::abs(radius * centralAngle.getRadiansPi());
+    }
+    return length;
+}
+
+double CCurveGeomArc::getRadius() const {
+    if (std::isnan(radius)) {
+        return std::isnan(length) ? kFallbackRadius : length / centralAngle.getRadiansPi();
+    }
+    return radius;
+}
+
+double CCurveGeomArc::getEndNorth() const {
+    if (std::isnan(endNorth) || std::isnan(endEast)) {
+        const double theta = isZero(radius) ? 0.0 : length / radius;
+        endNorth = radius * std::sin(theta);
+        endEast = radius * (1.0 - std::cos(theta));
+    }
+    return endNorth;
+}
+
+double CCurveGeomArc::getEndEast() const {
+    getEndNorth();
+    return endEast;
+}
+
+bool CCurveGeomArc::getEndAzimuth(CPlaneAngle& direction) const {
+    if (!isValid()) {
+        return false;
+    }
+    direction.setRadians(getEndAngle());
+    return true;
+}
+
+double CCurveGeomArc::GetDirectionDegAt(double distance) const {
+    return isValid() && !isZero(radius) ? distance / radius * kDegreesPerRadian : 0.0;
+}
+
+double CCurveGeomArc::getCurvature() const {
+    return isValid() && !isZero(radius) ? 1.0 / radius : 0.0;
+}
+
+void CCurveGeomArc::getCentre(double& north, double& east) const {
+    north = 0.0;
+    east = radius;
+}
+
+double CCurveGeomArc::getStepLength(double distance, double tolerance) const {
+    const double total = getTotalLength();
+    IsInRangeMM(distance, 0.0, total);
+    const double r = std::abs(getRadius());
+    double step = total - distance;
+    if (isValid() && !isZero(r) && tolerance > 0.0) {
+        const double chordTolerance = std::min(tolerance, r);
+        step = 2.0 * r * std::acos(1.0 - chordTolerance / r);
+        const double cap = r * kLargestStepAngle;
+        if (step > cap && !isZero(cap)) {
+            step = cap;
+        }
+    }
+    return std::min(total - distance, step);
+}
+
+bool CCurveGeomArc::getPointAt(double distance, double& north, double& east) const {
+    if (!isValid() || !IsInRangeMM(distance, 0.0, length)) {
+        return false;
+    }
+    const double phi = isZero(radius) ? 0.0 : distance / radius;
+    north = radius * std::sin(phi);
+    east = radius * (1.0 - std::cos(phi));
+    return true;
+}
+
+bool CCurveGeomArc::getProjection(double north, double east, double& offset,
+                                  double& distance) const {
+    const double total = getTotalLength();
+    const C2DPoint point(north, east);
+    if (isZero(total)) {
+        offset = point.getLength();
+        distance = 0.0;
+        return true;
+    }
+    const double r = std::abs(radius);
+    const C2DPoint centre(0.0, radius);
+    const C2DPoint fromCentre = point - centre;
+    if (isZero(fromCentre.x, kCentreTolerance) && isZero(fromCentre.y, kCentreTolerance)) {
+        offset = r;
+        distance = total;
+        return true;
+    }
+
+    // The radial direction of the start point is -90 degrees for a right-hand arc, +90 for a
+    // left-hand one; the sweep runs the way the arc turns.
+    const double startRadial = radius > 0.0 ? -kHalfPi : kHalfPi;
+    const auto arcLengthTo = [&](double radial) {
+        const double turned = radius > 0.0 ? radial - startRadial : startRadial - radial;
+        double sweep = std::fmod(turned, kTwoPi);
+        if (sweep < 0.0) {
+            sweep += kTwoPi;
+        }
+        return r * sweep;
+    };
+    const double nearRadial = std::atan2(fromCentre.y, fromCentre.x);
+    const double farRadial = nearRadial > 0.0 ? nearRadial - kPi : nearRadial + kPi;
+    const double fromCircle = fromCentre.getLength();
+    const double nearOffset = std::abs(fromCircle - r);
+    const double farOffset = fromCircle + r;
+    const double nearDistance = arcLengthTo(nearRadial);
+    const double farDistance = arcLengthTo(farRadial);
+
+    if (nearDistance <= total) {
+        const bool farWins = farDistance <= total && farOffset <= nearOffset + EPSILON_MM;
+        offset = farWins ? farOffset : nearOffset;
+        distance = farWins ? farDistance : nearDistance;
+        return true;
+    }
+    const double fromStart = point.getLength();
+    const double fromEnd = C2DPoint::getDistance(point, C2DPoint(getEndNorth(), getEndEast()));
+    const bool endWins = fromEnd <= fromStart + EPSILON_MM;
+    offset = endWins ? fromEnd : fromStart;
+    distance = endWins ? total : 0.0;
+    return true;
+}
+
+double CCurveGeomArc::getChordFactor() const {
+    return 2.0 * radius * std::cos(getCentralAngle().getRadians() / 2.0);
+}
+
+} // namespace zem_math
