@@ -1,9 +1,8 @@
 #include <zemmath/segments/primitives/curve_geom_arc.h>
 
-#include "../support/random.h"
-
 #include <gtest/gtest.h>
 
+#include "../support/random.h"
 #include <cmath>
 
 namespace zem_math {

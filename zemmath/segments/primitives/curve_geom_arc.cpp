@@ -58,9 +58,8 @@ void CCurveGeomArc::GetDefinition(double& outLength, double& outRadius, bool& po
     positive = !(radius < 0.0);
 }
 
-void CCurveGeomArc::GetDefinition(double& outLength, std::uint32_t& lengthForm,
-                                  double& outRadius, std::uint32_t& radiusForm,
-                                  bool& positive) const {
+void CCurveGeomArc::GetDefinition(double& outLength, std::uint32_t& lengthForm, double& outRadius,
+                                  std::uint32_t& radiusForm, bool& positive) const {
     GetDefinition(outLength, outRadius, positive);
     lengthForm = paramTypes.getLengthType();
     radiusForm = paramTypes.getRadiusType();

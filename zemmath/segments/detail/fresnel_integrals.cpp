@@ -1,0 +1,91 @@
+#include <zemmath/foundation/scalar/constants.h>
+#include <zemmath/foundation/scalar/tolerance.h>
+#include <zemmath/segments/detail/fresnel_integrals.h>
+
+#include <cmath>
+#include <complex>
+#include <limits>
+
+namespace zem_math::detail {
+namespace {
+
+/// Where the power series gives way to the continued fraction.
+constexpr double kSeriesLimit = 1.5;
+/// (2^-53)^(1/4): below it the first terms of the series are exact in double.
+constexpr double kLeadingTermsLimit = 1.0265e-4;
+constexpr int kSeriesPasses = 25;
+constexpr int kFractionPasses = 25;
+
+void fresnelBySeries(double t, double& c, double& s) {
+    if (t <= kLeadingTermsLimit) {
+        c = t;
+        s = kPi / 6.0 * t * t * t;
+        return;
+    }
+    const double q = kHalfPi * t * t;
+    double numerator = t;
+    double factorial = 1.0;
+    double sign = 1.0;
+    double sumC = 0.0;
+    double sumS = 0.0;
+    for (int m = 0; m < kSeriesPasses; ++m) {
+        const double termC = sign * numerator / ((4 * m + 1) * factorial);
+        numerator *= q;
+        factorial *= 2 * m + 1;
+        const double termS = sign * numerator / ((4 * m + 3) * factorial);
+        numerator *= q;
+        factorial *= 2 * m + 2;
+        const double nextC = sumC + termC;
+        const double nextS = sumS + termS;
+        if (nextC == sumC && nextS == sumS) {
+            break;
+        }
+        sumC = nextC;
+        sumS = nextS;
+        sign = -sign;
+    }
+    c = sumC;
+    s = sumS;
+}
+
+void fresnelByContinuedFraction(double t, double& c, double& s) {
+    using Complex = std::complex<double>;
+    const double p = kPi * t * t;
+    Complex b(1.0, -p);
+    Complex cc(std::numeric_limits<double>::max(), 0.0);
+    Complex d = 1.0 / b;
+    Complex h = d;
+    for (int pass = 0, n = 1; pass < kFractionPasses; ++pass, n += 2) {
+        const double a = -static_cast<double>(n) * (n + 1);
+        b += 4.0;
+        d = 1.0 / (a * d + b);
+        cc = b + a / cc;
+        const Complex del = cc * d;
+        h *= del;
+        if (std::abs(del.real() - 1.0) + std::abs(del.imag()) < kDoubleEpsilon) {
+            break;
+        }
+    }
+    h *= Complex(t, -t);
+    const Complex cs =
+        Complex(0.5, 0.5) * (1.0 - Complex(std::cos(0.5 * p), std::sin(0.5 * p)) * h);
+    c = cs.real();
+    s = cs.imag();
+}
+
+} // namespace
+
+void fresnelIntegrals(double t, double& c, double& s) {
+    const double magnitude = std::abs(t);
+    if (magnitude < kSeriesLimit) {
+        fresnelBySeries(magnitude, c, s);
+    } else {
+        fresnelByContinuedFraction(magnitude, c, s);
+    }
+    if (t < 0.0) {
+        c = -c;
+        s = -s;
+    }
+}
+
+} // namespace zem_math::detail

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace zem_math::detail {
+
+/// The Fresnel integrals C(t) and S(t) of cos(pi u^2 / 2) and sin(pi u^2 / 2) from 0 to t, both odd
+/// in t. A power series below |t| = 1.5 (good to 1e-15), the continued fraction by the modified
+/// Lentz method from there (3e-12 up to |t| = 2, 1e-15 beyond, with at most 25 passes).
+void fresnelIntegrals(double t, double& c, double& s);
+
+} // namespace zem_math::detail
