@@ -1,0 +1,80 @@
+#pragma once
+
+#include <zemmath/stationing/sampling/boundary_index_list.h>
+#include <zemmath/stationing/sampling/profile_polyline.h>
+#include <zemmath/stationing/sampling/value_triple.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace zem_math {
+
+class IByteStream;
+
+/// The sampled copy of a vertical alignment: a profile polyline that also records which values
+/// begin an element and the key values of every vertical element met while sampling.
+///
+/// Boundaries behave as those of the plan polyline: indices taken when recorded, kept even when
+/// they lie beyond the values, and then refused by the queries that would read through them.
+class ZEMMATH_API CAlntProfilePolyLine : public CProfilePolyLine {
+public:
+    explicit CAlntProfilePolyLine(bool unique = true) : CProfilePolyLine(unique) {}
+
+    /// Adds `value`; with `asBoundary` its index, or that of the value already at its chainage,
+    /// becomes a boundary. False when the value was refused and is not a boundary either.
+    bool add(const StationAndValue& value, bool asBoundary);
+    bool addPoint(const StationAndValue& value, bool asBoundary) { return add(value, asBoundary); }
+    /// Adds `value` and makes it the boundary of element `elementNumber` and of every element
+    /// below it that has none yet.
+    bool add(const StationAndValue& value, std::int32_t elementNumber);
+
+    void addElementTriple(const TValueTriple& triple) { triples.push_back(triple); }
+    [[nodiscard]] std::int32_t getNumberOfElementTriples() const {
+        return static_cast<std::int32_t>(triples.size());
+    }
+    /// Triple `i`; throws `std::out_of_range` for an index out of range.
+    [[nodiscard]] const TValueTriple& getElementTriple(std::int32_t i) const;
+
+    [[nodiscard]] std::int32_t getNumberOfBoundaries() const {
+        return static_cast<std::int32_t>(boundaries.size());
+    }
+    /// Boundary entry `i`; -1 out of range.
+    [[nodiscard]] std::int32_t getPointIndex(std::int32_t i) const;
+    /// As for the plan polyline.
+    bool getBoundarySpan(std::int32_t i, std::int32_t& first, std::int32_t& last) const;
+    [[nodiscard]] bool isBoundaryIndex(std::int32_t valueIndex) const;
+    [[nodiscard]] bool isBoundaryStation(double station) const;
+    [[nodiscard]] std::int32_t pointToBoundaryNumber(std::int32_t valueIndex) const;
+    std::int32_t findNearest(const StationAndValue& query, double* distance = nullptr) const;
+
+    /// The chainages of the first and last value; (0, 0) and false without values.
+    bool getRange(double& first, double& last) const;
+    [[nodiscard]] bool checkStation(double station) const;
+
+    /// The height at `station`, interpolated between values, or taken from a value within
+    /// 0.0005 m beyond either end. At a height step the search finds the last value there;
+    /// `stepBack` steps back over up to that many earlier values within 0.0005 m, so 0 gives the
+    /// height after a step and 1 the height before it. `height` is written only on success.
+    bool getHeightAtStation(double station, double& height, std::int32_t stepBack) const;
+
+    /// Empties the values, the range, the boundaries and the triples.
+    void reset();
+
+    /// The stored form (see the byte stream's description).
+    ///@{
+    [[nodiscard]] std::uint32_t calcStreamSize() const;
+    bool putToStream(IByteStream& stream) const;
+    /// Reads a stored form into this object, adding to what it holds. False when the stored
+    /// unique flag is not this object's, at the first short read, and for a value whose chainage
+    /// is not finite or a negative boundary index; what was read before stays.
+    bool fromStream(IByteStream& stream);
+    ///@}
+
+private:
+    bool addValue(const StationAndValue& value, std::int32_t& index);
+
+    TBoundaryIndexList boundaries;
+    std::vector<TValueTriple> triples;
+};
+
+} // namespace zem_math

@@ -1,0 +1,7 @@
+#include <zemmath/stationing/sampling/point_transform_provider.h>
+
+namespace zem_math {
+
+IPointTransformProvider::~IPointTransformProvider() = default;
+
+} // namespace zem_math
