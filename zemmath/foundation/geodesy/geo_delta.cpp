@@ -1,4 +1,3 @@
-#include <zemmath/foundation/angles/angle_wrap.h>
 #include <zemmath/foundation/geodesy/gaussian_mean_radius.h>
 #include <zemmath/foundation/geodesy/geo_delta.h>
 #include <zemmath/foundation/scalar/constants.h>
@@ -10,9 +9,10 @@ namespace zem_math {
 
 namespace {
 
-/// The longitude difference of two longitudes in [0, 360), taken the short way round.
+/// The difference of two longitudes in degrees, taken the short way round, in [-180, 180]. Taking
+/// the difference before reducing it keeps the digits of a short line near longitude 0.
 double shortLongitudeDifference(double longitude1, double longitude2) {
-    double difference = normalizeDegrees(longitude2) - normalizeDegrees(longitude1);
+    double difference = std::fmod(longitude2 - longitude1, kFullTurnDegrees);
     if (difference > kHalfTurnDegrees) {
         difference -= kFullTurnDegrees;
     } else if (difference < -kHalfTurnDegrees) {
