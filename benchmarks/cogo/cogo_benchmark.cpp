@@ -1,0 +1,149 @@
+// The station of a position fix against a straight, the crossing of two arcs, and the rotation of a
+// large point list.
+
+#include <zemmath/cogo/intersections/figure_intersection.h>
+#include <zemmath/cogo/station/station_offset.h>
+#include <zemmath/cogo/transforms/list_transforms.h>
+
+#include <benchmarks/support/budget.h>
+#include <benchmarks/support/memory_probe.h>
+
+#include <cmath>
+#include <cstddef>
+#include <random>
+#include <vector>
+
+namespace zem_math::bench {
+namespace {
+
+constexpr double kGridNorth = 5400000.0;
+constexpr double kGridEast = 500000.0;
+
+double uniform(std::mt19937_64& engine, double low, double high) {
+    return low + (high - low) * (static_cast<double>(engine() >> 11) * 0x1p-53);
+}
+
+struct Fix {
+    TCoord3 point;
+    TCoord3 start;
+    CPlaneAngle direction;
+};
+
+/// Position fixes within 30 m of straights of 150 m at grid coordinates.
+const std::vector<Fix>& fixes() {
+    static const std::vector<Fix> table = [] {
+        std::mt19937_64 engine(200000);
+        std::vector<Fix> made(1024);
+        for (Fix& fix : made) {
+            fix.start = TCoord3(kGridNorth + uniform(engine, -1000.0, 1000.0),
+                                kGridEast + uniform(engine, -1000.0, 1000.0), 100.0);
+            fix.direction.setRadians(uniform(engine, -3.14, 3.14));
+            const double along = uniform(engine, 0.0, 150.0);
+            const double across = uniform(engine, -30.0, 30.0);
+            fix.point = TCoord3(
+                fix.start.x + along * fix.direction.getCos() - across * fix.direction.getSin(),
+                fix.start.y + along * fix.direction.getSin() + across * fix.direction.getCos(),
+                101.0);
+            // A fresh angle, as a host hands one over with each fix.
+            fix.direction.setRadians(fix.direction.getRadians());
+        }
+        return made;
+    }();
+    return table;
+}
+
+void stationOffsetOnStraight(benchmark::State& state) {
+    const std::vector<Fix>& all = fixes();
+    const MemoryProbe probe;
+    std::size_t i = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const Fix& fix = all[i++ & 1023u];
+        const CPlaneAngle direction(fix.direction);
+        StationOffsetResult result;
+        benchmark::DoNotOptimize(
+            computeStationOffset(result, fix.point, fix.start, direction, false));
+        benchmark::DoNotOptimize(result.chainage + result.offset);
+    }
+    state.counters["allocations"] = probe.allocations();
+}
+BENCHMARK(stationOffsetOnStraight);
+
+struct CirclePair {
+    TCoord3 centre1;
+    double radius1;
+    TCoord3 centre2;
+    double radius2;
+};
+
+/// Pairs of circles of 300 to 1000 m that cross, at grid coordinates.
+const std::vector<CirclePair>& circlePairs() {
+    static const std::vector<CirclePair> table = [] {
+        std::mt19937_64 engine(200001);
+        std::vector<CirclePair> made(1024);
+        for (CirclePair& pair : made) {
+            pair.radius1 = uniform(engine, 300.0, 1000.0);
+            pair.radius2 = uniform(engine, 300.0, 1000.0);
+            const double gamma = uniform(engine, 0.2, 2.9);
+            const double apart =
+                std::sqrt(pair.radius1 * pair.radius1 + pair.radius2 * pair.radius2 -
+                          2.0 * pair.radius1 * pair.radius2 * std::cos(gamma));
+            const double azimuth = uniform(engine, 0.0, 6.28);
+            pair.centre1 = TCoord3(kGridNorth + uniform(engine, -1000.0, 1000.0),
+                                   kGridEast + uniform(engine, -1000.0, 1000.0));
+            pair.centre2 = TCoord3(pair.centre1.x + apart * std::cos(azimuth),
+                                   pair.centre1.y + apart * std::sin(azimuth));
+        }
+        return made;
+    }();
+    return table;
+}
+
+void crossingOfTwoArcs(benchmark::State& state) {
+    const std::vector<CirclePair>& all = circlePairs();
+    std::size_t i = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const CirclePair& pair = all[i++ & 1023u];
+        TCoord3 out1;
+        TCoord3 out2;
+        bool two = false;
+        benchmark::DoNotOptimize(calcSegmentIntersection(
+            out1, out2, two, pair.centre1, pair.radius1, false, pair.centre2, pair.radius2, false,
+            true, kFigureIntersectionTolerance));
+        benchmark::DoNotOptimize(out1.x + out2.y);
+    }
+}
+BENCHMARK(crossingOfTwoArcs);
+
+void rotationOfAPointList(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::mt19937_64 engine(200002);
+    std::vector<TCoord3> points(count);
+    for (TCoord3& point : points) {
+        point = TCoord3(kGridNorth + uniform(engine, -1000.0, 1000.0),
+                        kGridEast + uniform(engine, -1000.0, 1000.0), uniform(engine, 0.0, 100.0));
+    }
+    const TCoord3 centre(kGridNorth, kGridEast, 0.0);
+    std::vector<TCoord3> out;
+    out.reserve(count);
+    double angle = 0.1;
+    for ([[maybe_unused]] auto iteration : state) {
+        angle += 1e-3;
+        benchmark::DoNotOptimize(ComputeListRotation(points, centre, out, false, angle, 0.0));
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(count));
+}
+BENCHMARK(rotationOfAPointList)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+const Budget kStationOffset =
+    Budget::inT("station and offset against a straight", "stationOffsetOnStraight", 30.0);
+const Budget kStationOffsetAllocations =
+    Budget::counter("station and offset against a straight, allocations", "stationOffsetOnStraight",
+                    "allocations", 0.0);
+const Budget kArcCrossing = Budget::inT("crossing of two arcs", "crossingOfTwoArcs", 30.0);
+const Budget kListRotation =
+    Budget::inT("rotation of 1,000,000 points, per point", "rotationOfAPointList/1000000", 4.0);
+
+} // namespace
+} // namespace zem_math::bench
