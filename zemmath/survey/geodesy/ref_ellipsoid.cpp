@@ -1,0 +1,74 @@
+#include <zemmath/foundation/scalar/constants.h>
+#include <zemmath/foundation/scalar/tolerance.h>
+#include <zemmath/survey/geodesy/detail/geodetic_to_geocentric.h>
+#include <zemmath/survey/geodesy/ref_ellipsoid.h>
+
+#include <cmath>
+
+namespace zem_math {
+
+namespace {
+
+/// Closer to the polar axis than this, in metres, a point has no longitude.
+constexpr double kPolarAxisDistance = 1e-10;
+/// The iteration on the tangent of the latitude stops at this change, or after so many passes.
+constexpr double kTangentTolerance = 1e-14;
+constexpr int kMostPasses = 20;
+
+double axisRatio(double inverseFlattening) {
+    return inverseFlattening / (inverseFlattening - 1.0);
+}
+
+} // namespace
+
+TRefEllipsoid::TRefEllipsoid(double semiMajorAxis_, double inverseFlattening_, double reserved_)
+    : axisRatioSquared(axisRatio(inverseFlattening_) * axisRatio(inverseFlattening_)),
+      aSquaredOverB(axisRatio(inverseFlattening_) * semiMajorAxis_),
+      inverseFlattening(inverseFlattening_), semiMajorAxis(semiMajorAxis_),
+      e2((2.0 - 1.0 / inverseFlattening_) * (1.0 / inverseFlattening_)), reserved(reserved_) {}
+
+bool TRefEllipsoid::IsSphere() const {
+    return inverseFlattening == kLargestDouble;
+}
+
+TVector3& TRefEllipsoid::blhToXyz(TVector3& xyz, const TGeodeticPosition& position) const {
+    xyz = detail::geodeticToGeocentric(semiMajorAxis, e2, position);
+    return xyz;
+}
+
+TGeodeticPosition& TRefEllipsoid::latLonFromXyz(TGeodeticPosition& position,
+                                                const TVector3& xyz) const {
+    const double x = xyz.X();
+    const double y = xyz.Y();
+    const double z = xyz.getZ();
+    const double p = std::sqrt(y * y + x * x);
+    if (p < kPolarAxisDistance) {
+        position.longitude = 0.0;
+        if (isZero(z)) {
+            position.latitude = 0.0;
+            position.height = -semiMajorAxis;
+        } else {
+            position.latitude = z < 0.0 ? -kHalfPi : kHalfPi;
+            position.height = std::abs(z) - semiMajorAxis * std::sqrt(1.0 - e2);
+        }
+        return position;
+    }
+    const double t0 = z / p;
+    const double k = aSquaredOverB * e2 / p;
+    double t = t0;
+    for (int pass = 0; pass < kMostPasses; ++pass) {
+        const double next = t0 + k * t / std::sqrt(axisRatioSquared + t * t);
+        const bool settled = !(std::abs(next - t) > kTangentTolerance);
+        t = next;
+        if (settled) {
+            break;
+        }
+    }
+    position.longitude = std::atan2(y, x);
+    position.height =
+        (p - aSquaredOverB / std::sqrt(axisRatioSquared + t * t)) * std::sqrt(t * t + 1.0);
+    position.latitude = std::atan(t);
+    return position;
+}
+
+} // namespace zem_math
