@@ -114,6 +114,32 @@ public:
     ///@}
     ///@}
 
+    /// Replaces the triangles by the constrained Delaunay triangulation of the points and
+    /// constraints, and appends the points inserted where segments cross as the ignored range.
+    ///
+    /// Without region boundaries the triangles cover the convex hull of the points; with them,
+    /// what lies outside every region boundary is removed. Holes are removed from their inside
+    /// points. Removal crosses breaklines and stops only at region boundaries and holes. Of points
+    /// at one plan position only the lower-numbered one is triangulated. A crossing point takes its
+    /// height along one of the two segments, not their mean.
+    ///
+    /// `callback` (may be null) receives percentages from 0 to 99, which never fall, and is asked
+    /// before each report whether to stop. True when the surface holds the new triangulation, or
+    /// when it has no points. False, with points, triangles, constraints and ignored range as they
+    /// were, when cancelled, for one or two points or collinear points, a constraint with fewer
+    /// than two vertices or naming an ignored point, a stored index that is not a point, a region
+    /// boundary or hole without an inside point, or a failure of the triangulator. Only inside
+    /// points cached on the way may remain.
+    bool triangulate(IProgressCallback* callback);
+
+    /// Adds the outline of the current triangles as constraints: for every edge-connected group of
+    /// triangles, its outer loop as a region boundary and each inner gap as a hole. True when every
+    /// loop was added, or when there are no triangles. False when a triangle names an index that is
+    /// not a point (nothing changes then), when there are triangles but no boundary, or when a loop
+    /// cannot be traced or added, as where loops touch at a point or an inserted point lies on the
+    /// outline; loops added before the failure stay. A second call adds every loop again.
+    bool computeOutline();
+
 private:
     struct Edge;
     struct OutlineRecord;
@@ -122,6 +148,8 @@ private:
     using NeighbourTable = std::vector<std::array<std::int32_t, 3>>;
     using PointTriangles = std::vector<std::vector<std::int32_t>>;
 
+    struct BuildInput;
+
     static bool isAcceptable(const TCartesianVector3& point);
     bool hasStaleIndices() const;
     void resetConstraints();
@@ -129,6 +157,14 @@ private:
     bool fileConstraint(const ConstraintPointer& constraint, int kind,
                         const TCartesianVector3* testPoint);
     std::vector<ConstraintPointer>* listOfKind(int kind);
+
+    std::vector<std::int32_t> computeRemap() const;
+    bool fillBuildInput(BuildInput& input, const std::vector<std::int32_t>& remap) const;
+    static bool appendConstraintSegments(SurfaceTinConstraint& constraint, int marker,
+                                         bool needsAreaRecord, BuildInput& input);
+    static void remapConstraintIndices(SurfaceTinConstraint& constraint,
+                                       const std::vector<std::int32_t>& remap);
+    void removeIgnoredPoints(const std::vector<std::int32_t>& remap);
 
     void buildEdgeList(EdgeList& edges, TriangleEdges& triangleEdges) const;
     void buildTriangleAdjacency(NeighbourTable& neighbours, std::int32_t t,

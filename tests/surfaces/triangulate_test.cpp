@@ -1,0 +1,205 @@
+#include <zemmath/surfaces/triangulator/triangulate.h>
+#include <zemmath/surfaces/triangulator/triangulation_error.h>
+#include <zemmath/surfaces/triangulator/triangulation_progress.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace zem_math {
+namespace {
+
+template <class T>
+T* copyToHeap(const std::vector<T>& values) {
+    auto* array = static_cast<T*>(std::malloc(values.size() * sizeof(T)));
+    std::memcpy(array, values.data(), values.size() * sizeof(T));
+    return array;
+}
+
+void setPoints(triangulateio& in, const std::vector<double>& coordinates) {
+    in.pointList = copyToHeap(coordinates);
+    in.numberOfPoints = static_cast<int>(coordinates.size() / 2);
+}
+
+double signedArea(const triangulateio& out, int t, int first) {
+    const int a = out.triangleList[3 * t] - first;
+    const int b = out.triangleList[3 * t + 1] - first;
+    const int c = out.triangleList[3 * t + 2] - first;
+    const double* p = out.pointList;
+    return 0.5 * ((p[2 * b] - p[2 * a]) * (p[2 * c + 1] - p[2 * a + 1]) -
+                  (p[2 * c] - p[2 * a]) * (p[2 * b + 1] - p[2 * a + 1]));
+}
+
+class Cancelling : public IProgressCallback {
+public:
+    explicit Cancelling(int at) : cancelAt(at) {}
+    void setRange(int) override { ++rangeCalls; }
+    void setProgress(int value) override { reported.push_back(value); }
+    int getProgress() override { return reported.empty() ? 0 : reported.back(); }
+    bool isCancelled() override { return ++questions == cancelAt; }
+
+    int cancelAt;
+    int questions = 0;
+    int rangeCalls = 0;
+    std::vector<int> reported;
+};
+
+TEST(Triangulate, ResultCodesOfBadInput) {
+    struct Case {
+        const char* name;
+        const wchar_t* switches;
+        std::vector<double> points;
+        std::vector<int> segments;
+        int code;
+    };
+    const Case cases[] = {
+        {"unknown switch", L"pzq", {0, 0, 1, 0, 0, 1}, {}, kTriangulationInvalidInput},
+        {"two points", L"pz", {0, 0, 1, 0}, {}, kTriangulationInvalidInput},
+        {"segment beyond the points", L"pz", {0, 0, 1, 0, 0, 1}, {0, 3}, 2},
+        {"segment numbered from one", L"p", {0, 0, 1, 0, 0, 1}, {0, 1}, 2},
+        {"infinite coordinate", L"pz", {0, 0, 1, 0, 0, 1e308 * 10}, {}, 2},
+        {"identical points", L"pz", {2, 3, 2, 3, 2, 3}, {}, kTriangulationIdenticalPoints},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        triangulateio in;
+        triangulateio out;
+        setPoints(in, c.points);
+        if (!c.segments.empty()) {
+            in.segmentList = copyToHeap(c.segments);
+            in.numberOfSegments = static_cast<int>(c.segments.size() / 2);
+        }
+        EXPECT_EQ(triangulate(c.switches, &in, &out, nullptr, nullptr), c.code);
+        EXPECT_EQ(out.numberOfTriangles, 0);
+        EXPECT_EQ(out.pointList, nullptr);
+    }
+}
+
+TEST(Triangulate, SquareGivesTwoCounterClockwiseTrianglesNumberedAsAsked) {
+    for (const bool zeroBased : {true, false}) {
+        triangulateio in;
+        triangulateio out;
+        setPoints(in, {0, 0, 10, 0, 10, 10, 0, 10});
+        in.pointMarkerList = copyToHeap(std::vector<int>{7, 8, 9, 10});
+        ASSERT_EQ(triangulate(zeroBased ? L"pcznQ" : L"pcnQ", &in, &out, nullptr, nullptr), 0);
+        ASSERT_EQ(out.numberOfTriangles, 2);
+        ASSERT_EQ(out.numberOfPoints, 4);
+        const int first = zeroBased ? 0 : 1;
+        for (int t = 0; t < 2; ++t) {
+            EXPECT_NEAR(signedArea(out, t, first), 50.0, 1e-12);
+            // The two triangles are each other's only neighbour.
+            int neighbours = 0;
+            for (int k = 0; k < 3; ++k) {
+                const int n = out.neighborList[3 * t + k];
+                if (n != -1) {
+                    EXPECT_EQ(n - first, 1 - t);
+                    ++neighbours;
+                }
+            }
+            EXPECT_EQ(neighbours, 1);
+        }
+        EXPECT_EQ(out.pointMarkerList[2], 9);
+    }
+}
+
+TEST(Triangulate, CancellationLeavesNothingAndProgressNeverFalls) {
+    std::vector<double> points;
+    for (int i = 0; i < 30; ++i) {
+        for (int j = 0; j < 30; ++j) {
+            points.push_back(i + 0.01 * j);
+            points.push_back(j + 0.003 * i * i);
+        }
+    }
+    Cancelling complete(-1);
+    {
+        triangulateio in;
+        triangulateio out;
+        setPoints(in, points);
+        ASSERT_EQ(triangulate(L"pzjQ", &in, &out, nullptr, &complete), 0);
+    }
+    ASSERT_GT(complete.reported.size(), 900u);
+    EXPECT_EQ(complete.reported.back(), 99);
+    EXPECT_EQ(complete.rangeCalls, 0);
+    for (std::size_t k = 1; k < complete.reported.size(); ++k) {
+        ASSERT_LE(complete.reported[k - 1], complete.reported[k]);
+        ASSERT_GE(complete.reported[k - 1], 0);
+    }
+    const int total = complete.questions;
+    for (const int at : {1, total / 2, total}) {
+        SCOPED_TRACE(at);
+        Cancelling cancelling(at);
+        triangulateio in;
+        triangulateio out;
+        setPoints(in, points);
+        EXPECT_EQ(triangulate(L"pzjQ", &in, &out, nullptr, &cancelling), kTriangulationCancelled);
+        EXPECT_EQ(cancelling.reported.size(), static_cast<std::size_t>(at - 1));
+        EXPECT_EQ(out.pointList, nullptr);
+        EXPECT_EQ(out.numberOfTriangles, 0);
+    }
+}
+
+TEST(Triangulate, WithoutTheHullSwitchOnlyBoundedAreasRemain) {
+    // Points around a square region boundary (marker 101) crossed by a breakline (100): the
+    // outside goes up to the boundary, not up to the breakline.
+    triangulateio in;
+    triangulateio out;
+    setPoints(in, {-5, -5, 15, -5, 15, 15, -5, 15, 0, 0, 10, 0, 10, 10, 0, 10, -3, 5, 13, 5});
+    // The breakline comes first, so its crossings take their heights along it.
+    in.segmentList = copyToHeap(std::vector<int>{8, 9, 4, 5, 5, 6, 6, 7, 7, 4});
+    in.segmentMarkerList = copyToHeap(std::vector<int>{100, 101, 101, 101, 101});
+    in.numberOfSegments = 5;
+    in.pointAttributeList = copyToHeap(std::vector<double>{0, 0, 0, 0, 0, 0, 0, 0, 1, 17});
+    in.numberOfPointAttributes = 1;
+    ASSERT_EQ(triangulate(L"pzjQSY", &in, &out, nullptr, nullptr), 0);
+    double area = 0.0;
+    for (int t = 0; t < out.numberOfTriangles; ++t) {
+        area += signedArea(out, t, 0);
+    }
+    EXPECT_NEAR(area, 100.0, 1e-12);
+    // j leaves out the outer corners and the breakline's ends; its crossings with the boundary
+    // follow the region's corners.
+    ASSERT_EQ(out.numberOfPoints, 4 + 2);
+    for (int k = 4; k < 6; ++k) {
+        EXPECT_EQ(out.pointMarkerList[k], 100);
+        const double north = out.pointList[2 * k];
+        EXPECT_NEAR(out.pointAttributeList[k], 1.0 + (north + 3.0), 1e-12) << north;
+    }
+    out.holeList = nullptr;
+    out.regionList = nullptr;
+}
+
+TEST(Triangulate, OverlappingSegmentsAndSegmentsThroughPoints) {
+    triangulateio in;
+    triangulateio out;
+    setPoints(in, {0, 0, 10, 0, 10, 10, 0, 10, 2, 2, 5, 5, 8, 8});
+    // 4-6 runs through 5; 4-5 overlaps it.
+    in.segmentList = copyToHeap(std::vector<int>{4, 6, 4, 5});
+    in.numberOfSegments = 2;
+    ASSERT_EQ(triangulate(L"pzcnQ", &in, &out, nullptr, nullptr), 0);
+    EXPECT_EQ(out.numberOfPoints, 7);
+    EXPECT_EQ(out.numberOfTriangles, 2 * 7 - 2 - 4);
+}
+
+TEST(TriangulationProgress, ReportsTheRoundedShareAndStopsAt99) {
+    Cancelling host(-1);
+    TriangulationProgressState state;
+    state.stageTotal = 10.0;
+    state.callback = &host;
+    reportTriangulationProgress(state, 1.0);
+    EXPECT_NEAR(state.percentage, 9.9, 1e-12);
+    reportTriangulationProgress(state, 20.0);
+    EXPECT_EQ(state.percentage, 98.6);
+    EXPECT_EQ(host.reported, (std::vector<int>{10, 99}));
+    host.cancelAt = host.questions + 1;
+    try {
+        reportTriangulationProgress(state, 1.0);
+        ADD_FAILURE() << "no cancellation";
+    } catch (const TErrorOfTriangul& error) {
+        EXPECT_EQ(error.getCode(), kTriangulationCancelled);
+    }
+}
+
+} // namespace
+} // namespace zem_math

@@ -1,0 +1,580 @@
+// The one source of the library that uses CGAL's triangulation package.
+#include <zemmath/surfaces/triangulator/triangulate.h>
+#include <zemmath/surfaces/triangulator/triangulation_error.h>
+#include <zemmath/surfaces/triangulator/triangulation_progress.h>
+
+#include <CGAL/Constrained_Delaunay_triangulation_2.h>
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/Spatial_sort_traits_adapter_2.h>
+#include <CGAL/Triangulation_face_base_with_info_2.h>
+#include <CGAL/Triangulation_vertex_base_with_info_2.h>
+#include <CGAL/property_map.h>
+#include <CGAL/spatial_sort.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <new>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace zem_math {
+
+namespace {
+
+using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
+using Point = Kernel::Point_2;
+
+struct VertexInfo {
+    std::int32_t id = -1;     ///< Input number, or the number of a crossing point after them.
+    std::int32_t output = -1; ///< Number in the output.
+};
+
+constexpr std::int32_t kFaceKept = -1;
+constexpr std::int32_t kFaceRemoved = -2;
+
+using VertexBase = CGAL::Triangulation_vertex_base_with_info_2<VertexInfo, Kernel>;
+using FaceBase =
+    CGAL::Triangulation_face_base_with_info_2<std::int32_t, Kernel,
+                                              CGAL::Constrained_triangulation_face_base_2<Kernel>>;
+using DataStructure = CGAL::Triangulation_data_structure_2<VertexBase, FaceBase>;
+using Triangulation =
+    CGAL::Constrained_Delaunay_triangulation_2<Kernel, DataStructure, CGAL::Exact_predicates_tag>;
+using VertexHandle = Triangulation::Vertex_handle;
+using FaceHandle = Triangulation::Face_handle;
+
+constexpr int kRegionBoundaryMarker = 101;
+constexpr int kHoleMarker = 102;
+/// The marker of a crossing point whose segments carry no markers.
+constexpr int kUnmarked = 0;
+/// Work units of the clearing stage.
+constexpr double kUnitsPerHole = 2.0;
+constexpr double kUnitsPerRegion = 2.0;
+constexpr double kUnitsForTheOutside = 2.0;
+/// A vertex lies on a segment when it is this close to its line, relative to the coordinates'
+/// magnitude; crossing points are rounded, and this leaves room for that.
+constexpr double kOnSegmentTolerance = 1e-11;
+
+struct Switches {
+    bool segments = false;   // p
+    bool convexHull = false; // c
+    bool zeroBased = false;  // z
+    bool dropUnused = false; // j
+    bool neighbours = false; // n
+};
+
+bool readSwitches(const wchar_t* text, Switches& switches) {
+    if (text == nullptr) {
+        return true;
+    }
+    for (const wchar_t* c = text; *c != L'\0'; ++c) {
+        switch (*c) {
+        case L'p':
+            switches.segments = true;
+            break;
+        case L'c':
+            switches.convexHull = true;
+            break;
+        case L'z':
+            switches.zeroBased = true;
+            break;
+        case L'j':
+            switches.dropUnused = true;
+            break;
+        case L'n':
+            switches.neighbours = true;
+            break;
+        case L'Q':
+        case L'S':
+        case L'Y':
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class T>
+T* allocateArray(std::size_t count) {
+    if (count == 0) {
+        return nullptr;
+    }
+    void* memory = std::malloc(count * sizeof(T));
+    if (memory == nullptr) {
+        throw std::bad_alloc();
+    }
+    return static_cast<T*>(memory);
+}
+
+std::uint64_t edgeKey(std::int32_t a, std::int32_t b) {
+    const auto low = static_cast<std::uint32_t>(a < b ? a : b);
+    const auto high = static_cast<std::uint32_t>(a < b ? b : a);
+    return (static_cast<std::uint64_t>(low) << 32) | high;
+}
+
+/// One run of the triangulator: the input, the triangulation and what is learnt on the way.
+class Triangulator {
+public:
+    Triangulator(const Switches& s, const triangulateio& input, IProgressCallback* callback)
+        : switches(s), in(input) {
+        progress.callback = callback;
+    }
+
+    int validate() const;
+    void run(triangulateio& out);
+
+private:
+    struct Segment {
+        std::int32_t from;
+        std::int32_t to;
+        int marker;
+    };
+    struct CrossingPoint {
+        VertexHandle vertex;
+        int marker;
+    };
+
+    void insertPoints();
+    void insertSegments();
+    void traceSegment(const Segment& segment);
+    void describeCrossing(VertexHandle vertex, const Segment& segment, double t);
+    void clear();
+    void removeFrom(FaceHandle seed);
+    bool isBoundary(FaceHandle face, int i) const;
+    void write(triangulateio& out);
+
+    double attribute(std::int32_t point, int k) const {
+        return in.pointAttributeList[static_cast<std::size_t>(point) * attributes() + k];
+    }
+    int attributes() const {
+        return in.pointAttributeList == nullptr ? 0 : in.numberOfPointAttributes;
+    }
+    std::int32_t firstNumber() const { return switches.zeroBased ? 0 : 1; }
+    Point inputPoint(std::int32_t i) const {
+        return {in.pointList[2 * static_cast<std::size_t>(i)],
+                in.pointList[2 * static_cast<std::size_t>(i) + 1]};
+    }
+
+    const Switches& switches;
+    const triangulateio& in;
+    TriangulationProgressState progress;
+    Triangulation triangulation;
+    std::vector<VertexHandle> handles;
+    std::vector<Segment> segments;
+    std::vector<CrossingPoint> crossings;
+    std::vector<double> crossingAttributes;
+    std::unordered_set<std::uint64_t> boundaryEdges;
+};
+
+int Triangulator::validate() const {
+    if (in.numberOfPoints < 3 || in.pointList == nullptr || in.numberOfCorners < 3 ||
+        in.numberOfPointAttributes < 0) {
+        return kTriangulationInvalidInput;
+    }
+    for (std::size_t k = 0; k < 2 * static_cast<std::size_t>(in.numberOfPoints); ++k) {
+        if (!std::isfinite(in.pointList[k])) {
+            return kTriangulationInvalidInput;
+        }
+    }
+    if (!switches.segments) {
+        return kTriangulationOk;
+    }
+    if ((in.numberOfSegments > 0 && in.segmentList == nullptr) ||
+        (in.numberOfHoles > 0 && in.holeList == nullptr) ||
+        (in.numberOfRegions > 0 && in.regionList == nullptr)) {
+        return kTriangulationInvalidInput;
+    }
+    for (std::size_t k = 0; k < 2 * static_cast<std::size_t>(std::max(in.numberOfSegments, 0));
+         ++k) {
+        const std::int32_t point = in.segmentList[k] - firstNumber();
+        if (point < 0 || point >= in.numberOfPoints) {
+            return kTriangulationInvalidInput;
+        }
+    }
+    return kTriangulationOk;
+}
+
+void Triangulator::run(triangulateio& out) {
+    const std::int32_t segmentCount = switches.segments ? std::max(in.numberOfSegments, 0) : 0;
+    double clearingUnits = 0.0;
+    if (switches.segments) {
+        clearingUnits = kUnitsPerHole * std::max(in.numberOfHoles, 0) +
+                        kUnitsPerRegion * std::max(in.numberOfRegions, 0);
+    }
+    if (!switches.convexHull) {
+        clearingUnits += kUnitsForTheOutside;
+    }
+    // One total for all stages, so that the percentage runs evenly through them up to 99.
+    progress.stageTotal = in.numberOfPoints + segmentCount + clearingUnits;
+
+    insertPoints();
+    if (triangulation.number_of_vertices() == 1) {
+        throw TErrorOfTriangul(kTriangulationIdenticalPoints);
+    }
+    if (triangulation.dimension() == 2) {
+        insertSegments();
+        clear();
+    }
+    write(out);
+}
+
+void Triangulator::insertPoints() {
+    using Entry = std::pair<Point, std::int32_t>;
+    std::vector<Entry> sorted;
+    sorted.reserve(static_cast<std::size_t>(in.numberOfPoints));
+    for (std::int32_t i = 0; i < in.numberOfPoints; ++i) {
+        sorted.emplace_back(inputPoint(i), i);
+    }
+    using Traits =
+        CGAL::Spatial_sort_traits_adapter_2<Kernel, CGAL::First_of_pair_property_map<Entry>>;
+    CGAL::spatial_sort(sorted.begin(), sorted.end(), Traits());
+
+    handles.assign(static_cast<std::size_t>(in.numberOfPoints), VertexHandle());
+    FaceHandle hint;
+    for (const Entry& entry : sorted) {
+        reportTriangulationProgress(progress, 1.0);
+        const VertexHandle vertex = triangulation.insert(entry.first, hint);
+        if (vertex->info().id == -1) {
+            vertex->info().id = entry.second;
+        } else if (entry.second < vertex->info().id) {
+            vertex->info().id = entry.second; // the lower-numbered of equal points speaks
+        }
+        handles[static_cast<std::size_t>(entry.second)] = vertex;
+        hint = vertex->face();
+    }
+}
+
+void Triangulator::insertSegments() {
+    if (!switches.segments) {
+        return;
+    }
+    const std::int32_t count = std::max(in.numberOfSegments, 0);
+    segments.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t s = 0; s < count; ++s) {
+        reportTriangulationProgress(progress, 1.0);
+        const Segment segment{
+            in.segmentList[2 * s] - firstNumber(), in.segmentList[2 * s + 1] - firstNumber(),
+            in.segmentMarkerList == nullptr ? kUnmarked : in.segmentMarkerList[s]};
+        const VertexHandle from = handles[static_cast<std::size_t>(segment.from)];
+        const VertexHandle to = handles[static_cast<std::size_t>(segment.to)];
+        if (from == to) {
+            continue;
+        }
+        triangulation.insert_constraint(from, to);
+        segments.push_back(segment);
+    }
+    // Only when all are in place do the segments' pieces stay as they are.
+    for (const Segment& segment : segments) {
+        traceSegment(segment);
+    }
+    for (auto v = triangulation.finite_vertices_begin(); v != triangulation.finite_vertices_end();
+         ++v) {
+        if (v->info().id == -1) {
+            throw TErrorOfTriangul(kTriangulationIntersectionFailed); // on no segment
+        }
+    }
+}
+
+// Follows the constrained edges from the segment's start to its end, marking boundary pieces and
+// describing the crossing points on the way.
+void Triangulator::traceSegment(const Segment& segment) {
+    const VertexHandle start = handles[static_cast<std::size_t>(segment.from)];
+    const VertexHandle end = handles[static_cast<std::size_t>(segment.to)];
+    const Point a = start->point();
+    const Point b = end->point();
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    const double lengthSquared = dx * dx + dy * dy;
+    const double length = std::sqrt(lengthSquared);
+    const double scale =
+        std::max({std::fabs(a.x()), std::fabs(a.y()), std::fabs(b.x()), std::fabs(b.y()), length});
+    const double tolerance = kOnSegmentTolerance * scale;
+    const double parameterTolerance = tolerance / length;
+    const bool boundary = segment.marker == kRegionBoundaryMarker || segment.marker == kHoleMarker;
+
+    VertexHandle current = start;
+    VertexHandle previous;
+    double currentT = 0.0;
+    std::size_t steps = 0;
+    while (current != end) {
+        VertexHandle best;
+        double bestT = std::numeric_limits<double>::infinity();
+        auto edge = triangulation.incident_edges(current);
+        const auto done = edge;
+        do {
+            if (triangulation.is_infinite(*edge) || !triangulation.is_constrained(*edge)) {
+                continue;
+            }
+            const FaceHandle face = edge->first;
+            const int i = edge->second;
+            VertexHandle other = face->vertex(Triangulation::cw(i));
+            if (other == current) {
+                other = face->vertex(Triangulation::ccw(i));
+            }
+            if (other == end) {
+                best = other;
+                bestT = 1.0;
+                break;
+            }
+            if (other == previous) {
+                continue;
+            }
+            const double wx = other->point().x() - a.x();
+            const double wy = other->point().y() - a.y();
+            const double t = (wx * dx + wy * dy) / lengthSquared;
+            const double offLine = std::fabs(dx * wy - dy * wx) / length;
+            if (offLine <= tolerance && t > currentT - parameterTolerance && t < 1.0 && t < bestT) {
+                best = other;
+                bestT = t;
+            }
+        } while (++edge != done);
+        if (best == VertexHandle() || ++steps > triangulation.number_of_vertices()) {
+            throw TErrorOfTriangul(kTriangulationSegmentWalkFailed);
+        }
+        if (best->info().id == -1) {
+            describeCrossing(best, segment, std::min(std::max(bestT, 0.0), 1.0));
+        }
+        if (boundary) {
+            boundaryEdges.insert(edgeKey(current->info().id, best->info().id));
+        }
+        previous = current;
+        current = best;
+        currentT = bestT;
+    }
+}
+
+void Triangulator::describeCrossing(VertexHandle vertex, const Segment& segment, double t) {
+    vertex->info().id = in.numberOfPoints + static_cast<std::int32_t>(crossings.size());
+    crossings.push_back({vertex, segment.marker});
+    const std::int32_t from = handles[static_cast<std::size_t>(segment.from)]->info().id;
+    const std::int32_t to = handles[static_cast<std::size_t>(segment.to)]->info().id;
+    for (int k = 0; k < attributes(); ++k) {
+        crossingAttributes.push_back(attribute(from, k) +
+                                     t * (attribute(to, k) - attribute(from, k)));
+    }
+}
+
+bool Triangulator::isBoundary(FaceHandle face, int i) const {
+    if (!face->is_constrained(i)) {
+        return false;
+    }
+    const std::int32_t a = face->vertex(Triangulation::cw(i))->info().id;
+    const std::int32_t b = face->vertex(Triangulation::ccw(i))->info().id;
+    return boundaryEdges.count(edgeKey(a, b)) != 0;
+}
+
+// Removes the face and everything reached from it without crossing a region boundary or hole.
+void Triangulator::removeFrom(FaceHandle seed) {
+    if (triangulation.is_infinite(seed) || seed->info() == kFaceRemoved) {
+        return;
+    }
+    std::vector<FaceHandle> work{seed};
+    seed->info() = kFaceRemoved;
+    while (!work.empty()) {
+        const FaceHandle face = work.back();
+        work.pop_back();
+        for (int i = 0; i < 3; ++i) {
+            const FaceHandle next = face->neighbor(i);
+            if (triangulation.is_infinite(next) || next->info() == kFaceRemoved ||
+                isBoundary(face, i)) {
+                continue;
+            }
+            next->info() = kFaceRemoved;
+            work.push_back(next);
+        }
+    }
+}
+
+void Triangulator::clear() {
+    for (auto face = triangulation.all_faces_begin(); face != triangulation.all_faces_end();
+         ++face) {
+        face->info() = kFaceKept;
+    }
+    if (switches.segments) {
+        for (std::int32_t h = 0; h < in.numberOfHoles; ++h) {
+            const Point seed(in.holeList[2 * h], in.holeList[2 * h + 1]);
+            if (std::isfinite(seed.x()) && std::isfinite(seed.y())) {
+                removeFrom(triangulation.locate(seed));
+            }
+            reportTriangulationProgress(progress, kUnitsPerHole);
+        }
+        // Regions carry no values that these switches use: finding each one is all there is.
+        for (std::int32_t r = 0; r < in.numberOfRegions; ++r) {
+            const Point seed(in.regionList[4 * r], in.regionList[4 * r + 1]);
+            if (std::isfinite(seed.x()) && std::isfinite(seed.y())) {
+                (void)triangulation.locate(seed);
+            }
+            reportTriangulationProgress(progress, 1.0);
+            reportTriangulationProgress(progress, kUnitsPerRegion - 1.0);
+        }
+    }
+    if (!switches.convexHull) {
+        auto face = triangulation.incident_faces(triangulation.infinite_vertex());
+        const auto done = face;
+        do {
+            const int i = face->index(triangulation.infinite_vertex());
+            const FaceHandle inside = face->neighbor(i);
+            if (!isBoundary(inside, inside->index(face))) {
+                removeFrom(inside);
+            }
+        } while (++face != done);
+        reportTriangulationProgress(progress, kUnitsForTheOutside);
+    }
+}
+
+void Triangulator::write(triangulateio& out) {
+    const bool planar = triangulation.dimension() == 2;
+    std::int32_t triangles = 0;
+    if (planar) {
+        for (auto face = triangulation.finite_faces_begin();
+             face != triangulation.finite_faces_end(); ++face) {
+            if (face->info() != kFaceRemoved) {
+                face->info() = triangles++;
+                if (switches.dropUnused) {
+                    for (int k = 0; k < 3; ++k) {
+                        face->vertex(k)->info().output = 0;
+                    }
+                }
+            }
+        }
+    }
+
+    // Output numbers: input points in order, then the crossing points in the order found.
+    const std::size_t inputCount = static_cast<std::size_t>(in.numberOfPoints);
+    std::vector<std::int32_t> outputOfInput(inputCount, -1);
+    std::int32_t next = 0;
+    for (std::size_t i = 0; i < inputCount; ++i) {
+        const VertexHandle vertex = handles[i];
+        const bool representative = vertex->info().id == static_cast<std::int32_t>(i);
+        if (!switches.dropUnused) {
+            outputOfInput[i] = next++;
+            if (representative) {
+                vertex->info().output = outputOfInput[i];
+            }
+        } else if (representative && vertex->info().output == 0) {
+            outputOfInput[i] = next++;
+            vertex->info().output = outputOfInput[i];
+        }
+    }
+    std::vector<std::int32_t> outputOfCrossing(crossings.size(), -1);
+    for (std::size_t k = 0; k < crossings.size(); ++k) {
+        VertexInfo& info = crossings[k].vertex->info();
+        if (!switches.dropUnused || info.output == 0) {
+            outputOfCrossing[k] = next++;
+            info.output = outputOfCrossing[k];
+        }
+    }
+
+    const int attributeCount = attributes();
+    out.numberOfPoints = next;
+    out.numberOfPointAttributes = attributeCount;
+    out.pointList = allocateArray<double>(2 * static_cast<std::size_t>(next));
+    out.pointAttributeList = allocateArray<double>(static_cast<std::size_t>(next) * attributeCount);
+    out.pointMarkerList = allocateArray<int>(static_cast<std::size_t>(next));
+    for (std::size_t i = 0; i < inputCount; ++i) {
+        const std::int32_t o = outputOfInput[i];
+        if (o < 0) {
+            continue;
+        }
+        out.pointList[2 * o] = in.pointList[2 * i];
+        out.pointList[2 * o + 1] = in.pointList[2 * i + 1];
+        for (int k = 0; k < attributeCount; ++k) {
+            out.pointAttributeList[o * attributeCount + k] =
+                in.pointAttributeList[i * attributeCount + k];
+        }
+        out.pointMarkerList[o] = in.pointMarkerList == nullptr ? 0 : in.pointMarkerList[i];
+    }
+    for (std::size_t k = 0; k < crossings.size(); ++k) {
+        const std::int32_t o = outputOfCrossing[k];
+        if (o < 0) {
+            continue;
+        }
+        const Point& p = crossings[k].vertex->point();
+        out.pointList[2 * o] = p.x();
+        out.pointList[2 * o + 1] = p.y();
+        for (int a = 0; a < attributeCount; ++a) {
+            out.pointAttributeList[o * attributeCount + a] =
+                crossingAttributes[k * attributeCount + a];
+        }
+        out.pointMarkerList[o] = crossings[k].marker;
+    }
+
+    out.numberOfTriangles = triangles;
+    out.numberOfCorners = 3;
+    out.triangleList = allocateArray<int>(3 * static_cast<std::size_t>(triangles));
+    if (switches.neighbours) {
+        out.neighborList = allocateArray<int>(3 * static_cast<std::size_t>(triangles));
+    }
+    if (planar) {
+        for (auto face = triangulation.finite_faces_begin();
+             face != triangulation.finite_faces_end(); ++face) {
+            const std::int32_t t = face->info();
+            if (t < 0) {
+                continue;
+            }
+            for (int k = 0; k < 3; ++k) {
+                out.triangleList[3 * t + k] = face->vertex(k)->info().output + firstNumber();
+                if (out.neighborList != nullptr) {
+                    const FaceHandle other = face->neighbor(k);
+                    const bool exists = !triangulation.is_infinite(other) && other->info() >= 0;
+                    out.neighborList[3 * t + k] = exists ? other->info() + firstNumber() : -1;
+                }
+            }
+        }
+    }
+    if (switches.segments) {
+        out.holeList = in.holeList;
+        out.numberOfHoles = in.numberOfHoles;
+        out.regionList = in.regionList;
+        out.numberOfRegions = in.numberOfRegions;
+    }
+}
+
+} // namespace
+
+int triangulate(const wchar_t* switchText, triangulateio* in, triangulateio* out,
+                triangulateio* vorout, IProgressCallback* callback) {
+    Switches switches;
+    if (in == nullptr || out == nullptr || vorout != nullptr ||
+        !readSwitches(switchText, switches)) {
+        return kTriangulationInvalidInput;
+    }
+    int code = kTriangulationOk;
+    try {
+        Triangulator triangulator(switches, *in, callback);
+        code = triangulator.validate();
+        if (code == kTriangulationOk) {
+            triangulator.run(*out);
+        }
+    } catch (const TErrorOfTriangul& error) {
+        code = error.getCode();
+    } catch (const CGAL::Failure_exception&) {
+        code = kTriangulationIntersectionFailed;
+    } catch (...) {
+        // Allocation failure goes on to the caller, after the output is released.
+        if (out->holeList == in->holeList) {
+            out->holeList = nullptr;
+        }
+        if (out->regionList == in->regionList) {
+            out->regionList = nullptr;
+        }
+        out->reset();
+        throw;
+    }
+    if (code != kTriangulationOk) {
+        if (out->holeList == in->holeList) {
+            out->holeList = nullptr;
+        }
+        if (out->regionList == in->regionList) {
+            out->regionList = nullptr;
+        }
+        out->reset();
+    }
+    return code;
+}
+
+} // namespace zem_math

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <zemmath/foundation/export.h>
+#include <zemmath/foundation/progress_callback.h>
+#include <zemmath/surfaces/triangulator/triangulateio.h>
+
+namespace zem_math {
+
+/// Result codes of `triangulate`.
+///@{
+constexpr int kTriangulationOk = 0;
+constexpr int kTriangulationInvalidInput = 2;
+constexpr int kTriangulationIdenticalPoints = 3;
+constexpr int kTriangulationSegmentWalkFailed = 7;
+constexpr int kTriangulationIntersectionFailed = 8;
+constexpr int kTriangulationCancelled = 13;
+///@}
+
+/// Constrained Delaunay triangulation of the points and segments of `in` in the plane of their
+/// first two coordinates, written into `out`, which must be freshly initialised.
+///
+/// `switches` (wide text) may hold only these letters:
+/// - p: take the segments, holes and regions of `in` (otherwise only the points);
+/// - c: keep the whole convex hull; without it the triangles outside region boundaries and holes
+///   (segment markers 101 and 102) are removed from the hull inwards;
+/// - z: point numbers count from 0 (otherwise from 1);
+/// - j: leave out of `out` the points that no triangle uses;
+/// - n: also write the neighbour list;
+/// - Q, S, Y: quiet, no points beyond the crossings of segments, none on the boundary. These hold
+///   in any case: the triangulator prints nothing and inserts points only where segments cross.
+///
+/// Holes are cleared from a seed point each; the clearing crosses segments of any other marker
+/// (breaklines, 100) and stops only at segments marked 101 or 102. Output points are the input
+/// points in order, with their attributes and markers, then the crossing points, each with the
+/// marker of one of its segments and attributes interpolated along it. No two output points share
+/// a plan position. Triangles are counter-clockwise in (first, second). `out` receives the input's
+/// hole and region arrays; clear those pointers before freeing it.
+///
+/// `vorout` must be null. `callback` (may be null) receives 0 to 99 through the point, segment
+/// and clearing stages, and is asked before each report whether to stop.
+///
+/// Returns 0 on success; 2 for invalid switches, fewer than three points, a point coordinate that
+/// is not finite, or a segment naming no point; 3 when all points are identical; 13 when
+/// cancelled; 7 when a segment cannot be followed through the triangulation and 8 for
+/// another internal failure of the triangulation. On failure `out` holds nothing. Collinear
+/// points give 0 and no triangles. Only allocation failure escapes as an exception.
+ZEMMATH_API int triangulate(const wchar_t* switches, triangulateio* in, triangulateio* out,
+                            triangulateio* vorout, IProgressCallback* callback);
+
+} // namespace zem_math

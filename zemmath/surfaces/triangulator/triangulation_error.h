@@ -1,0 +1,21 @@
+#pragma once
+
+#include <zemmath/foundation/export.h>
+
+#include <cstdint>
+
+namespace zem_math {
+
+/// The failure of a stage inside the triangulator, carrying its result code (see `triangulate`).
+/// The triangulator's entry catches it, releases its working memory and returns the code: it
+/// never reaches the caller of `triangulate`.
+class ZEMMATH_API TErrorOfTriangul {
+public:
+    explicit TErrorOfTriangul(std::int32_t errorCode) : code(errorCode) {}
+    std::int32_t getCode() const { return code; }
+
+private:
+    std::int32_t code;
+};
+
+} // namespace zem_math
