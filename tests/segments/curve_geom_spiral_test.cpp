@@ -1,0 +1,231 @@
+#include <zemmath/segments/primitives/curve_geom_spiral.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace zem_math {
+namespace {
+
+constexpr double kRadiansPerDegreeValue = 0.017453292519943295;
+
+C2DPoint pointAt(const CCurveGeomSpiral& spiral, double distance, double offset = 0.0) {
+    C2DPoint point;
+    EXPECT_TRUE(spiral.getPointAt(distance, point.x, point.y)) << distance;
+    const double direction = spiral.GetDirectionDegAt(distance) * kRadiansPerDegreeValue;
+    return {point.x - offset * std::sin(direction), point.y + offset * std::cos(direction)};
+}
+
+TEST(CurveGeomSpiral, WholeEnteringAndLeavingClothoid) {
+    CCurveGeomSpiral spiral;
+    EXPECT_FALSE(spiral.isValid());
+    ASSERT_TRUE(spiral.setDefinition(50.0, 100.0, true, true));
+    EXPECT_NEAR(spiral.getEndNorth(), 49.6884029, 1e-7);
+    EXPECT_NEAR(spiral.getEndEast(), 4.1481024, 1e-7);
+    CPlaneAngle end;
+    ASSERT_TRUE(spiral.getEndAzimuth(end));
+    EXPECT_NEAR(end.getRadians(), 0.25, 1e-15);
+    EXPECT_TRUE(std::isnan(spiral.getStartRadius()));
+    EXPECT_EQ(spiral.getEndRadius(), 100.0);
+
+    ASSERT_TRUE(spiral.setDefinition(50.0, 100.0, true, false));
+    EXPECT_NEAR(spiral.getEndNorth(), 49.1699678, 1e-7);
+    EXPECT_NEAR(spiral.getEndEast(), 8.2739596, 1e-7);
+    EXPECT_NEAR(spiral.GetDirectionDegAt(25.0) * kRadiansPerDegreeValue, 0.1875, 1e-15);
+    ASSERT_TRUE(spiral.getEndAzimuth(end));
+    EXPECT_NEAR(end.getRadians(), 0.25, 1e-15);
+    EXPECT_NEAR(spiral.getCurvatureAt(0.0), 0.01, 1e-15);
+    EXPECT_EQ(spiral.getCurvatureAt(50.0), 0.0);
+    EXPECT_EQ(spiral.getStartRadius(), 100.0);
+    EXPECT_TRUE(spiral.isPositive());
+    EXPECT_NEAR(spiral.getDistanceAtAzimuth(TAngle(0.1875)), 25.0, 1e-12);
+}
+
+TEST(CurveGeomSpiral, PieceBetweenTwoRadii) {
+    CCurveGeomSpiral spiral;
+    ASSERT_TRUE(spiral.setDefinition(25.0, 200.0, 100.0, true));
+    EXPECT_EQ(spiral.getLaw().getLength(), 50.0);
+    EXPECT_EQ(spiral.getLaw().getRadius(), 100.0);
+    EXPECT_EQ(spiral.getTotalLength(), 25.0);
+    EXPECT_EQ(spiral.getStartRadius(), 200.0);
+    EXPECT_NEAR(spiral.GetDirectionDegAt(0.0), 0.0, 1e-13);
+    EXPECT_NEAR(spiral.getCurvatureAt(0.0), 0.005, 1e-15);
+    const C2DPoint start = pointAt(spiral, 0.0);
+    EXPECT_NEAR(start.x, 0.0, 1e-13);
+    EXPECT_NEAR(start.y, 0.0, 1e-13);
+
+    ASSERT_TRUE(spiral.setDefinition(25.0, 100.0, 200.0, false));
+    EXPECT_TRUE(spiral.isOut());
+    EXPECT_EQ(spiral.getStartRadius(), -100.0);
+    EXPECT_EQ(spiral.getEndRadius(), -200.0);
+    EXPECT_NEAR(spiral.getCurvatureAt(25.0), -0.005, 1e-15);
+
+    EXPECT_FALSE(spiral.setDefinition(25.0, 100.0, 100.0, true));
+    EXPECT_FALSE(spiral.isValid());
+}
+
+// A zero radius is the straight, not a curve that stays at its start.
+TEST(CurveGeomSpiral, ZeroRadiusMeansTheStraight) {
+    CCurveGeomSpiral spiral;
+    ASSERT_TRUE(spiral.setDefinition(50.0, 0.0, 100.0, true));
+    EXPECT_TRUE(spiral.isFullIn());
+    EXPECT_NEAR(spiral.getEndNorth(), 49.6884029, 1e-7);
+    ASSERT_TRUE(spiral.setDefinition(50.0, 100.0, 0.0, true));
+    EXPECT_TRUE(spiral.isFullOut());
+    EXPECT_NEAR(spiral.getEndNorth(), 49.1699678, 1e-7);
+    // The deflection form gives the same spiral: 0.25 rad from the straight to R 100.
+    ASSERT_TRUE(spiral.setDefinition(0.0, 100.0, 10.0, 10.0 + 0.25 / kRadiansPerDegreeValue, true));
+    EXPECT_NEAR(spiral.getTotalLength(), 50.0, 1e-12);
+}
+
+// Whole-spiral set-ups after a piece must not keep the piece's start offset.
+TEST(CurveGeomSpiral, WholeSetUpsClearAnEarlierPiece) {
+    CCurveGeomSpiral spiral;
+    ASSERT_TRUE(spiral.setDefinition(25.0, 200.0, 100.0, true));
+    ASSERT_TRUE(spiral.setDefinitionByParameter(50.0, 5000.0, true));
+    EXPECT_EQ(spiral.getTotalLength(), 50.0);
+    EXPECT_NEAR(spiral.getEndNorth(), 49.6884029, 1e-7);
+    ASSERT_TRUE(spiral.setDefinition(25.0, 200.0, 100.0, true));
+    ASSERT_TRUE(spiral.setDefinitionPartial(25.0, 200.0, 100.0, true, true));
+    EXPECT_EQ(spiral.getTotalLength(), 50.0);
+    EXPECT_TRUE(spiral.isFullIn());
+}
+
+TEST(CurveGeomSpiral, StepsAlwaysAdvance) {
+    CCurveGeomSpiral spiral;
+    ASSERT_TRUE(spiral.setDefinition(60.0, 50.0, true, false));
+    EXPECT_EQ(spiral.getStepLength(60.0, 0.01), 0.0);
+    EXPECT_EQ(spiral.getStepLength(0.0, 0.0), 60.0);
+    EXPECT_EQ(spiral.getStepLength(std::numeric_limits<double>::quiet_NaN(), 0.01), 0.0);
+    EXPECT_EQ(spiral.getStepLength(60.5, 0.01), 0.0);
+    double distance = 0.0;
+    int steps = 0;
+    while (distance < 60.0 && steps < 1000) {
+        const double step = spiral.getStepLength(distance, 0.005);
+        ASSERT_GT(step, 0.0);
+        distance += step;
+        ++steps;
+    }
+    EXPECT_EQ(distance, 60.0);
+}
+
+TEST(CurveGeomSpiral, CopiesKeepTheLawOfTheSource) {
+    CCurveGeomSpiral parabola(kSpiralLawCubicParabola);
+    ASSERT_TRUE(parabola.setDefinition(50.0, 100.0, true, true));
+    CCurveParamTypes types = parabola.getParamTypes();
+    types.setSpiralType(kSpiralLawClothoid);
+    parabola.setParamTypes(types);
+
+    CCurveGeomSpiral copy;
+    copy = parabola;
+    EXPECT_EQ(copy.getType(), 2);
+    EXPECT_NEAR(copy.getEndNorth(), 49.6224982, 1e-7);
+
+    CCurveGeomSpiral& same = copy;
+    copy = same;
+    EXPECT_TRUE(copy.isValid());
+    EXPECT_NEAR(copy.getEndNorth(), 49.6224982, 1e-7);
+}
+
+struct ProjectionCase {
+    const char* name;
+    double length;
+    double radius1;
+    double radius2;
+    bool in;
+    int law;
+};
+
+bool define(CCurveGeomSpiral& spiral, const ProjectionCase& c) {
+    spiral.resetWithType(c.law);
+    if (c.radius2 == 0.0) {
+        return spiral.setDefinition(c.length, c.radius1, true, c.in);
+    }
+    return spiral.setDefinition(c.length, c.radius1, c.radius2, true);
+}
+
+// Points beside the curve, at the places where a refinement that stops early goes wrong, come
+// back to their own distance and offset.
+TEST(CurveGeomSpiral, ProjectionRoundTripsBesideTheCurve) {
+    const ProjectionCase cases[] = {
+        {"leaving 60 / 50", 60.0, 50.0, 0.0, false, 1},
+        {"entering 40 / 30", 40.0, 30.0, 0.0, true, 1},
+        {"leaving 40 / 30", 40.0, 30.0, 0.0, false, 1},
+        {"leaving 150 / 200", 150.0, 200.0, 0.0, false, 1},
+        {"entering parabola", 80.0, 300.0, 0.0, true, 2},
+        {"leaving parabola", 80.0, 300.0, 0.0, false, 2},
+        {"piece 500 to 495", 60.0, 500.0, 495.0, true, 1},
+        {"piece 495 to 500", 60.0, 495.0, 500.0, true, 1},
+        {"piece 400 to 200", 50.0, 400.0, 200.0, true, 1},
+        {"piece 100 to 200", 25.0, 100.0, 200.0, true, 1},
+        {"parabola piece 900 to 600", 80.0, 900.0, 600.0, true, 2},
+    };
+    for (const ProjectionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCurveGeomSpiral spiral;
+        ASSERT_TRUE(define(spiral, c));
+        const double length = spiral.getTotalLength();
+        const double smallestRadius = std::fmin(
+            std::abs(spiral.getEndRadius()),
+            std::isnan(spiral.getStartRadius()) ? 1e300 : std::abs(spiral.getStartRadius()));
+        for (const double fraction : {0.125, 0.25, 0.5, 0.75}) {
+            for (const double shift : {-0.05, -0.003, -1e-4, 0.0, 1e-4, 0.003, 0.05}) {
+                for (const double offset : {-100.0, -25.0, -1.0, 0.0, 1.0, 15.0, 25.0}) {
+                    if (offset >= 0.8 * smallestRadius) {
+                        continue;
+                    }
+                    const double distance = length * (fraction + shift);
+                    const C2DPoint point = pointAt(spiral, distance, offset);
+                    double foundOffset = 0.0;
+                    double foundDistance = 0.0;
+                    ASSERT_TRUE(spiral.getProjection(point.x, point.y, foundOffset, foundDistance));
+                    EXPECT_NEAR(foundDistance, distance, 1e-8) << distance << " " << offset;
+                    EXPECT_NEAR(foundOffset, std::abs(offset), 1e-8) << distance << " " << offset;
+                }
+            }
+        }
+    }
+}
+
+TEST(CurveGeomSpiral, ProjectionAtTheEndsOfAPiece) {
+    CCurveGeomSpiral spiral;
+    double offset = 0.0;
+    double distance = 0.0;
+    // The piece's own start point.
+    ASSERT_TRUE(spiral.setDefinition(50.0, 400.0, 200.0, true));
+    ASSERT_TRUE(spiral.getProjection(0.0, 0.0, offset, distance));
+    EXPECT_NEAR(distance, 0.0, 1e-9);
+    // Behind the start of an entering piece.
+    EXPECT_FALSE(spiral.getProjection(-0.5, 0.0, offset, distance));
+
+    // Past the end of a leaving piece, on its end tangent: the end.
+    ASSERT_TRUE(spiral.setDefinition(25.0, 100.0, 200.0, true));
+    CPlaneAngle endDirection;
+    ASSERT_TRUE(spiral.getEndAzimuth(endDirection));
+    const C2DPoint beyond =
+        endDirection.getPolarPoint(10.0, {spiral.getEndNorth(), spiral.getEndEast()});
+    ASSERT_TRUE(spiral.getProjection(beyond.x, beyond.y, offset, distance));
+    EXPECT_NEAR(distance, 25.0, 1e-9);
+    EXPECT_NEAR(offset, 10.0, 1e-9);
+
+    // Close radii make the law wind round many times; only the piece counts.
+    ASSERT_TRUE(spiral.setDefinition(60.0, 500.0, 495.0, true));
+    const C2DPoint middle = pointAt(spiral, 30.0);
+    ASSERT_TRUE(spiral.getProjection(middle.x, middle.y, offset, distance));
+    EXPECT_NEAR(distance, 30.0, 1e-9);
+    EXPECT_NEAR(offset, 0.0, 1e-9);
+}
+
+// The turn of a piece that starts after the law has turned past a half circle.
+TEST(CurveGeomSpiral, DistanceAtAzimuthOfAWoundPiece) {
+    CCurveGeomSpiral spiral;
+    ASSERT_TRUE(spiral.setDefinition(60.0, 100.0, 92.0, true));
+    for (const double distance : {5.0, 30.0, 59.0}) {
+        const double turned = spiral.GetDirectionDegAt(distance) - spiral.GetDirectionDegAt(0.0);
+        EXPECT_NEAR(spiral.getDistanceAtAzimuth(CPlaneAngle(turned)), distance, 1e-9);
+    }
+}
+
+} // namespace
+} // namespace zem_math
