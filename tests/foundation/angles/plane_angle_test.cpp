@@ -1,4 +1,5 @@
 #include <zemmath/foundation/angles/plane_angle.h>
+#include <zemmath/foundation/geodesy/earth_models.h>
 #include <zemmath/foundation/plane/line_equation.h>
 #include <zemmath/foundation/plane/segment_2d.h>
 #include <zemmath/foundation/points/coord3.h>
@@ -6,6 +7,10 @@
 #include <tests/support/random.h>
 
 #include <gtest/gtest.h>
+
+#ifdef ZEMMATH_HAVE_GEOGRAPHICLIB
+#include <GeographicLib/Geodesic.hpp>
+#endif
 
 #include <cmath>
 #include <limits>
@@ -257,6 +262,25 @@ TEST(PlaneAngle, SweepsTheShorterWayBetweenTwoPoints) {
     EXPECT_FALSE(arcSweepFromPoints(sweep, unset, C2DPoint(), C2DPoint(1.0, 0.0)));
     EXPECT_EQ(sweep, CPlaneAngle(5.0));
 }
+
+#ifdef ZEMMATH_HAVE_GEOGRAPHICLIB
+TEST(PlaneAngle, PointsFromOneGeographicPositionToAnother) {
+    const GeographicLib::Geodesic& exact = GeographicLib::Geodesic::WGS84();
+    double azimuth = 0.0, back = 0.0;
+    exact.Inverse(48.0, 11.0, 48.01, 11.02, azimuth, back);
+    CPlaneAngle angle;
+    ASSERT_TRUE(angle.setByObservations(48.0, 11.0, 48.01, 11.02, kWgs84SemiMajorAxis,
+                                        kWgs84InverseFlattening));
+    EXPECT_NEAR(angle.getDegrees(), azimuth, 1e-8);
+    ASSERT_TRUE(angle.setByPolarPoints(48.0, 11.0, 48.01, 11.02, 500.0));
+    EXPECT_NEAR(angle.getDegrees(), azimuth, 0.2);
+    angle = CPlaneAngle(7.0);
+    EXPECT_FALSE(angle.setByObservations(0.0, 0.0, 0.0, 179.9, kWgs84SemiMajorAxis,
+                                         kWgs84InverseFlattening));
+    EXPECT_FALSE(angle.setByPolarPoints(std::nan(""), 0.0, 0.0, 1.0, 0.0));
+    EXPECT_EQ(angle, CPlaneAngle(7.0));
+}
+#endif
 
 } // namespace
 } // namespace zem_math

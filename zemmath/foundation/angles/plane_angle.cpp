@@ -1,6 +1,8 @@
 #include <zemmath/foundation/angles/bearing.h>
 #include <zemmath/foundation/angles/degrees_to_dms.h>
 #include <zemmath/foundation/angles/plane_angle.h>
+#include <zemmath/foundation/geodesy/geo_delta.h>
+#include <zemmath/foundation/geodesy/geodesic_inverse.h>
 #include <zemmath/foundation/plane/line_equation.h>
 #include <zemmath/foundation/plane/segment_2d.h>
 #include <zemmath/foundation/points/coord3.h>
@@ -46,6 +48,28 @@ bool CPlaneAngle::setAtan2(double y, double x) {
         return false;
     }
     setRadians(atan2Safe(y, x));
+    return true;
+}
+
+bool CPlaneAngle::setByPolarPoints(double lat1, double lon1, double lat2, double lon2,
+                                   double height) {
+    constexpr double kMeanRadiusOfBothLatitudes = 0.0;
+    double north = 0.0;
+    double east = 0.0;
+    GetMetresFromGeoDelta(north, east, lat1, lon1, lat2, lon2, height, kMeanRadiusOfBothLatitudes);
+    return setAtan2(east, north);
+}
+
+bool CPlaneAngle::setByObservations(double lat1, double lon1, double lat2, double lon2,
+                                    double semiMajorAxis, double inverseFlattening) {
+    double forwardAzimuth = 0.0;
+    double distance = 0.0;
+    double backAzimuth = 0.0;
+    if (!invertGeodesicNormalized(semiMajorAxis, inverseFlattening, lat1, lon1, lat2, lon2,
+                                  forwardAzimuth, distance, backAzimuth)) {
+        return false;
+    }
+    setDegrees(forwardAzimuth);
     return true;
 }
 

@@ -63,10 +63,13 @@ public:
     ///@}
 
     /// Sets the direction between two nearby geographic points (degrees; height in metres). It
-    /// works on a sphere and so may differ from the true azimuth by 0.2 degrees.
+    /// works on a sphere and so may differ from the true azimuth by 0.2 degrees. False, with the
+    /// angle unchanged, when a value is NaN.
     bool setByPolarPoints(double lat1, double lon1, double lat2, double lon2, double height);
-    /// Sets the azimuth at the first point of the geodesic between two geographic points (degrees).
-    /// False, with the angle unchanged, when `invertGeodesicNormalized` fails.
+    /// Sets the azimuth at the first point of the geodesic between two geographic points (degrees)
+    /// on the ellipsoid of the given semi-major axis (metres) and inverse flattening. False, with
+    /// the angle unchanged, when `invertGeodesicNormalized` fails, as it does for nearly antipodal
+    /// points.
     bool setByObservations(double lat1, double lon1, double lat2, double lon2, double semiMajorAxis,
                            double inverseFlattening);
 
