@@ -146,7 +146,7 @@ private:
     using EdgeList = std::vector<Edge>;
     using TriangleEdges = std::vector<std::array<std::int32_t, 3>>;
     using NeighbourTable = std::vector<std::array<std::int32_t, 3>>;
-    using PointTriangles = std::vector<std::vector<std::int32_t>>;
+    struct PointTriangles;
 
     struct BuildInput;
 
@@ -172,11 +172,13 @@ private:
     void addTriangleEdges(std::int32_t t, const std::array<std::int32_t, 3>& neighbours,
                           EdgeList& edges, TriangleEdges& triangleEdges) const;
     std::int32_t findConnectedRegions(const EdgeList& edges, const TriangleEdges& triangleEdges,
-                                      std::vector<std::int32_t>& regions) const;
-    void collectOutlineEdges(const EdgeList& edges, const std::vector<std::int32_t>& regions,
+                                      std::vector<std::int32_t>& regionOf) const;
+    void collectOutlineEdges(const EdgeList& edges, const std::vector<std::int32_t>& regionOf,
                              std::vector<OutlineRecord>& records,
                              std::vector<std::int32_t>& insideTriangles) const;
     double doubledArea(std::int32_t t) const;
+    void chooseMissingInsideTriangles(const std::vector<std::int32_t>& regionOf,
+                                      std::vector<std::int32_t>& insideTriangles) const;
     bool addOutlineLoop(const std::vector<std::int32_t>& loop, const TCartesianVector3& centroid);
 
     std::vector<TCartesianVector3> points;
