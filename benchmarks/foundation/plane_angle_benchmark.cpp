@@ -1,0 +1,42 @@
+// Setting a plane angle and reading its sine and cosine, the commonest step of every placement.
+
+#include <zemmath/foundation/angles/plane_angle.h>
+
+#include <benchmarks/support/budget.h>
+
+#include <cstddef>
+#include <random>
+#include <vector>
+
+namespace zem_math::bench {
+namespace {
+
+/// Radians in (-2 pi, 2 pi), so that about half the angles are folded on assignment.
+const std::vector<double>& radians() {
+    static const std::vector<double> table = [] {
+        std::mt19937_64 engine(300000);
+        std::vector<double> made(1024);
+        for (double& value : made) {
+            value = -6.28 + 12.56 * (static_cast<double>(engine() >> 11) * 0x1p-53);
+        }
+        return made;
+    }();
+    return table;
+}
+
+void planeAngleSineAndCosine(benchmark::State& state) {
+    const std::vector<double>& all = radians();
+    CPlaneAngle angle;
+    std::size_t i = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        angle.setRadians(all[i++ & 1023u]);
+        benchmark::DoNotOptimize(angle.getSin() + angle.getCos());
+    }
+}
+BENCHMARK(planeAngleSineAndCosine);
+
+const Budget kPlaneAngle = Budget::inT("setting a CPlaneAngle and reading its sine and cosine",
+                                       "planeAngleSineAndCosine", 2.0);
+
+} // namespace
+} // namespace zem_math::bench
