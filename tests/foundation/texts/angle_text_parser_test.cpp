@@ -47,6 +47,7 @@ TEST(AngleTextParser, PackedDigits) {
         {L"12.34.5", true, dms(12, 34, 5)},
         {L"12.3475", true, dms(12, 35, 15)},
         {L"12 34 56 78", true, dms(12, 34, 56.78)},
+        {L"12 5", true, dms(12, 50, 0)},
         {L"12.5 ", true, dms(12, 5, 0)},
         {L"12", true, 12.0},
         {L".5", true, dms(0, 50, 0)},

@@ -14,7 +14,8 @@
 ///
 /// Degrees are written as they are, minutes and seconds with at least two digits before the
 /// decimal separator. With `showSign`, a negative angle begins with '-', unless every digit shown
-/// is 0. NaN shows as zero parts.
+/// is 0. In the sexagesimal texts NaN and angles beyond the `int` range of degrees show as zero
+/// parts; the decimal texts write NaN as "nan".
 
 #include <zemmath/foundation/export.h>
 #include <zemutils/string.h>

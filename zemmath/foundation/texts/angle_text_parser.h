@@ -17,8 +17,9 @@ namespace zem_math {
 /// - Without any of the three signs, the text is packed digits: the first run of digits is the
 ///   degrees; the next runs, after any non-digits, give two digits of minutes and two of seconds,
 ///   then any further digits are the fraction of the seconds. "12.345678" and "12 34 56 78" are
-///   both 12°34'56.78"; a single digit of minutes that ends the text counts as tens ("12.5" is
-///   12°50'), and so does a single digit of seconds that ends the text right after the minutes
+///   both 12°34'56.78"; a single digit of minutes that ends the text counts as tens ("12.5" and
+///   "12 5" are 12°50', while "12.5 " is 12°05'), and so does a single digit of seconds that ends
+///   the text right after the minutes
 ///   ("12.345" is 12°34'50", but "12.34.5" is 12°34'05"). Packed seconds and minutes of 60 or more
 ///   carry ("12.3475" is 12°35'15").
 /// - With a sign, the text is parts, each a number that begins with a whole number of 0 or more
