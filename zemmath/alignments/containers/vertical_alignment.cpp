@@ -1,0 +1,279 @@
+#include <zemmath/alignments/containers/vertical_alignment.h>
+#include <zemmath/alignments/elements/element_types.h>
+#include <zemmath/alignments/vertical/two_part_vertical_element.h>
+#include <zemmath/alignments/vertical/vertical_element_data.h>
+#include <zemmath/alignments/vertical/vertical_straight_with_arc.h>
+#include <zemmath/foundation/scalar/tolerance.h>
+
+namespace zem_math {
+
+namespace {
+
+/// Whether an element is given by its PVI, as the two-part and straight-with-arc elements are.
+bool isPviElement(const CVertAlntElemBase& element) {
+    const int type = element.getType();
+    return type == EAlntVeTwoPart || type == EAlntVeLineWithArc;
+}
+
+} // namespace
+
+ZEMMATH_DEFINE_TYPED_OBJECT(CAlntV, CVertAlntBase, CAlntBaseImpl);
+
+CAlntV::CAlntV(const CAlntV& other)
+    : CTypedObject(other), CVertAlntBase(other), CAlntBaseImpl(other) {
+    startHeight = other.startHeight;
+    copyElementsFrom(other);
+}
+
+CAlntV::~CAlntV() = default;
+
+CAlntV& CAlntV::operator=(const CAlntV& other) {
+    if (&other == this) {
+        return *this;
+    }
+    CAlntBaseImpl::operator=(other);
+    startHeight = other.startHeight;
+    copyElementsFrom(other);
+    return *this;
+}
+
+void CAlntV::copyElementsFrom(const CAlntV& other) {
+    elements.clear();
+    dropLengthsFrom(0);
+    elements.reserve(other.elements.size());
+    for (const auto& element : other.elements) {
+        if (CAlntVe* clone = element->clone()) {
+            elements.emplace_back(clone);
+        }
+    }
+}
+
+double CAlntV::getStartChainage() const {
+    CVerticalElementData record;
+    if (!elements.empty() && isPviElement(*elements.front()) &&
+        elements.front()->getAsElementData(record)) {
+        return record.pviChainage;
+    }
+    return CAlntBaseImpl::getStartChainage();
+}
+
+double CAlntV::getStartHeight() const {
+    CVerticalElementData record;
+    if (!elements.empty() && isPviElement(*elements.front()) &&
+        elements.front()->getAsElementData(record)) {
+        return record.height;
+    }
+    return startHeight;
+}
+
+bool CAlntV::getHLengthInM(double& length) const {
+    return CAlntBaseImpl::getHLengthInM(length);
+}
+
+std::uint32_t CAlntV::getNumberOfElements() const {
+    return static_cast<std::uint32_t>(elements.size());
+}
+
+CVertAlntElemBase* CAlntV::getElement(std::uint32_t index) const {
+    return index < elements.size() ? elements[index].get() : nullptr;
+}
+
+void CAlntV::recalculate() {
+    CAlntBaseImpl::recalculate();
+    if (!elements.empty()) {
+        updateGeometryFrom(0);
+    }
+}
+
+void CAlntV::setStartChainage(double chainage) {
+    storeStartChainage(chainage);
+    if (!elements.empty()) {
+        updateGeometryFrom(kWholeProfile);
+    }
+}
+
+bool CAlntV::computeLength(double& length) const {
+    // The same ordered sum as adding every length afresh: the first `summedCount` elements have not
+    // been placed since their sum was taken.
+    const std::uint32_t count = getNumberOfElements();
+    if (summedCount > count) {
+        dropLengthsFrom(0);
+    }
+    double sum = summedLength;
+    for (std::uint32_t i = summedCount; i < count; ++i) {
+        if (i + 1 == count) {
+            // An append places the last element again, so the sum stops before it.
+            summedLength = sum;
+            summedCount = i;
+        }
+        sum += elements[i]->getLength();
+    }
+    length = sum;
+    return true;
+}
+
+void CAlntV::setStartPoint(double, double, double height) {
+    setStartHeight(height);
+}
+
+void CAlntV::setStartHeight(double height) {
+    startHeight = height;
+    if (!elements.empty()) {
+        updateGeometryFrom(kWholeProfile);
+    }
+}
+
+bool CAlntV::appendElement(const CAlntVe& element) {
+    CAlntVe* clone = element.clone();
+    if (clone == nullptr) {
+        return false;
+    }
+    elements.emplace_back(clone);
+    updateGeometryFrom(getNumberOfElements() - 1);
+    return true;
+}
+
+bool CAlntV::insertElement(std::uint32_t index, const CAlntVe& element) {
+    if (index > elements.size()) {
+        return false;
+    }
+    CAlntVe* clone = element.clone();
+    if (clone == nullptr) {
+        return false;
+    }
+    elements.emplace(elements.begin() + index, clone);
+    dropLengthsFrom(index);
+    updateGeometryFrom(index);
+    return true;
+}
+
+bool CAlntV::replaceElement(std::uint32_t index, const CAlntVe& element) {
+    if (index >= elements.size()) {
+        return false;
+    }
+    CAlntVe* clone = element.clone();
+    if (clone == nullptr) {
+        return false;
+    }
+    elements[index].reset(clone);
+    dropLengthsFrom(index);
+    updateGeometryFrom(index);
+    return true;
+}
+
+bool CAlntV::removeElement(std::uint32_t index) {
+    if (index >= elements.size()) {
+        return false;
+    }
+    elements.erase(elements.begin() + index);
+    dropLengthsFrom(index);
+    invalidateLength();
+    if (!elements.empty()) {
+        updateGeometryFrom(index == 0 ? 0 : index - 1);
+    }
+    return true;
+}
+
+void CAlntV::removeAllElements() {
+    elements.clear();
+    dropLengthsFrom(0);
+    invalidateLength();
+}
+
+CAlntVe* CAlntV::CloneElement(const CAlntVe& element) {
+    return element.clone();
+}
+
+int CAlntV::checkNeighbourOverlap(int previous, int next, const CAlntVe& element) const {
+    const int count = static_cast<int>(elements.size());
+    const CAlntVe* before = previous >= 0 && previous < count ? elements[previous].get() : nullptr;
+    const CAlntVe* after = next >= 0 && next < count ? elements[next].get() : nullptr;
+    const bool given = isPviElement(element);
+    const bool examineBefore = before != nullptr && (given || isPviElement(*before));
+    const bool examineAfter = after != nullptr && (given || isPviElement(*after));
+    if (!examineBefore && !examineAfter) {
+        return kFits;
+    }
+    CVerticalElementData own;
+    if (!element.getAsElementData(own)) {
+        return kNoElementData;
+    }
+    CVerticalElementData neighbour;
+    if (examineBefore && (!before->getAsElementData(neighbour) || !neighbour.isFollowedBy(own))) {
+        return kOverlapsPrevious;
+    }
+    if (examineAfter && (!after->getAsElementData(neighbour) || !own.isFollowedBy(neighbour))) {
+        return kOverlapsNext;
+    }
+    return kFits;
+}
+
+bool CAlntV::geometryEquals(const CAlntV& other) const {
+    if (!CAlntBaseImpl::geometryEquals(other) || !isZero(startHeight - other.startHeight) ||
+        elements.size() != other.elements.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (!elements[i]->isEqual(other.elements[i].get())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CAlntV::dropLengthsFrom(std::uint32_t index) const {
+    if (index < summedCount) {
+        summedLength = 0.0;
+        summedCount = 0;
+    }
+}
+
+void CAlntV::startFirstElement() {
+    CAlntVe& first = *elements.front();
+    const double chainage = CAlntBaseImpl::getStartChainage();
+    if (first.getType() == EAlntVeTwoPart) {
+        if (auto* pvi = CVerticalLSElement::castFrom(&first)) {
+            CVerticalElementData start;
+            start.setPoint(chainage, startHeight);
+            pvi->setData(start, true);
+            return;
+        }
+    } else if (first.getType() == EAlntVeLineWithArc) {
+        if (auto* pvi = CAlntVeLsWithArc::castFrom(&first)) {
+            pvi->setFromPoint(chainage, startHeight, 0.0);
+            return;
+        }
+    }
+    first.setStart(startHeight, chainage);
+}
+
+// `index` is the first element whose placement changed: the whole profile, start included, for
+// `kWholeProfile`; 0 or 1 starts the first element at the profile's start; any other index
+// places from its predecessor on, since a PVI element reads its successor.
+void CAlntV::updateGeometryFrom(std::uint32_t index) {
+    // Even a frozen profile forgets its length: the elements it holds have changed.
+    invalidateLength();
+    if (isFrozen()) {
+        return;
+    }
+    const std::uint32_t count = getNumberOfElements();
+    if (count <= index && index != kWholeProfile) {
+        return;
+    }
+    std::uint32_t from = 0;
+    if (index == kWholeProfile) {
+        startFirstElement();
+    } else if (index <= 1) {
+        elements.front()->setStart(startHeight, getStartChainage());
+    } else {
+        from = index - 1;
+    }
+    dropLengthsFrom(from);
+    for (std::uint32_t i = from; i < count; ++i) {
+        const CAlntVe* previous = i > 0 ? elements[i - 1].get() : nullptr;
+        const CAlntVe* next = i + 1 < count ? elements[i + 1].get() : nullptr;
+        elements[i]->placeAfter(previous, next);
+    }
+}
+
+} // namespace zem_math

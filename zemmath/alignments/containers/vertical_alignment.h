@@ -1,0 +1,112 @@
+#pragma once
+
+#include <zemmath/alignments/containers/alignment_base_impl.h>
+#include <zemmath/alignments/interfaces/vertical_alignment_base.h>
+#include <zemmath/alignments/vertical/vertical_element_impl.h>
+#include <zemmath/foundation/export.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace zem_math {
+
+/// The vertical alignment (profile): an ordered list of vertical elements with a start height.
+///
+/// The profile owns its elements: it clones every element it is given, places the clone after its
+/// predecessor (with its successor known, for elements built from PVIs) and frees its clones. A
+/// profile of PVI elements starts with an element that holds the start point as its PVI; the
+/// start chainage and height are then read from that element. Heights, chainages and lengths are
+/// metres.
+///
+/// Edits answer false, changing nothing, for an index out of range or a clone that cannot be
+/// made. A frozen profile does not place what it is given until `recalculate`, and answers from
+/// the unplaced elements until then (a copy, which is not frozen, does the same).
+///
+/// Surprises:
+/// - Of two overlapping PVI curves the earlier is left unbuilt and the edit still answers true;
+///   `checkNeighbourOverlap` and each element's `isValid` are the caller's tests.
+/// - `setStartHeight` and `setStartChainage` rewrite the first PVI from both stored fields and
+///   move no other PVI.
+/// - Copies and appended elements lose their names.
+class ZEMMATH_API CAlntV : public CVertAlntBase, public CAlntBaseImpl {
+public:
+    ZEMMATH_TYPED_OBJECT(CAlntV);
+
+    /// Codes of `checkNeighbourOverlap`.
+    ///@{
+    static constexpr int kFits = 0;
+    static constexpr int kOverlapsPrevious = 1;
+    static constexpr int kNoElementData = 2;
+    static constexpr int kOverlapsNext = 3;
+    ///@}
+
+    CAlntV() = default;
+    /// Clones the elements of `other` without placing them again; the copy is not frozen.
+    CAlntV(const CAlntV& other);
+    ~CAlntV() override;
+    /// The same as the copy; assigning a profile to itself changes nothing.
+    CAlntV& operator=(const CAlntV& other);
+
+    /// From the first PVI element when there is one, else the stored start chainage.
+    [[nodiscard]] double getStartChainage() const override;
+    bool getHLengthInM(double& length) const override;
+    [[nodiscard]] std::uint32_t getNumberOfElements() const override;
+    /// Null when `index` is not below the count.
+    [[nodiscard]] CVertAlntElemBase* getElement(std::uint32_t index) const override;
+    /// From the first PVI element when there is one, else the stored start height.
+    [[nodiscard]] double getStartHeight() const override;
+
+    /// Places the whole profile again, and unfreezes it.
+    void recalculate() override;
+    /// Stores the start chainage and places the whole profile again, start included.
+    void setStartChainage(double chainage) override;
+    /// The sum of the element lengths; always true.
+    bool computeLength(double& length) const override;
+
+    /// Only the height is used here.
+    virtual void setStartPoint(double north, double east, double height);
+    /// Stores the height and places the whole profile again, start included.
+    virtual void setStartHeight(double height);
+
+    /// Appends a clone of `element` and places it and its predecessor.
+    bool appendElement(const CAlntVe& element);
+    /// Inserts a clone before element `index` (at most the count).
+    bool insertElement(std::uint32_t index, const CAlntVe& element);
+    /// Replaces element `index` by a clone, freeing the old one.
+    bool replaceElement(std::uint32_t index, const CAlntVe& element);
+    /// Frees element `index`; the rest are placed again.
+    bool removeElement(std::uint32_t index);
+    /// Frees every element, placing nothing.
+    void removeAllElements();
+    /// The element's clone, owned by the caller.
+    [[nodiscard]] static CAlntVe* CloneElement(const CAlntVe& element);
+    [[nodiscard]] bool isEmpty() const { return elements.empty(); }
+    /// Whether `element` fits between element `previous` and element `next` (either may be
+    /// negative or beyond the count: none): one of the codes above. Only elements given in PVI form
+    /// can overlap.
+    [[nodiscard]] int checkNeighbourOverlap(int previous, int next, const CAlntVe& element) const;
+
+    /// The shared fields, the start height and every element (`isEqual`) alike.
+    [[nodiscard]] bool geometryEquals(const CAlntV& other) const;
+
+private:
+    /// The index that stands for the whole profile with its start.
+    static constexpr std::uint32_t kWholeProfile = 0xFFFFFFFFU;
+
+    /// Places the elements from `index` on (see the source for what each index means).
+    void updateGeometryFrom(std::uint32_t index);
+    /// Gives the first element the profile's start point.
+    void startFirstElement();
+    /// Forgets the running sum of lengths from element `index` on.
+    void dropLengthsFrom(std::uint32_t index) const;
+    void copyElementsFrom(const CAlntV& other);
+
+    std::vector<std::unique_ptr<CAlntVe>> elements;
+    double startHeight = 0.0;
+    /// The ordered sum of the lengths of the first `summedCount` elements, which no append moves.
+    mutable double summedLength = 0.0;
+    mutable std::uint32_t summedCount = 0;
+};
+
+} // namespace zem_math

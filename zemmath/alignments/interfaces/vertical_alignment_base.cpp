@@ -1,0 +1,224 @@
+#include <zemmath/alignments/interfaces/vertical_alignment_base.h>
+#include <zemmath/alignments/vertical/vertical_element_impl.h>
+#include <zemmath/foundation/scalar/tolerance.h>
+
+#include <cmath>
+
+namespace zem_math {
+
+namespace {
+
+/// Lengths and height differences below this, in metres, make a vertical jump.
+constexpr double kStepTolerance = 1e-4;
+
+} // namespace
+
+ZEMMATH_DEFINE_TYPED_OBJECT(CVertAlntBase, CAlntBase);
+
+CVertAlntBase::CVertAlntBase(const CVertAlntBase& other) : CTypedObject(other), CAlntBase(other) {}
+
+CVertAlntBase::~CVertAlntBase() = default;
+
+std::uint32_t CVertAlntBase::getElementCount() const {
+    return getNumberOfElements();
+}
+
+bool CVertAlntBase::getEndHeight(double& height) const {
+    const std::uint32_t count = getNumberOfElements();
+    const CVertAlntElemBase* last = count > 0 ? getElement(count - 1) : nullptr;
+    if (last == nullptr) {
+        return false;
+    }
+    height = last->getEndHeight();
+    return true;
+}
+
+bool CVertAlntBase::getHeightAtChainage(double chainage, double& height) const {
+    double distance = 0.0;
+    const CVertAlntElemBase* element = findElementAt(chainage, &distance, nullptr);
+    return element != nullptr &&
+           element->getHeightCodeAt(distance, height) == CVertAlntElemBase::kInside;
+}
+
+bool CVertAlntBase::getHeightAtChainageExtrapolated(double chainage, double& height,
+                                                    bool& extrapolated) const {
+    if (getHeightAtChainage(chainage, height)) {
+        extrapolated = false;
+        return true;
+    }
+    double end = 0.0;
+    const std::uint32_t count = getNumberOfElements();
+    if (!getEndChainage(end) || count == 0) {
+        return false;
+    }
+    if (end <= chainage) {
+        const CVertAlntElemBase* last = getElement(count - 1);
+        double endHeight = 0.0;
+        if (last == nullptr || !getEndHeight(endHeight)) {
+            return false;
+        }
+        height =
+            (chainageToDistance(chainage) - chainageToDistance(end)) * last->getEndGrade() * 0.01 +
+            endHeight;
+    } else {
+        const CVertAlntElemBase* first = getElement(0);
+        if (first == nullptr) {
+            return false;
+        }
+        height = first->getStartGrade() * chainageToDistance(chainage) * 0.01 + getStartHeight();
+    }
+    extrapolated = true;
+    return true;
+}
+
+bool CVertAlntBase::getHeightAtChainageExtrapolated(double chainage, double& height) const {
+    bool extrapolated = false;
+    return getHeightAtChainageExtrapolated(chainage, height, extrapolated);
+}
+
+bool CVertAlntBase::getHeightAtChainageClamped(double chainage, double& height,
+                                               bool& clamped) const {
+    if (getHeightAtChainage(chainage, height)) {
+        clamped = false;
+        return true;
+    }
+    double end = 0.0;
+    if (!getEndChainage(end) || getNumberOfElements() == 0) {
+        return false;
+    }
+    if (end <= chainage) {
+        if (!getEndHeight(height)) {
+            return false;
+        }
+    } else {
+        height = getStartHeight();
+    }
+    clamped = true;
+    return true;
+}
+
+bool CVertAlntBase::getGradeAtChainage(double chainage, double& grade) const {
+    double distance = 0.0;
+    const CVertAlntElemBase* element = findElementAt(chainage, &distance, nullptr);
+    return element != nullptr && element->getGradeAt(distance, grade);
+}
+
+bool CVertAlntBase::startOf(std::uint32_t index, double& chainage) const {
+    const CVertAlntElemBase* element = getElement(index);
+    return element != nullptr && element->getStartChainage(chainage);
+}
+
+CVertAlntElemBase* CVertAlntBase::findElementAt(double chainage, double* distance,
+                                                std::uint32_t* indexHint) const {
+    if (indexHint != nullptr) {
+        cachedElementIndex = *indexHint;
+    }
+    const std::uint32_t count = getNumberOfElements();
+    if (count == 0) {
+        return nullptr;
+    }
+    // Search backwards from the remembered element when the chainage lies before its successor,
+    // else from the last element; `upper` is the start of the element after the one found.
+    const std::uint32_t remembered = cachedElementIndex;
+    bool haveUpper = false;
+    double upper = 0.0;
+    std::uint32_t from = count - 1;
+    if (remembered != kNoElement && remembered < count - 1) {
+        double successorStart = 0.0;
+        if (!startOf(remembered + 1, successorStart)) {
+            return nullptr;
+        }
+        if (successorStart > chainage) {
+            haveUpper = true;
+            upper = successorStart;
+            from = remembered;
+        }
+    }
+    std::uint32_t index = from;
+    double start = 0.0;
+    for (;; --index) {
+        if (!startOf(index, start)) {
+            return nullptr;
+        }
+        if (chainage >= start || (index == 0 && chainage >= start - EPSILON_MM)) {
+            break;
+        }
+        if (index == 0) {
+            return nullptr;
+        }
+        haveUpper = true;
+        upper = start;
+    }
+    if (!haveUpper) {
+        if (index == count - 1) {
+            double length = 0.0;
+            const CVertAlntElemBase* last = getElement(index);
+            if (last == nullptr || !last->getHLengthInM(length)) {
+                return nullptr;
+            }
+            upper = start + length;
+        } else if (!startOf(index + 1, upper)) {
+            return nullptr;
+        }
+    }
+    if (chainage >= upper + EPSILON_MM) {
+        return nullptr;
+    }
+    if (distance != nullptr) {
+        *distance = chainage - start;
+    }
+    cachedElementIndex = index;
+    if (indexHint != nullptr) {
+        *indexHint = index;
+    }
+    return getElement(index);
+}
+
+CAlntVe* CVertAlntBase::getFirstVertElement() const {
+    return getNumberOfElements() > 0 ? getVertElement(0) : nullptr;
+}
+
+CAlntVe* CVertAlntBase::getLastVertElement() const {
+    const std::uint32_t count = getNumberOfElements();
+    return count > 0 ? getVertElement(count - 1) : nullptr;
+}
+
+CAlntVe* CVertAlntBase::getVertElement(std::uint32_t index) const {
+    return index < getNumberOfElements() ? CAlntVe::castFrom(getElement(index)) : nullptr;
+}
+
+CAlntVe* CVertAlntBase::findVertElementAt(double chainage, double* distance,
+                                          std::uint32_t* indexHint) const {
+    return CAlntVe::castFrom(findElementAt(chainage, distance, indexHint));
+}
+
+bool CVertAlntBase::isHeightStep(std::uint32_t index) const {
+    if (index >= getNumberOfElements()) {
+        return false;
+    }
+    const CVertAlntElemBase* element = getElement(index);
+    double length = 0.0;
+    return element != nullptr && element->getHLengthInM(length) &&
+           std::abs(length) <= kStepTolerance &&
+           std::abs(element->getStartHeight() - element->getEndHeight()) > kStepTolerance;
+}
+
+bool CVertAlntBase::isAllHeightSteps() const {
+    for (std::uint32_t i = 0; i < getNumberOfElements(); ++i) {
+        if (!isHeightStep(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CVertAlntBase::hasHeightStep() const {
+    for (std::uint32_t i = 0; i < getNumberOfElements(); ++i) {
+        if (isHeightStep(i)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace zem_math
