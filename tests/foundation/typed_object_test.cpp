@@ -50,6 +50,12 @@ TEST(TypedObject, IsIdentifiedByTheAddressOfItsName) {
     DroppedKerb kerb;
     EXPECT_STREQ(kerb.getTypeName(), "Kerb");
     EXPECT_EQ(kerb.getTypeId(), Kerb::staticTypeName());
+    EXPECT_EQ(kerb.getTypeName(), kerb.getTypeId());
+    EXPECT_EQ(Kerb::staticTypeId(), Kerb::staticTypeName());
+    EXPECT_NE(Edge::staticTypeName(), Feature::staticTypeName());
+    const CTypedObject* root = &kerb;
+    EXPECT_EQ(Coded::castFrom(root), static_cast<const Coded*>(&kerb));
+    EXPECT_EQ(Coded::castFrom(root)->code, 7);
     EXPECT_EQ(kerb.dynamicCast(std::string("Kerb").c_str()), nullptr);
 }
 
