@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace zem_math {
 namespace {
@@ -90,6 +91,63 @@ TEST_F(ThreeGrades, HeightsAndGradesOutsideTheProfile) {
     EXPECT_EQ(grade, -1.0);
     EXPECT_FALSE(profile.getGradeAtChainage(161.0, grade));
     EXPECT_FALSE(profile.getHeightAtChainage(161.0, height));
+}
+
+/// The element of `chainage` by walking back from the last element, and the distance into it.
+const CVertAlntElemBase* walkBack(const CAlntV& profile, double chainage, double& distance) {
+    const std::uint32_t count = profile.getNumberOfElements();
+    double upper = 0.0;
+    bool haveUpper = false;
+    for (std::uint32_t k = count; k-- > 0;) {
+        double start = 0.0;
+        const CVertAlntElemBase* element = profile.getElement(k);
+        EXPECT_TRUE(element->getStartChainage(start));
+        if (chainage >= start || (k == 0 && chainage >= start - 0.001)) {
+            double length = 0.0;
+            EXPECT_TRUE(element->getHLengthInM(length));
+            if (!haveUpper) {
+                upper = start + length;
+            }
+            distance = chainage - start;
+            return chainage >= upper + 0.001 ? nullptr : element;
+        }
+        upper = start;
+        haveUpper = true;
+    }
+    return nullptr;
+}
+
+TEST(VertAlntBase, SearchFindsWhatAWalkFindsFromAnyHint) {
+    test::Random random(42);
+    CAlntV profile;
+    profile.setStartChainage(5000.0);
+    profile.setStartHeight(80.0);
+    std::vector<double> ends = {5000.0};
+    for (int i = 0; i < 300; ++i) {
+        // Zero-length steps and short grades among the long ones.
+        const double length = i % 17 == 0 ? 0.0 : random.uniform(0.0005, 300.0);
+        CVerticalElement element(0.0, 0.0, length, random.uniform(-5.0, 5.0));
+        ASSERT_TRUE(profile.appendElement(element));
+        ends.push_back(
+            profile.getVertElement(static_cast<std::uint32_t>(i))->getEndChainageValue());
+    }
+    for (int trial = 0; trial < 20000; ++trial) {
+        const double near = ends[static_cast<std::size_t>(random.integer(0, 300))];
+        const double chainage = trial % 3 == 0   ? near
+                                : trial % 3 == 1 ? random.uniform(4990.0, ends.back() + 10.0)
+                                                 : near + random.uniform(-0.002, 0.002);
+        std::uint32_t hint = trial % 5 == 0 ? CVertAlntBase::kNoElement
+                                            : static_cast<std::uint32_t>(random.integer(0, 320));
+        double expectedDistance = 0.0;
+        const CVertAlntElemBase* expected = walkBack(profile, chainage, expectedDistance);
+        double distance = 0.0;
+        const CVertAlntElemBase* found = profile.findElementAt(chainage, &distance, &hint);
+        ASSERT_EQ(found, expected) << chainage;
+        if (found != nullptr) {
+            ASSERT_EQ(distance, expectedDistance);
+            ASSERT_EQ(profile.getElement(hint), found);
+        }
+    }
 }
 
 TEST(VertAlntBase, PviProfileIsLevelBeforeItsStart) {

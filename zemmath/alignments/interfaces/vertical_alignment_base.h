@@ -18,8 +18,11 @@ class CVertAlntElemBase;
 /// chainage belongs to it, and the profile reaches 0.001 m before its first element and beyond its
 /// last.
 ///
-/// The element search remembers the element it found last and starts from there, so even the
-/// queries change the object: one profile belongs to one thread at a time.
+/// The element search remembers the element it found last and tries it and its successor first,
+/// then bisects the start chainages, so a query costs a few reads in order and a logarithm of the
+/// element count otherwise. Since it remembers, even the queries change the object: one profile
+/// belongs to one thread at a time. Where start chainages fall back (a profile that overlaps
+/// itself) the element found may depend on the previous query.
 ///
 /// Surprises:
 /// - Outside the profile `getHeightAtChainageExtrapolated` continues the first or last grade; a
@@ -87,6 +90,17 @@ protected:
 private:
     /// The start chainage of element `index`; false when it cannot be had.
     bool startOf(std::uint32_t index, double& chainage) const;
+    /// Where element `index` ends for the search: the start of its successor, or its own end.
+    bool endOf(std::uint32_t index, double start, double& upper) const;
+    /// The two ways of finding the element of `chainage`: `found` tells whether there is one,
+    /// and the result is false when a start or a length cannot be read. The search is
+    /// logarithmic and gives the walk's answer while the start chainages do not decrease.
+    ///@{
+    bool searchElement(double chainage, bool& found, std::uint32_t& index, double& start,
+                       double& upper) const;
+    bool walkElement(double chainage, bool& found, std::uint32_t& index, double& start,
+                     double& upper) const;
+    ///@}
 
     mutable std::uint32_t cachedElementIndex = kNoElement;
 };

@@ -1,0 +1,78 @@
+// Building the profile of the reference road PVI by PVI with a length query after each append,
+// and heights at random chainages along it.
+
+#include <zemmath/alignments/containers/vertical_alignment.h>
+#include <zemmath/alignments/vertical/two_part_vertical_element.h>
+
+#include <benchmarks/support/budget.h>
+#include <benchmarks/support/memory_probe.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace zem_math::bench {
+namespace {
+
+double uniform(std::mt19937_64& engine, double low, double high) {
+    return low + (high - low) * (static_cast<double>(engine() >> 11) * 0x1p-53);
+}
+
+/// A PVI with a parabola every 400 m, between a start and an end point.
+std::vector<CVerticalLSElement> referencePvis(int count) {
+    std::mt19937_64 engine(static_cast<std::uint64_t>(count));
+    std::vector<CVerticalLSElement> pvis(static_cast<std::size_t>(count));
+    double height = 250.0;
+    for (int i = 0; i < count; ++i) {
+        height += uniform(engine, -12.0, 12.0);
+        const double length = i == 0 || i + 1 == count ? 0.0 : uniform(engine, 80.0, 300.0);
+        pvis[static_cast<std::size_t>(i)].setData(CVerticalElementData(400.0 * i, height, length),
+                                                  false);
+    }
+    return pvis;
+}
+
+void buildProfile(benchmark::State& state) {
+    const std::vector<CVerticalLSElement> pvis = referencePvis(static_cast<int>(state.range(0)));
+    for ([[maybe_unused]] auto iteration : state) {
+        CAlntV profile;
+        double length = 0.0;
+        for (const CVerticalLSElement& pvi : pvis) {
+            profile.appendElement(pvi);
+            profile.getHLengthInM(length);
+        }
+        benchmark::DoNotOptimize(length);
+    }
+}
+BENCHMARK(buildProfile)->Arg(1000)->Arg(10000);
+
+void heightAtRandomChainage(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    CAlntV profile;
+    for (const CVerticalLSElement& pvi : referencePvis(count)) {
+        profile.appendElement(pvi);
+    }
+    std::mt19937_64 engine(7);
+    std::vector<double> chainages(4096);
+    for (double& chainage : chainages) {
+        chainage = uniform(engine, 0.0, 400.0 * (count - 1));
+    }
+    const MemoryProbe probe;
+    std::size_t i = 0;
+    double height = 0.0;
+    for ([[maybe_unused]] auto iteration : state) {
+        benchmark::DoNotOptimize(profile.getHeightAtChainage(chainages[i++ & 4095U], height));
+    }
+    state.counters["allocations"] = probe.allocations();
+}
+BENCHMARK(heightAtRandomChainage)->Arg(1000)->Arg(10000);
+
+const Budget kBuildProfile =
+    Budget::ratio("building a profile with a length query after each append, 10x the PVIs",
+                  "buildProfile/10000", "buildProfile/1000", 15.0);
+const Budget kHeightAllocates = Budget::counter("a height query allocates nothing",
+                                                "heightAtRandomChainage/10000", "allocations", 0.0);
+
+} // namespace
+} // namespace zem_math::bench
