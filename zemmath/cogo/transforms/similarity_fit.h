@@ -1,0 +1,28 @@
+#pragma once
+
+#include <zemmath/cogo/transforms/similarity_transform.h>
+#include <zemmath/foundation/export.h>
+#include <zemmath/foundation/points/point_2d.h>
+
+#include <vector>
+
+namespace zem_math {
+
+/// A similarity transformation in closed form from points known in both systems: the shift of the
+/// centroids, the mean ratio of the distances from them as the scale (1 with `fixedScale` set), and
+/// the mean difference of the directions from them as the rotation.
+///
+/// This is a mean of ratios and directions, not a least-squares fit, and it is weak with points
+/// near the centroid: a pair whose source or target lies within 0.001 m of its centroid in both
+/// coordinates has no direction and plays no part in scale and rotation. One pair gives a pure
+/// shift. False, with `transformation` untouched, for no pairs or when no pair is left to give a
+/// scale or a rotation.
+[[nodiscard]] ZEMMATH_API bool ComputeSimilarity(CHorzSimilarityTransform& transformation,
+                                                 const std::vector<TPointPair>& pairs,
+                                                 bool fixedScale);
+
+/// `point` mapped by `transformation` (see `CHorzSimilarityTransform`).
+ZEMMATH_API void forwardSimilarityTransform(const CHorzSimilarityTransform& transformation,
+                                            const C2DPoint& point, C2DPoint& out);
+
+} // namespace zem_math
