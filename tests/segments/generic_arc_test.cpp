@@ -1,0 +1,98 @@
+#include <zemmath/segments/curves/curve_arc.h>
+
+#include <gtest/gtest.h>
+
+#include "../support/placement.h"
+#include "../support/random.h"
+#include <cmath>
+
+namespace zem_math {
+namespace {
+
+constexpr double kPiValue = 3.141592653589793;
+
+// Round trip of points beside arcs, at the origin and on the grid, in both senses.
+TEST(GenericArc, StationOffsetRoundTrip) {
+    for (const test::Placement& placement : test::kPlacements) {
+        for (const double radius : {5.0, 80.0, 5000.0}) {
+            for (const bool positive : {true, false}) {
+                SCOPED_TRACE(testing::Message() << placement.name << " R " << radius);
+                CCurveArc arc;
+                const auto start = placement.at<C2DPoint>(0.0, 0.0);
+                arc.setPlacementDeg(start.x, start.y, placement.turnDegrees);
+                arc.getCurveGeom().SetDefinition(1.3 * kPiValue * radius, radius, positive);
+                const double length = arc.getTotalLength();
+                for (const double fraction : {0.0, 0.01, 0.3, 0.77, 0.999, 1.0}) {
+                    // Positive fractions of the radius lie inside, towards the centre.
+                    for (const double inwards : {-3.0, -0.2, 0.0, 0.1, 0.8}) {
+                        const double offset = positive ? inwards : -inwards;
+                        C2DPoint point;
+                        ASSERT_TRUE(
+                            arc.getPointAtOffset(fraction * length, offset * radius, point));
+                        double distance = 0.0;
+                        double found = 0.0;
+                        ASSERT_TRUE(arc.getStationOffset(point, distance, found))
+                            << fraction << " " << offset;
+                        EXPECT_NEAR(distance, fraction * length,
+                                    5e-9 * std::fmax(1.0, radius / 100.0));
+                        EXPECT_NEAR(found, offset * radius, 5e-9 * std::fmax(1.0, radius / 100.0));
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A millimetre along the arc beyond either end is still beside it in the tolerant mode.
+TEST(GenericArc, TolerantModeAcceptsAMillimetreBeyondTheEnds) {
+    for (const test::Placement& placement : test::kPlacements) {
+        SCOPED_TRACE(placement.name);
+        CCurveArc arc;
+        const auto start = placement.at<C2DPoint>(0.0, 0.0);
+        arc.setPlacementDeg(start.x, start.y, placement.turnDegrees);
+        arc.getCurveGeom().SetDefinition(100.0, 300.0, true);
+        CPlaneAngle tangent;
+        arc.getStartAzimuth(tangent);
+        const C2DPoint before = tangent.getPolarPoint(-0.0009, arc.getStartPoint());
+        double distance = 1.0;
+        double offset = 1.0;
+        ASSERT_TRUE(arc.getStationOffset(before, distance, offset));
+        EXPECT_EQ(distance, 0.0);
+        ASSERT_TRUE(arc.getEndAzimuth(tangent));
+        const C2DPoint beyond = tangent.getPolarPoint(0.0009, arc.getEndPoint());
+        ASSERT_TRUE(arc.getStationOffset(beyond, distance, offset));
+        EXPECT_NEAR(distance, 100.0009, 1e-6);
+        const C2DPoint farBeyond = tangent.getPolarPoint(0.002, arc.getEndPoint());
+        EXPECT_FALSE(arc.getStationOffset(farBeyond, distance, offset));
+
+        arc.setStrictRangeMode();
+        EXPECT_FALSE(arc.getStationOffset(beyond, distance, offset));
+    }
+}
+
+TEST(GenericArc, BoundingBoxHoldsDenseSamples) {
+    test::Random random(9);
+    for (int i = 0; i < 50; ++i) {
+        CCurveArc arc;
+        arc.setPlacementDeg(5400000.0, 500000.0, random.uniform(-180.0, 180.0));
+        const double radius = random.uniform(5.0, 500.0);
+        arc.getCurveGeom().SetDefinition(random.uniform(0.1, 6.2) * radius, radius,
+                                         random.sign() > 0.0);
+        const C2DMinMaxBox box = arc.getBoundingBox();
+        C2DMinMaxBox sampled;
+        for (int k = 0; k <= 5000; ++k) {
+            C2DPoint point;
+            ASSERT_TRUE(arc.getPointAt(arc.getTotalLength() * k / 5000.0, point));
+            sampled.add(point);
+        }
+        EXPECT_NEAR(box.getBottomLeft().x, sampled.getBottomLeft().x, 1e-3 * radius / 100.0 + 1e-8);
+        EXPECT_NEAR(box.getTopRight().y, sampled.getTopRight().y, 1e-3 * radius / 100.0 + 1e-8);
+        EXPECT_LE(box.getBottomLeft().x, sampled.getBottomLeft().x + 1e-8);
+        EXPECT_LE(box.getBottomLeft().y, sampled.getBottomLeft().y + 1e-8);
+        EXPECT_GE(box.getTopRight().x, sampled.getTopRight().x - 1e-8);
+        EXPECT_GE(box.getTopRight().y, sampled.getTopRight().y - 1e-8);
+    }
+}
+
+} // namespace
+} // namespace zem_math
