@@ -36,6 +36,11 @@ Merged weightedMean2(Real& sigma1, Real sigma2) {
     return {variance, variance / variance2};
 }
 
+/// `weightedMean2` in single precision: squared as floats, merged as doubles.
+Merged weightedMean2Float(float& sigma1, float sigma2) {
+    return weightedMean2(sigma1, sigma2);
+}
+
 struct MergedPoint {
     Merged plan;
     Merged height;
@@ -64,7 +69,7 @@ void CovSigmaWeighted(double sigmas1[3], const double sigmas2[2]) {
 
 int CovMeanFloat(float sigmas1[4], const float sigmas2[4]) {
     for (int i = 0; i < kFloatSigmaCount; ++i) {
-        weightedMean2(sigmas1[i], sigmas2[i]);
+        weightedMean2Float(sigmas1[i], sigmas2[i]);
     }
     return 1;
 }

@@ -33,7 +33,8 @@ int Get3DCircleFrom3Points(Circle3DResult& out, const TCoord3& p1, const TCoord3
     const TCartesianVector3 normal = upwardUnitVector(perpendicular);
     const TCartesianVector3 bisector = chord1.cross(normal);
     const double along = 0.5 * (chord1 + chord2).dot(chord2) / bisector.dot(chord2);
-    const TCartesianVector3 toCentre = chord1 * 0.5 + bisector * along;
+    const TCartesianVector3 toCentre =
+        detail::multiplyVector3(chord1, 0.5) + detail::multiplyVector3(bisector, along);
     out = {toPoint(first + toCentre), toPoint(normal), toCentre.length()};
     return kSpatialSolved;
 }

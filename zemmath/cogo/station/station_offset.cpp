@@ -3,7 +3,7 @@
 #include <zemmath/cogo/station/station_offset.h>
 #include <zemmath/foundation/geodesy/elevation_factor.h>
 #include <zemmath/foundation/geodesy/geo_delta.h>
-#include <zemmath/foundation/geodesy/geodesic_direct.h>
+#include <zemmath/foundation/points/direction_vector3.h>
 #include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/foundation/scalar/tolerance.h>
 #include <zemmath/segments/lines/line.h>
@@ -16,9 +16,6 @@ namespace {
 
 /// Length of the line that stands for an unbounded one.
 constexpr double kReferenceLength = 10000.0;
-/// The WGS84 ellipsoid of the foot and target points.
-constexpr double kWgs84SemiMajorAxis = 6378137.0;
-constexpr double kWgs84InverseFlattening = 298.257223563;
 /// An Earth radius within 1e-12 of 0 stands for the Gaussian mean radius.
 constexpr double kGaussianRadius = 0.0;
 
@@ -35,20 +32,21 @@ double heightDifference(const TCoord3& point, const TCoord3& start) {
     return point.isZValid() && start.isZValid() ? point.z - start.z : kNaN;
 }
 
-/// The end of the geodesic from `start` (latitude, longitude) whose plan length, reduced to the
-/// ellipsoid by the elevation factor of the start, is `north`, `east`.
+/// The end of the geodesic from `start` (latitude, longitude) along the plan vector `north`,
+/// `east`, which is a length at the start's height: it goes up by the elevation factor here and
+/// the reduced end point takes it down again. A missing height counts as 0 there.
 C2DPoint geodesicEnd(const TCoord3& start, double north, double east) {
-    // Scaling the plan vector up by the elevation factor and reducing it again cancels out; the
-    // direct problem sees the plan length itself.
-    const double length = std::sqrt(north * north + east * east);
-    double azimuth = std::atan2(east, north) * kDegreesPerRadian;
-    if (azimuth < 0.0) {
-        azimuth += 360.0;
+    TCoord3 reducedStart = start;
+    reducedStart.z = heightOrZero(start);
+    CDirectionVector3 vector;
+    vector.set(north, east, 0.0);
+    const double factor = ElevationFactor(reducedStart.z, kGaussianRadius);
+    if (!isZero(factor)) {
+        vector.scaleXY(factor);
     }
-    C2DPoint end;
-    GeodesicDirect(kWgs84SemiMajorAxis, kWgs84InverseFlattening, start.get2D(), azimuth, length,
-                   end);
-    return end;
+    TCoord3 end;
+    vector.getReducedEndPoint(reducedStart, end);
+    return end.get2D();
 }
 
 bool planStationOffset(StationOffsetResult& result, const TCoord3& point, const TCoord3& start,

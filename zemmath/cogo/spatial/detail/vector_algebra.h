@@ -17,6 +17,10 @@ inline void setCoordinates(TCoord3& point, const TCartesianVector3& v) {
     point.z = v.z;
 }
 
+inline TCartesianVector3 multiplyVector3(const TCartesianVector3& v, double factor) {
+    return v * factor;
+}
+
 inline TCartesianVector3 divideVector3(const TCartesianVector3& v, double divisor) {
     return v * (1.0 / divisor);
 }
