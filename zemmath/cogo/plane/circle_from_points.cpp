@@ -29,11 +29,24 @@ bool circleWithCentreOn(const TLineCoefficients& normal, const C2DPoint& p1, con
         !FindLineIntersection(bisector, normal, toCentre)) {
         return false;
     }
-    out = {p1 + toCentre, p1, p2, toCentre.getLength()};
+    out.centre = p1 + toCentre;
+    out.firstPoint = p1;
+    out.secondPoint = p2;
+    out.radius = toCentre.getLength();
     return true;
 }
 
 } // namespace
+
+CArcPointsRadius::CArcPointsRadius() = default;
+
+CArcPointsRadius& CArcPointsRadius::operator=(const CArcPointsRadius& other) {
+    centre = other.centre;
+    firstPoint = other.firstPoint;
+    secondPoint = other.secondPoint;
+    radius = other.radius;
+    return *this;
+}
 
 bool GetCentreFrom3Points(C2DPoint p1, C2DPoint p2, C2DPoint p3, CArcPointsRadius& out) {
     const C2DPoint second = p2 - p1;

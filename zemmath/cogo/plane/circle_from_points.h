@@ -7,8 +7,13 @@
 namespace zem_math {
 
 /// A circle constructed from points: its centre and radius, and the first two of those points.
-class CArcPointsRadius {
+class ZEMMATH_API CArcPointsRadius {
 public:
+    /// Three points at (0, 0) and no radius.
+    CArcPointsRadius();
+    CArcPointsRadius(const CArcPointsRadius&) = default;
+    CArcPointsRadius& operator=(const CArcPointsRadius& other);
+
     C2DPoint centre;
     C2DPoint firstPoint;
     C2DPoint secondPoint;
