@@ -159,6 +159,7 @@ private:
     std::vector<ConstraintPointer>* listOfKind(int kind);
 
     std::vector<std::int32_t> computeRemap() const;
+    std::vector<std::int32_t> findPlanRepresentatives(const std::vector<std::int32_t>& remap) const;
     bool fillBuildInput(BuildInput& input, const std::vector<std::int32_t>& remap) const;
     static bool appendConstraintSegments(SurfaceTinConstraint& constraint, int marker,
                                          bool needsAreaRecord, BuildInput& input);

@@ -3,8 +3,11 @@
 #include <zemmath/surfaces/triangulator/triangulate.h>
 #include <zemmath/surfaces/triangulator/triangulateio.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string>
+#include <utility>
 
 namespace zem_math {
 
@@ -34,6 +37,17 @@ void detachSharedArrays(triangulateio& out, const triangulateio& in) {
     if (out.regionList == in.regionList) {
         out.regionList = nullptr;
     }
+}
+
+/// Spreads the bits of `value` to the even bits of the result.
+std::uint64_t spreadBits(std::uint32_t value) {
+    std::uint64_t x = value;
+    x = (x | (x << 16)) & 0x0000FFFF0000FFFFull;
+    x = (x | (x << 8)) & 0x00FF00FF00FF00FFull;
+    x = (x | (x << 4)) & 0x0F0F0F0F0F0F0F0Full;
+    x = (x | (x << 2)) & 0x3333333333333333ull;
+    x = (x | (x << 1)) & 0x5555555555555555ull;
+    return x;
 }
 
 } // namespace
@@ -127,6 +141,57 @@ void SurfaceTin::remapConstraintIndices(SurfaceTinConstraint& constraint,
     }
 }
 
+// For every kept point the lowest-numbered kept point at its plan position (-1 for the others).
+// The points are visited along a space-filling curve, so that each query of the plan index starts
+// near the previous one, and points of one plan position come out lowest-numbered first.
+std::vector<std::int32_t>
+SurfaceTin::findPlanRepresentatives(const std::vector<std::int32_t>& remap) const {
+    const std::int32_t count = getNumberOfPoints();
+    double low[2] = {std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::infinity()};
+    double high[2] = {-low[0], -low[1]};
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (remap[i] >= 0) {
+            for (int axis = 0; axis < 2; ++axis) {
+                low[axis] = std::min(low[axis], points[i].at(axis));
+                high[axis] = std::max(high[axis], points[i].at(axis));
+            }
+        }
+    }
+    constexpr double kCells = 4294967295.0;
+    double scale[2];
+    for (int axis = 0; axis < 2; ++axis) {
+        const double extent = high[axis] - low[axis];
+        scale[axis] = extent > 0.0 ? kCells / extent : 0.0;
+    }
+    std::vector<std::pair<std::uint64_t, std::int32_t>> order;
+    order.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (remap[i] >= 0) {
+            const auto cell = [&](int axis) {
+                const double q = (points[i].at(axis) - low[axis]) * scale[axis];
+                return static_cast<std::uint32_t>(std::min(q, kCells));
+            };
+            order.emplace_back(spreadBits(cell(0)) | (spreadBits(cell(1)) << 1), i);
+        }
+    }
+    std::sort(order.begin(), order.end());
+
+    TSurfacePointQuadtree planIndex(points, kLeafCapacity);
+    std::vector<std::int32_t> representative(static_cast<std::size_t>(count), -1);
+    for (const auto& entry : order) {
+        const std::int32_t i = entry.second;
+        const std::int32_t found = planIndex.findPointIndex(points[i]);
+        if (found < 0) {
+            planIndex.insertPoint(i);
+            representative[i] = i;
+        } else {
+            representative[i] = found;
+        }
+    }
+    return representative;
+}
+
 bool SurfaceTin::fillBuildInput(BuildInput& input, const std::vector<std::int32_t>& remap) const {
     const std::int32_t count = getNumberOfPoints();
     const std::size_t kept = static_cast<std::size_t>(count - getNumberOfIgnoredPoints());
@@ -148,28 +213,26 @@ bool SurfaceTin::fillBuildInput(BuildInput& input, const std::vector<std::int32_
     in.numberOfPointAttributes = 1;
 
     // Points at one plan position become one input point, which the lower-numbered one gives.
-    std::vector<TCartesianVector3> positions;
-    positions.reserve(kept);
-    TSurfacePointQuadtree planIndex(positions, kLeafCapacity);
+    const std::vector<std::int32_t> representative = findPlanRepresentatives(remap);
     input.inputNumber.assign(static_cast<std::size_t>(count), -1);
+    std::int32_t inputCount = 0;
     for (std::int32_t i = 0; i < count; ++i) {
         if (remap[i] < 0) {
             continue;
         }
-        const TCartesianVector3& point = points[i];
-        std::int32_t number = planIndex.findPointIndex(point);
-        if (number < 0) {
-            positions.push_back(point);
-            number = static_cast<std::int32_t>(positions.size() - 1);
-            planIndex.insertPoint(number);
-            in.pointList[2 * number] = point.x;
-            in.pointList[2 * number + 1] = point.y;
-            in.pointAttributeList[number] = point.z;
-            in.pointMarkerList[number] = remap[i] + kInputMarker;
+        if (representative[i] != i) {
+            input.inputNumber[i] = input.inputNumber[representative[i]];
+            continue;
         }
+        const std::int32_t number = inputCount++;
+        const TCartesianVector3& point = points[i];
+        in.pointList[2 * number] = point.x;
+        in.pointList[2 * number + 1] = point.y;
+        in.pointAttributeList[number] = point.z;
+        in.pointMarkerList[number] = remap[i] + kInputMarker;
         input.inputNumber[i] = number;
     }
-    in.numberOfPoints = static_cast<int>(positions.size());
+    in.numberOfPoints = inputCount;
 
     for (const ConstraintPointer& constraint : breaklines) {
         if (!appendConstraintSegments(*constraint, kBreaklineMarker, false, input)) {

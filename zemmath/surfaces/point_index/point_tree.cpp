@@ -139,8 +139,13 @@ std::int32_t PointTree<Axes>::findPointIndex(const TCartesianVector3& p) {
         return -1;
     }
     positionCursor(p);
-    if (!descendToLeaf()) {
-        return -1;
+    // A search that fails leaves the cursor where the point would go, so that inserting it next
+    // does not descend again.
+    while (cursorNode->count == 0) {
+        if (children(cursorNode)[childNumber(p, cursorCentre)] == nullptr) {
+            return -1;
+        }
+        descend();
     }
     for (Entry* entry = entries(cursorNode); entry != nullptr; entry = entry->next) {
         if (isSame(pointAt(entry->index), p)) {
@@ -148,7 +153,6 @@ std::int32_t PointTree<Axes>::findPointIndex(const TCartesianVector3& p) {
             return entry->index;
         }
     }
-    cursorNode = nullptr;
     return -1;
 }
 
