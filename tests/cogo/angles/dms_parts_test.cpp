@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace zem_math {
 namespace {
 
@@ -40,6 +42,18 @@ TEST(DmsParts, RoundingUpToAMinuteLeavesNoSeconds) {
     degreesToDmsParts(10.0 + 29.0 / 60.0 + 59.9 / 3600.0, d, m, s);
     EXPECT_EQ(m, 29);
     EXPECT_NEAR(s, 59.9, 1e-9);
+}
+
+TEST(DmsParts, ValuesWithoutWholeDegreesGiveNaNSeconds) {
+    for (const double value : {std::nan(""), 1e300, -3e9}) {
+        int d = 5;
+        int m = 5;
+        double s = 5.0;
+        degreesToDmsParts(value, d, m, s);
+        EXPECT_EQ(d, 0);
+        EXPECT_EQ(m, 0);
+        EXPECT_TRUE(std::isnan(s));
+    }
 }
 
 TEST(DmsParts, PartsToDegrees) {

@@ -1,4 +1,5 @@
 #include <zemmath/cogo/angles/dms_parts.h>
+#include <zemmath/foundation/scalar/constants.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -11,12 +12,20 @@ namespace {
 constexpr double kMinuteRounding = 0.0001;
 constexpr double kDegreesPerSecond = 0.0002777777777777778;
 constexpr double kDegreesPerMinute = 0.016666666666666666;
+constexpr double kLargestWholeDegrees = 2147483647.0;
 
 } // namespace
 
 void degreesToDmsParts(double degrees, int& wholeDegrees, int& minutes, double& seconds) {
     const bool negative = degrees < 0.0;
     const double magnitude = std::abs(degrees);
+    // Whole degrees must fit the integer.
+    if (!(magnitude < kLargestWholeDegrees)) {
+        wholeDegrees = 0;
+        minutes = 0;
+        seconds = kNaN;
+        return;
+    }
     int d = static_cast<int>(magnitude);
     const double x = (magnitude - d) * 60.0;
     int m = static_cast<int>(x + kMinuteRounding);

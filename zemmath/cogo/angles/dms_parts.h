@@ -10,6 +10,8 @@ namespace zem_math {
 ///
 /// Beware: there is no carry. A value within 0.0001 minute below a whole minute is rounded UP to
 /// that minute with 0 seconds, so the minutes can be 60 (10.99999999 gives (10, 60, 0)).
+///
+/// A value that is NaN, infinite or beyond 2^31 - 1 degrees in size gives (0, 0, NaN).
 ZEMMATH_API void degreesToDmsParts(double degrees, int& wholeDegrees, int& minutes,
                                    double& seconds);
 
