@@ -188,6 +188,18 @@ TEST(CurveGeomSpiral, ProjectionRoundTripsBesideTheCurve) {
     }
 }
 
+// Far inside a leaving spiral, where the radius has grown to six times its start value.
+TEST(CurveGeomSpiral, ProjectionStaysOnTheCurve) {
+    CCurveGeomSpiral spiral;
+    ASSERT_TRUE(spiral.setDefinition(60.0, 50.0, true, false));
+    const C2DPoint inside = pointAt(spiral, 50.0, 60.0);
+    double offset = 0.0;
+    double distance = 0.0;
+    ASSERT_TRUE(spiral.getProjection(inside.x, inside.y, offset, distance));
+    EXPECT_NEAR(distance, 50.0, 1e-8);
+    EXPECT_NEAR(offset, 60.0, 1e-8);
+}
+
 TEST(CurveGeomSpiral, ProjectionAtTheEndsOfAPiece) {
     CCurveGeomSpiral spiral;
     double offset = 0.0;

@@ -15,7 +15,7 @@ namespace zem_math {
 ///
 /// Surprises:
 /// - A radius of 0 stands for the straight: a spiral between 0 and R is a whole one.
-/// - `setPositive` turns a partial spiral into a whole one and clears the optional value.
+/// - `setPositive` turns a partial spiral into a whole leaving one and clears the optional value.
 /// - The start radius of a whole entering spiral is NaN, and so is `getSignedRadius` of a placed
 ///   one.
 class ZEMMATH_API CCurveGeomSpiral : public CCurveGeomSpiralBase {
