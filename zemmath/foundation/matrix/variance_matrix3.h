@@ -52,7 +52,7 @@ public:
 
     /// Eigen-decomposition by cyclic Jacobi rotations with a falling threshold, **in place**: the
     /// diagonal becomes the eigenvalues, in no particular order, and the columns of the result are
-    /// the matching unit eigenvectors. The off-diagonal elements left are below 3.4e-13 times the
+    /// the matching unit eigenvectors. The off-diagonal elements left are below 1e-12 times the
     /// norm of the input's off-diagonal part, at any scale of the matrix. A matrix with all three
     /// off-diagonal elements exactly 0 gives the identity and stays as it was.
     TMatrix3x3 JacobiEigen3();
