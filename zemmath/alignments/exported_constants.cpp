@@ -1,0 +1,20 @@
+#include <zemmath/alignments/containers/vertical_alignment.h>
+#include <zemmath/alignments/elements/vertical_element_base.h>
+#include <zemmath/alignments/interfaces/vertical_alignment_base.h>
+
+// The library's own definitions of the constants of its exported classes, so that it exports them:
+// a host that binds one to a reference links against these.
+
+namespace zem_math {
+
+constexpr int CAlntV::kFits;
+constexpr int CAlntV::kOverlapsPrevious;
+constexpr int CAlntV::kNoElementData;
+constexpr int CAlntV::kOverlapsNext;
+constexpr std::uint32_t CAlntV::kWholeProfile;
+constexpr int CVertAlntElemBase::kInside;
+constexpr int CVertAlntElemBase::kBeforeStart;
+constexpr int CVertAlntElemBase::kBeyondEnd;
+constexpr std::uint32_t CVertAlntBase::kNoElement;
+
+} // namespace zem_math
