@@ -190,17 +190,16 @@ TEST(AlntV, NeighbourOverlap) {
     ASSERT_TRUE(profile.appendElement(pviElement(0.0, 100.0, 0.0)));
     ASSERT_TRUE(profile.appendElement(pviElement(200.0, 104.0, 100.0)));
     ASSERT_TRUE(profile.appendElement(pviElement(400.0, 100.0, 0.0)));
-    EXPECT_EQ(profile.checkNeighbourOverlap(1, 2, pviElement(300.0, 103.0, 50.0)), CAlntV::kFits);
+    EXPECT_EQ(profile.checkNeighbourOverlap(1, 2, pviElement(300.0, 103.0, 50.0)), kOverlapNone);
     EXPECT_EQ(profile.checkNeighbourOverlap(1, 2, pviElement(260.0, 103.0, 50.0)),
-              CAlntV::kOverlapsPrevious);
-    EXPECT_EQ(profile.checkNeighbourOverlap(1, 2, pviElement(380.0, 103.0, 50.0)),
-              CAlntV::kOverlapsNext);
-    EXPECT_EQ(profile.checkNeighbourOverlap(1, 2, CVerticalLSElement()), CAlntV::kNoElementData);
-    EXPECT_EQ(profile.checkNeighbourOverlap(-1, 5, pviElement(300.0, 103.0, 50.0)), CAlntV::kFits);
+              kOverlapsPrevious);
+    EXPECT_EQ(profile.checkNeighbourOverlap(1, 2, pviElement(380.0, 103.0, 50.0)), kOverlapsNext);
+    EXPECT_EQ(profile.checkNeighbourOverlap(1, 2, CVerticalLSElement()), kOverlapNoElementData);
+    EXPECT_EQ(profile.checkNeighbourOverlap(-1, 5, pviElement(300.0, 103.0, 50.0)), kOverlapNone);
     CAlntV grades;
     ASSERT_TRUE(grades.appendElement(CVerticalElement(10.0, 0.0, 100.0, 1.0)));
     EXPECT_EQ(grades.checkNeighbourOverlap(0, -1, CVerticalElement(10.0, 50.0, 100.0, 1.0)),
-              CAlntV::kFits);
+              kOverlapNone);
 }
 
 TEST(AlntV, ArcProfileFromItsStartPoint) {

@@ -44,6 +44,8 @@ void CAlntV::copyElementsFrom(const CAlntV& other) {
     for (const auto& element : other.elements) {
         if (CAlntVe* clone = element->clone()) {
             elements.emplace_back(clone);
+        } else {
+            invalidateLength(); // the copied length counts an element that is left out
         }
     }
 }
@@ -192,11 +194,11 @@ int CAlntV::checkNeighbourOverlap(int previous, int next, const CAlntVe& element
     const bool examineBefore = before != nullptr && (given || isPviElement(*before));
     const bool examineAfter = after != nullptr && (given || isPviElement(*after));
     if (!examineBefore && !examineAfter) {
-        return kFits;
+        return kOverlapNone;
     }
     CVerticalElementData own;
     if (!element.getAsElementData(own)) {
-        return kNoElementData;
+        return kOverlapNoElementData;
     }
     CVerticalElementData neighbour;
     if (examineBefore && (!before->getAsElementData(neighbour) || !neighbour.isFollowedBy(own))) {
@@ -205,7 +207,7 @@ int CAlntV::checkNeighbourOverlap(int previous, int next, const CAlntVe& element
     if (examineAfter && (!after->getAsElementData(neighbour) || !own.isFollowedBy(neighbour))) {
         return kOverlapsNext;
     }
-    return kFits;
+    return kOverlapNone;
 }
 
 bool CAlntV::geometryEquals(const CAlntV& other) const {

@@ -28,11 +28,12 @@ double CVertAlntElemBase::getEndChainageValue() const {
 
 bool CVertAlntElemBase::getHeightAtChainage(double chainage, double& height) const {
     double distance = 0.0;
-    return chainageToDistance(chainage, distance) && getHeightCodeAt(distance, height) == kInside;
+    return chainageToDistance(chainage, distance) &&
+           getHeightCodeAt(distance, height) == kHeightInside;
 }
 
 bool CVertAlntElemBase::getHeightAt(double distance, double& height) const {
-    return getHeightCodeAt(distance, height) == kInside;
+    return getHeightCodeAt(distance, height) == kHeightInside;
 }
 
 bool CVertAlntElemBase::getGradeAtChainage(double chainage, double& grade) const {

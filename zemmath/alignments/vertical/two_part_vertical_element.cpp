@@ -175,10 +175,10 @@ double CVerticalLSElement::getEndGrade() const {
 
 int CVerticalLSElement::getHeightCodeAt(double distance, double& height) const {
     if (!built) {
-        return kBeyondEnd;
+        return kHeightBeyondEnd;
     }
     const int code = firstPart.getHeightCodeAt(distance, height);
-    if (code != kBeyondEnd) {
+    if (code != kHeightBeyondEnd) {
         return code;
     }
     return secondPart.getHeightCodeAt(distance - firstPart.getLength(), height);

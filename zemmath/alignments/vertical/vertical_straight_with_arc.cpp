@@ -101,10 +101,10 @@ double CAlntVeLsWithArc::getEndGrade() const {
 
 int CAlntVeLsWithArc::getHeightCodeAt(double distance, double& height) const {
     if (!isValid()) {
-        return kBeyondEnd;
+        return kHeightBeyondEnd;
     }
     const int code = straight.getHeightCodeAt(distance, height);
-    if (code != kBeyondEnd) {
+    if (code != kHeightBeyondEnd) {
         return code;
     }
     return arc.getHeightCodeAt(distance - getArcOffset(), height);
