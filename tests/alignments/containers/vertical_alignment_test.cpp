@@ -190,16 +190,17 @@ TEST(AlntV, NeighbourOverlap) {
     ASSERT_TRUE(profile.appendElement(pviElement(0.0, 100.0, 0.0)));
     ASSERT_TRUE(profile.appendElement(pviElement(200.0, 104.0, 100.0)));
     ASSERT_TRUE(profile.appendElement(pviElement(400.0, 100.0, 0.0)));
-    EXPECT_EQ(profile.checkNeighbourOverlap(1, 2, pviElement(300.0, 103.0, 50.0)), kOverlapNone);
+    EXPECT_EQ(profile.checkNeighbourOverlap(1, 2, pviElement(300.0, 103.0, 50.0)), CAlntV::kFits);
     EXPECT_EQ(profile.checkNeighbourOverlap(1, 2, pviElement(260.0, 103.0, 50.0)),
-              kOverlapsPrevious);
-    EXPECT_EQ(profile.checkNeighbourOverlap(1, 2, pviElement(380.0, 103.0, 50.0)), kOverlapsNext);
-    EXPECT_EQ(profile.checkNeighbourOverlap(1, 2, CVerticalLSElement()), kOverlapNoElementData);
-    EXPECT_EQ(profile.checkNeighbourOverlap(-1, 5, pviElement(300.0, 103.0, 50.0)), kOverlapNone);
+              CAlntV::kOverlapsPrevious);
+    EXPECT_EQ(profile.checkNeighbourOverlap(1, 2, pviElement(380.0, 103.0, 50.0)),
+              CAlntV::kOverlapsNext);
+    EXPECT_EQ(profile.checkNeighbourOverlap(1, 2, CVerticalLSElement()), CAlntV::kNoElementData);
+    EXPECT_EQ(profile.checkNeighbourOverlap(-1, 5, pviElement(300.0, 103.0, 50.0)), CAlntV::kFits);
     CAlntV grades;
     ASSERT_TRUE(grades.appendElement(CVerticalElement(10.0, 0.0, 100.0, 1.0)));
     EXPECT_EQ(grades.checkNeighbourOverlap(0, -1, CVerticalElement(10.0, 50.0, 100.0, 1.0)),
-              kOverlapNone);
+              CAlntV::kFits);
 }
 
 TEST(AlntV, ArcProfileFromItsStartPoint) {

@@ -136,8 +136,8 @@ TEST(VertAlntBase, SearchFindsWhatAWalkFindsFromAnyHint) {
         const double chainage = trial % 3 == 0   ? near
                                 : trial % 3 == 1 ? random.uniform(4990.0, ends.back() + 10.0)
                                                  : near + random.uniform(-0.002, 0.002);
-        std::uint32_t hint =
-            trial % 5 == 0 ? kNoElementIndex : static_cast<std::uint32_t>(random.integer(0, 320));
+        std::uint32_t hint = trial % 5 == 0 ? CVertAlntBase::kNoElement
+                                            : static_cast<std::uint32_t>(random.integer(0, 320));
         double expectedDistance = 0.0;
         const CVertAlntElemBase* expected = walkBack(profile, chainage, expectedDistance);
         double distance = 0.0;

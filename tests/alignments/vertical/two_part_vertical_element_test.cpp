@@ -120,7 +120,7 @@ TEST(VerticalLSElement, AStartInsideTheCurveLeavesItUnbuilt) {
     double value = 0.0;
     EXPECT_FALSE(element.getHLengthInM(value));
     EXPECT_FALSE(element.getGradeAt(0.0, value));
-    EXPECT_EQ(element.getHeightCodeAt(0.0, value), kHeightBeyondEnd);
+    EXPECT_EQ(element.getHeightCodeAt(0.0, value), CVertAlntElemBase::kBeyondEnd);
     EXPECT_EQ(element.getStepLength(460.0, 0.01), 0.0);
 }
 

@@ -121,11 +121,11 @@ TEST(AlntVeArc, EndsSnapWithinAMillimetre) {
     const CAlntVeArc arc = makeArc(0.0, 10.0, -3.0, 1.0, 2000.0);
     const double length = arc.getLength();
     double height = -1.0;
-    EXPECT_EQ(arc.getHeightCodeAt(length + 0.0005, height), kHeightInside);
+    EXPECT_EQ(arc.getHeightCodeAt(length + 0.0005, height), CVertAlntElemBase::kInside);
     EXPECT_EQ(height, arc.getEndHeight());
     height = -1.0;
-    EXPECT_EQ(arc.getHeightCodeAt(length + 0.002, height), kHeightBeyondEnd);
-    EXPECT_EQ(arc.getHeightCodeAt(-0.002, height), kHeightBeforeStart);
+    EXPECT_EQ(arc.getHeightCodeAt(length + 0.002, height), CVertAlntElemBase::kBeyondEnd);
+    EXPECT_EQ(arc.getHeightCodeAt(-0.002, height), CVertAlntElemBase::kBeforeStart);
     EXPECT_EQ(height, -1.0);
     double grade = 0.0;
     EXPECT_FALSE(arc.getGradeAt(-0.002, grade));

@@ -20,7 +20,7 @@ TEST(VerticalElement, HeightStepOfZeroLength) {
     EXPECT_EQ(step.getStartHeight(), 5.0);
     EXPECT_EQ(step.getEndHeight(), 7.0);
     double height = 0.0;
-    EXPECT_EQ(step.getHeightCodeAt(0.0, height), kHeightInside);
+    EXPECT_EQ(step.getHeightCodeAt(0.0, height), CVertAlntElemBase::kInside);
     EXPECT_EQ(height, 7.0);
     CVerticalElementData record;
     ASSERT_TRUE(step.getAsElementData(record));
@@ -50,11 +50,11 @@ TEST(VerticalElement, GradeThroughTwoPoints) {
 TEST(VerticalElement, HeightsSnapOnlyWithinAMillimetreOfAnEnd) {
     const CVerticalElement grade(50.0, 100.0, 20.0, 3.0);
     double height = -1.0;
-    EXPECT_EQ(grade.getHeightCodeAt(20.0009, height), kHeightInside);
+    EXPECT_EQ(grade.getHeightCodeAt(20.0009, height), CVertAlntElemBase::kInside);
     EXPECT_DOUBLE_EQ(height, 50.6);
     height = -1.0;
-    EXPECT_EQ(grade.getHeightCodeAt(20.002, height), kHeightBeyondEnd);
-    EXPECT_EQ(grade.getHeightCodeAt(-0.002, height), kHeightBeforeStart);
+    EXPECT_EQ(grade.getHeightCodeAt(20.002, height), CVertAlntElemBase::kBeyondEnd);
+    EXPECT_EQ(grade.getHeightCodeAt(-0.002, height), CVertAlntElemBase::kBeforeStart);
     EXPECT_EQ(height, -1.0);
     EXPECT_TRUE(grade.getHeightAtChainage(99.9995, height));
     EXPECT_EQ(height, 50.0);

@@ -44,8 +44,6 @@ void CAlntV::copyElementsFrom(const CAlntV& other) {
     for (const auto& element : other.elements) {
         if (CAlntVe* clone = element->clone()) {
             elements.emplace_back(clone);
-        } else {
-            invalidateLength(); // the copied length counts an element that is left out
         }
     }
 }
@@ -194,11 +192,11 @@ int CAlntV::checkNeighbourOverlap(int previous, int next, const CAlntVe& element
     const bool examineBefore = before != nullptr && (given || isPviElement(*before));
     const bool examineAfter = after != nullptr && (given || isPviElement(*after));
     if (!examineBefore && !examineAfter) {
-        return kOverlapNone;
+        return kFits;
     }
     CVerticalElementData own;
     if (!element.getAsElementData(own)) {
-        return kOverlapNoElementData;
+        return kNoElementData;
     }
     CVerticalElementData neighbour;
     if (examineBefore && (!before->getAsElementData(neighbour) || !neighbour.isFollowedBy(own))) {
@@ -207,7 +205,7 @@ int CAlntV::checkNeighbourOverlap(int previous, int next, const CAlntVe& element
     if (examineAfter && (!after->getAsElementData(neighbour) || !own.isFollowedBy(neighbour))) {
         return kOverlapsNext;
     }
-    return kOverlapNone;
+    return kFits;
 }
 
 bool CAlntV::geometryEquals(const CAlntV& other) const {

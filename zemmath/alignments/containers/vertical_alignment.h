@@ -11,14 +11,6 @@
 
 namespace zem_math {
 
-/// Codes of `CAlntV::checkNeighbourOverlap`.
-///@{
-inline constexpr int kOverlapNone = 0;
-inline constexpr int kOverlapsPrevious = 1;
-inline constexpr int kOverlapNoElementData = 2;
-inline constexpr int kOverlapsNext = 3;
-///@}
-
 /// The vertical alignment (profile): an ordered list of vertical elements with a start height.
 ///
 /// The profile owns its elements: it clones every element it is given, places the clone after its
@@ -40,6 +32,14 @@ inline constexpr int kOverlapsNext = 3;
 class ZEMMATH_API CAlntV : public CVertAlntBase, public CAlntBaseImpl {
 public:
     ZEMMATH_TYPED_OBJECT(CAlntV);
+
+    /// Codes of `checkNeighbourOverlap`.
+    ///@{
+    static constexpr int kFits = 0;
+    static constexpr int kOverlapsPrevious = 1;
+    static constexpr int kNoElementData = 2;
+    static constexpr int kOverlapsNext = 3;
+    ///@}
 
     CAlntV() = default;
     /// Clones the elements of `other` without placing them again; the copy is not frozen.
@@ -83,8 +83,8 @@ public:
     [[nodiscard]] static CAlntVe* CloneElement(const CAlntVe& element);
     [[nodiscard]] bool isEmpty() const { return elements.empty(); }
     /// Whether `element` fits between element `previous` and element `next` (either may be
-    /// negative or beyond the count: none): one of the overlap codes above. Only elements given in
-    /// PVI form can overlap.
+    /// negative or beyond the count: none): one of the codes above. Only elements given in PVI form
+    /// can overlap.
     [[nodiscard]] int checkNeighbourOverlap(int previous, int next, const CAlntVe& element) const;
 
     /// The shared fields, the start height and every element (`isEqual`) alike.

@@ -28,12 +28,11 @@ double CVertAlntElemBase::getEndChainageValue() const {
 
 bool CVertAlntElemBase::getHeightAtChainage(double chainage, double& height) const {
     double distance = 0.0;
-    return chainageToDistance(chainage, distance) &&
-           getHeightCodeAt(distance, height) == kHeightInside;
+    return chainageToDistance(chainage, distance) && getHeightCodeAt(distance, height) == kInside;
 }
 
 bool CVertAlntElemBase::getHeightAt(double distance, double& height) const {
-    return getHeightCodeAt(distance, height) == kHeightInside;
+    return getHeightCodeAt(distance, height) == kInside;
 }
 
 bool CVertAlntElemBase::getGradeAtChainage(double chainage, double& grade) const {

@@ -8,13 +8,6 @@ namespace zem_math {
 class CAlntVe;
 class CVerticalElementData;
 
-/// Codes of `CVertAlntElemBase::getHeightCodeAt`.
-///@{
-inline constexpr int kHeightInside = 0;
-inline constexpr int kHeightBeforeStart = 1;
-inline constexpr int kHeightBeyondEnd = 2;
-///@}
-
 /// Heights and grades of a vertical alignment element: a grade, parabola, two-part element,
 /// vertical arc or straight with arc.
 ///
@@ -44,8 +37,14 @@ public:
     [[nodiscard]] virtual double getEndGrade() const = 0;
     ///@}
 
-    /// The height at `distance`: `kHeightInside`, or `kHeightBeforeStart` or `kHeightBeyondEnd`
-    /// with `height` untouched.
+    /// Codes of `getHeightCodeAt`.
+    ///@{
+    static constexpr int kInside = 0;
+    static constexpr int kBeforeStart = 1;
+    static constexpr int kBeyondEnd = 2;
+    ///@}
+    /// The height at `distance`: `kInside`, or `kBeforeStart` or `kBeyondEnd` with `height`
+    /// untouched.
     virtual int getHeightCodeAt(double distance, double& height) const = 0;
     /// True only inside the element.
     ///@{

@@ -36,7 +36,8 @@ bool CVertAlntBase::getEndHeight(double& height) const {
 bool CVertAlntBase::getHeightAtChainage(double chainage, double& height) const {
     double distance = 0.0;
     const CVertAlntElemBase* element = findElementAt(chainage, &distance, nullptr);
-    return element != nullptr && element->getHeightCodeAt(distance, height) == kHeightInside;
+    return element != nullptr &&
+           element->getHeightCodeAt(distance, height) == CVertAlntElemBase::kInside;
 }
 
 bool CVertAlntBase::getHeightAtChainageExtrapolated(double chainage, double& height,
@@ -157,7 +158,7 @@ bool CVertAlntBase::searchElement(double chainage, bool& found, std::uint32_t& i
                                   double& upper) const {
     const std::uint32_t count = getNumberOfElements();
     const std::uint32_t remembered = cachedElementIndex;
-    if (remembered != kNoElementIndex) {
+    if (remembered != kNoElement) {
         for (std::uint32_t k = remembered; k < count && k <= remembered + 1; ++k) {
             if (!startOf(k, start)) {
                 return false;
@@ -206,7 +207,7 @@ bool CVertAlntBase::walkElement(double chainage, bool& found, std::uint32_t& ind
     const std::uint32_t remembered = cachedElementIndex;
     bool haveUpper = false;
     std::uint32_t from = count - 1;
-    if (remembered != kNoElementIndex && remembered < count - 1) {
+    if (remembered != kNoElement && remembered < count - 1) {
         double successorStart = 0.0;
         if (!startOf(remembered + 1, successorStart)) {
             return false;

@@ -10,9 +10,6 @@ namespace zem_math {
 class CAlntVe;
 class CVertAlntElemBase;
 
-/// The element index that stands for no element.
-inline constexpr std::uint32_t kNoElementIndex = 0xFFFFFFFFU;
-
 /// A vertical alignment (a profile): a sequence of vertical elements in chainage order. Every
 /// query is built here on the element count, the element by index and the start height, so that
 /// any implementation answers alike.
@@ -34,6 +31,9 @@ inline constexpr std::uint32_t kNoElementIndex = 0xFFFFFFFFU;
 class ZEMMATH_API CVertAlntBase : public CAlntBase {
 public:
     ZEMMATH_TYPED_OBJECT(CVertAlntBase);
+
+    /// The index value that stands for no element.
+    static constexpr std::uint32_t kNoElement = 0xFFFFFFFFU;
 
     ~CVertAlntBase() override;
 
@@ -60,8 +60,8 @@ public:
     /// The grade in percent; false outside the profile.
     virtual bool getGradeAtChainage(double chainage, double& grade) const;
     /// The element that holds `chainage`, with the distance into it when `distance` is given; null
-    /// when there is none. A hint, when given, is the index to start from (`kNoElementIndex` for
-    /// none) and receives the index found.
+    /// when there is none. A hint, when given, is the index to start from (`kNoElement` for none)
+    /// and receives the index found.
     virtual CVertAlntElemBase* findElementAt(double chainage, double* distance,
                                              std::uint32_t* indexHint) const;
 
@@ -102,7 +102,7 @@ private:
                      double& upper) const;
     ///@}
 
-    mutable std::uint32_t cachedElementIndex = kNoElementIndex;
+    mutable std::uint32_t cachedElementIndex = kNoElement;
 };
 
 } // namespace zem_math

@@ -175,10 +175,10 @@ double CVerticalLSElement::getEndGrade() const {
 
 int CVerticalLSElement::getHeightCodeAt(double distance, double& height) const {
     if (!built) {
-        return kHeightBeyondEnd;
+        return kBeyondEnd;
     }
     const int code = firstPart.getHeightCodeAt(distance, height);
-    if (code != kHeightBeyondEnd) {
+    if (code != kBeyondEnd) {
         return code;
     }
     return secondPart.getHeightCodeAt(distance - firstPart.getLength(), height);

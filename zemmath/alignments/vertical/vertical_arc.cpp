@@ -196,22 +196,22 @@ bool CAlntVeArc::snapDistance(double& distance) const {
 
 int CAlntVeArc::getHeightCodeAt(double distance, double& height) const {
     if (!snapDistance(distance)) {
-        return distance < 0.0 ? kHeightBeforeStart : kHeightBeyondEnd;
+        return distance < 0.0 ? kBeforeStart : kBeyondEnd;
     }
     if (isRadiusZero()) {
         height = startPoint.value;
-        return kHeightInside;
+        return kInside;
     }
     const StationAndValue centre = getCentre();
     const double across = (startPoint.chainage + distance) - centre.chainage;
     const double rise = std::sqrt(radius * radius - across * across);
     height = radius > 0.0 ? centre.value - rise : centre.value + rise;
-    return kHeightInside;
+    return kInside;
 }
 
 bool CAlntVeArc::getGradeAt(double distance, double& grade) const {
     double height = 0.0;
-    if (!snapDistance(distance) || getHeightCodeAt(distance, height) != kHeightInside) {
+    if (!snapDistance(distance) || getHeightCodeAt(distance, height) != kInside) {
         return false;
     }
     if (isRadiusZero()) {

@@ -176,12 +176,12 @@ int CVerticalElement::getHeightCodeAt(double distance, double& height) const {
         if (std::abs(length - distance) <= EPSILON_MM) {
             distance = length;
         } else if (distance > length) {
-            return kHeightBeyondEnd;
+            return kBeyondEnd;
         }
     } else if (std::abs(distance) <= EPSILON_MM) {
         distance = 0.0;
     } else if (distance < 0.0) {
-        return kHeightBeforeStart;
+        return kBeforeStart;
     }
     if (isCurved()) {
         height = isZero(length) ? startHeight
@@ -192,7 +192,7 @@ int CVerticalElement::getHeightCodeAt(double distance, double& height) const {
     } else {
         height = startGrade * distance * 0.01 + startHeight;
     }
-    return kHeightInside;
+    return kInside;
 }
 
 bool CVerticalElement::getGradeAt(double distance, double& grade) const {

@@ -101,10 +101,10 @@ double CAlntVeLsWithArc::getEndGrade() const {
 
 int CAlntVeLsWithArc::getHeightCodeAt(double distance, double& height) const {
     if (!isValid()) {
-        return kHeightBeyondEnd;
+        return kBeyondEnd;
     }
     const int code = straight.getHeightCodeAt(distance, height);
-    if (code != kHeightBeyondEnd) {
+    if (code != kBeyondEnd) {
         return code;
     }
     return arc.getHeightCodeAt(distance - getArcOffset(), height);
