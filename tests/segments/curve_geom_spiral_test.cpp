@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/random.h"
 #include <cmath>
 #include <limits>
 
@@ -227,6 +228,43 @@ TEST(CurveGeomSpiral, ProjectionAtTheEndsOfAPiece) {
     ASSERT_TRUE(spiral.getProjection(middle.x, middle.y, offset, distance));
     EXPECT_NEAR(distance, 30.0, 1e-9);
     EXPECT_NEAR(offset, 0.0, 1e-9);
+}
+
+// Against the nearest of dense samples, also for points past either end.
+TEST(CurveGeomSpiral, ProjectionFindsTheNearestPoint) {
+    test::Random random(17);
+    for (int i = 0; i < 120; ++i) {
+        CCurveGeomSpiral spiral(random.integer(1, 2));
+        const double length = random.uniform(20.0, 200.0);
+        const double radius = length * random.uniform(1.5, 10.0);
+        const bool positive = random.sign() > 0.0;
+        const int kind = random.integer(0, 2);
+        bool defined = false;
+        if (kind == 2) {
+            defined = spiral.setDefinition(length / 3.0, radius * 3.0, radius, positive);
+        } else {
+            defined = spiral.setDefinition(length, radius, positive, kind == 0);
+        }
+        ASSERT_TRUE(defined) << i;
+        const double total = spiral.getTotalLength();
+        const double north = random.uniform(-0.3, 1.3) * total;
+        const double east = random.uniform(-0.4, 0.4) * total;
+        double offset = 0.0;
+        double distance = 0.0;
+        if (!spiral.getProjection(north, east, offset, distance)) {
+            // Only a partial entering spiral refuses, and only points behind its start.
+            EXPECT_TRUE(kind == 2 && north < 0.0) << i;
+            continue;
+        }
+        double nearest = 1e300;
+        for (int k = 0; k <= 20000; ++k) {
+            const C2DPoint on = pointAt(spiral, total * k / 20000.0);
+            nearest = std::fmin(nearest, std::hypot(on.x - north, on.y - east));
+        }
+        EXPECT_LE(offset, nearest + 0.001) << i;
+        const C2DPoint foot = pointAt(spiral, distance);
+        EXPECT_NEAR(std::hypot(foot.x - north, foot.y - east), offset, 1e-7) << i;
+    }
 }
 
 // The turn of a piece that starts after the law has turned past a half circle.
