@@ -203,6 +203,24 @@ TEST(AlntV, NeighbourOverlap) {
               CAlntV::kFits);
 }
 
+TEST(AlntV, OfOverlappingCurvesTheEarlierIsDropped) {
+    CAlntV profile;
+    ASSERT_TRUE(profile.appendElement(pviElement(0.0, 100.0, 0.0)));
+    ASSERT_TRUE(profile.appendElement(pviElement(200.0, 104.0, 150.0)));
+    const CVerticalLSElement overlapping = pviElement(300.0, 100.0, 150.0);
+    EXPECT_EQ(profile.checkNeighbourOverlap(1, -1, overlapping), CAlntV::kOverlapsPrevious);
+    EXPECT_TRUE(profile.appendElement(overlapping)) << "the edit itself succeeds";
+    ASSERT_TRUE(profile.appendElement(pviElement(500.0, 99.0, 0.0)));
+    const auto* earlier = CVerticalLSElement::castFrom(profile.getVertElement(1));
+    const auto* later = CVerticalLSElement::castFrom(profile.getVertElement(2));
+    ASSERT_TRUE(earlier->isValid());
+    EXPECT_EQ(earlier->getSecondPart(), nullptr);
+    EXPECT_EQ(earlier->getEndChainageValue(), 200.0) << "it runs straight to its PVI";
+    ASSERT_TRUE(later->isValid());
+    EXPECT_NE(later->getSecondPart(), nullptr);
+    EXPECT_TRUE(profile.getVertElement(3)->isValid());
+}
+
 TEST(AlntV, ArcProfileFromItsStartPoint) {
     CAlntV profile;
     profile.setStartChainage(0.0);

@@ -24,7 +24,8 @@ namespace zem_math {
 /// the unplaced elements until then (a copy, which is not frozen, does the same).
 ///
 /// Surprises:
-/// - Of two overlapping PVI curves the earlier is left unbuilt and the edit still answers true;
+/// - Of two overlapping PVI curves the earlier is dropped (its element runs straight to its PVI)
+///   and the edit still answers true;
 ///   `checkNeighbourOverlap` and each element's `isValid` are the caller's tests.
 /// - `setStartHeight` and `setStartChainage` rewrite the first PVI from both stored fields and
 ///   move no other PVI.
