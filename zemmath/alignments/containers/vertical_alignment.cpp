@@ -44,6 +44,8 @@ void CAlntV::copyElementsFrom(const CAlntV& other) {
     for (const auto& element : other.elements) {
         if (CAlntVe* clone = element->clone()) {
             elements.emplace_back(clone);
+        } else {
+            invalidateLength(); // the copied length counts an element that is left out
         }
     }
 }
