@@ -139,80 +139,105 @@ bool CCurveIp::failStraight(bool result) {
     return result;
 }
 
+/// What the placement of a curved IP starts from; turns in radians, signed like the radius.
+struct CCurveIp::Turns {
+    CPlaneAngle back;
+    CPlaneAngle ahead;
+    double entryTurn = 0.0;
+    double exitTurn = 0.0;
+    double radius = 0.0;
+};
+
 bool CCurveIp::recompute() {
     if (isStraight()) {
         recomputeStraight();
         return true;
     }
-    CPlaneAngle back;
-    CPlaneAngle ahead;
-    getStartAzimuth(back);
-    if (!getEndAzimuth(ahead) || !back.isValid()) {
+    Turns turns;
+    if (!readTurns(turns)) {
         return failStraight(false);
     }
-    const CCurveGeomSpiral& entry = spiralIn.getCurveGeom();
-    const CCurveGeomSpiral& exit = spiralOut.getCurveGeom();
-    CPlaneAngle entryTurn;
-    CPlaneAngle exitTurn;
-    if (!entry.getEndAzimuth(entryTurn) || !exit.getEndAzimuth(exitTurn)) {
-        return failStraight(false);
-    }
-    const double radius = getSpiralInRadius();
-    // Without a radius the spirals cannot leave the IP.
-    if (isZero(radius)) {
-        return failStraight(false);
-    }
-
-    // The centre lies on two lines parallel to the tangents, found from the IP; everything is
-    // computed relative to the IP so that grid coordinates keep their precision.
-    const double entryOffset = entry.getEndEast();
-    const double exitOffset = exit.getLaw().getEndEast();
-    const C2DPoint ip(ipNorth, ipEast);
-    const C2DPoint toBackLine =
-        rightNormal(back) * (radius * std::cos(entryTurn.getRadians()) + entryOffset);
-    const C2DPoint toAheadLine =
-        rightNormal(ahead) * (radius * std::cos(exitTurn.getRadians()) - exitOffset);
-    double alongBack = 0.0;
-    double alongAhead = 0.0;
-    if (!intersectRays(toBackLine, back.getDirectionVector(), toAheadLine,
-                       ahead.getDirectionVector(), alongBack, alongAhead)) {
+    C2DPoint toCentre;
+    if (!findCentre(turns, toCentre)) {
         return failStraight(true);
     }
-    const C2DPoint toCentre = toBackLine + back.getDirectionVector() * alongBack;
+    if (!placeCurveParts(turns, toCentre)) {
+        return failStraight(false);
+    }
+    fitTangent();
+    return true;
+}
 
+bool CCurveIp::readTurns(Turns& turns) const {
+    getStartAzimuth(turns.back);
+    CPlaneAngle entryTurn;
+    CPlaneAngle exitTurn;
+    if (!getEndAzimuth(turns.ahead) || !spiralIn.getCurveGeom().getEndAzimuth(entryTurn) ||
+        !spiralOut.getCurveGeom().getEndAzimuth(exitTurn)) {
+        return false;
+    }
+    turns.entryTurn = entryTurn.getRadians();
+    turns.exitTurn = exitTurn.getRadians();
+    turns.radius = getSpiralInRadius();
+    // Without a radius the spirals cannot leave the IP.
+    return !isZero(turns.radius);
+}
+
+bool CCurveIp::findCentre(const Turns& turns, C2DPoint& toCentre) const {
+    // The centre lies on two lines parallel to the tangents. Everything is relative to the IP, so
+    // that grid coordinates keep their precision.
+    const double entryOffset = spiralIn.getCurveGeom().getEndEast();
+    const double exitOffset = spiralOut.getCurveGeom().getLaw().getEndEast();
+    const C2DPoint toBackLine =
+        rightNormal(turns.back) * (turns.radius * std::cos(turns.entryTurn) + entryOffset);
+    const C2DPoint toAheadLine =
+        rightNormal(turns.ahead) * (turns.radius * std::cos(turns.exitTurn) - exitOffset);
+    double alongBack = 0.0;
+    double alongAhead = 0.0;
+    if (!intersectRays(toBackLine, turns.back.getDirectionVector(), toAheadLine,
+                       turns.ahead.getDirectionVector(), alongBack, alongAhead)) {
+        return false;
+    }
+    toCentre = toBackLine + turns.back.getDirectionVector() * alongBack;
+    return true;
+}
+
+bool CCurveIp::placeCurveParts(const Turns& turns, const C2DPoint& toCentre) {
     CPlaneAngle arcStartDirection;
     if (!spiralIn.getEndAzimuth(arcStartDirection)) {
-        return failStraight(false);
+        return false;
     }
     CPlaneAngle arcEndDirection;
     spiralOut.getStartAzimuth(arcEndDirection);
-    const C2DPoint toArcStart = toCentre - rightNormal(arcStartDirection) * radius;
-    const C2DPoint toArcEnd = toCentre - rightNormal(arcEndDirection) * radius;
+    const C2DPoint toArcStart = toCentre - rightNormal(arcStartDirection) * turns.radius;
+    const C2DPoint toArcEnd = toCentre - rightNormal(arcEndDirection) * turns.radius;
 
     // The arc turns by the deflection less both spiral turns, which must keep the side of R.
-    const double deflection = (ahead - back).getRadians();
-    const double arcTurn = deflection - entryTurn.getRadians() - exitTurn.getRadians();
+    const double arcTurn =
+        (turns.ahead - turns.back).getRadians() - turns.entryTurn - turns.exitTurn;
     if (!placeArc(toCentre, toArcStart, toArcEnd, arcTurn)) {
-        return failStraight(false);
+        return false;
     }
+    const C2DPoint ip(ipNorth, ipEast);
     arc.setPlacement(ip.x + toArcStart.x, ip.y + toArcStart.y, arcStartDirection);
     spiralOut.setPlacement(ip.x + toArcEnd.x, ip.y + toArcEnd.y, arcEndDirection);
+    const CCurveGeomSpiral& entry = spiralIn.getCurveGeom();
     const double localNorth = entry.getEndNorth();
     const double localEast = entry.getEndEast();
     const CPlaneAngle entryRotation = spiralIn.getRotation();
     spiralIn.setPlacement(ip.x + toArcStart.x - entryRotation.getRotatedX(localNorth, localEast),
                           ip.y + toArcStart.y - entryRotation.getRotatedY(localNorth, localEast),
                           entryRotation);
+    return true;
+}
 
+void CCurveIp::fitTangent() {
     const C2DPoint start(getStartNorth(), getStartEast());
-    const C2DPoint entryStart(spiralIn.getStartNorth(), spiralIn.getStartEast());
-    const double tangentLength = C2DPoint::getDistance(start, entryStart);
-    tangent.getCurveGeom().setLength(tangentLength);
-    const C2DPoint tangentEnd(tangent.getEndNorth(), tangent.getEndEast());
-    if (!tangentEnd.isEqualMM(entryStart)) {
+    const C2DPoint entryStart = spiralIn.getStartPoint();
+    tangent.getCurveGeom().setLength(C2DPoint::getDistance(start, entryStart));
+    if (!tangent.getEndPoint().isEqualMM(entryStart)) {
         tangent.getCurveGeom().setLength(0.0);
     }
-    return true;
 }
 
 bool CCurveIp::placeArc(const C2DPoint& centre, const C2DPoint& start, const C2DPoint& end,

@@ -144,8 +144,18 @@ public:
     const CGenericSpiral& getSpiralOut() const override { return spiralOut; }
 
 private:
+    struct Turns;
+
     /// Makes the IP straight and answers `result`.
     bool failStraight(bool result);
+    /// The tangent directions, the spiral turns and the radius; false when one cannot be formed.
+    bool readTurns(Turns& turns) const;
+    /// The arc's centre relative to the IP; false for parallel centre lines.
+    bool findCentre(const Turns& turns, C2DPoint& toCentre) const;
+    /// Places the spirals and the arc about the centre; false when the arc would turn against R.
+    bool placeCurveParts(const Turns& turns, const C2DPoint& toCentre);
+    /// Extends the tangent to the entry spiral, or gives it length 0 when that lies behind.
+    void fitTangent();
     /// Places the arc between its end points about `centre`; false when it would turn against R.
     bool placeArc(const C2DPoint& centre, const C2DPoint& start, const C2DPoint& end,
                   double expectedTurn);
