@@ -101,7 +101,7 @@ TEST(CurveSpiral, RefusesAPointBeyondItsEnd) {
     double distance = 0.0;
     double offset = 0.0;
     EXPECT_FALSE(spiral.getStationOffset(beyond, distance, offset));
-    // The mended refinement: a point beside a leaving spiral is found, not refused.
+    // Beside a leaving spiral, where a refinement that stops early misses the foot.
     C2DPoint beside;
     ASSERT_TRUE(spiral.getPointAtOffset(45.05, 15.0, beside));
     ASSERT_TRUE(spiral.getStationOffset(beside, distance, offset));
