@@ -1,6 +1,7 @@
 #include <zemmath/cogo/plane/arc_geometry.h>
 #include <zemmath/foundation/scalar/constants.h>
 
+#include <boost/multiprecision/cpp_bin_float.hpp>
 #include <gtest/gtest.h>
 
 #include "../../support/placement.h"
@@ -66,6 +67,18 @@ C2DPoint pointAlong(const C2DPoint& centre, double radius, double startAzimuth, 
     return centre + C2DPoint(std::cos(azimuth), std::sin(azimuth)) * radius;
 }
 
+/// The same from the stored centre and start, in exact arithmetic.
+C2DPoint exactPointAlong(const C2DPoint& centre, const C2DPoint& start, double arcLength,
+                         bool counterClockwise) {
+    using Exact = boost::multiprecision::cpp_bin_float_50;
+    const Exact dx = Exact(start.x) - centre.x;
+    const Exact dy = Exact(start.y) - centre.y;
+    const Exact radius = sqrt(dx * dx + dy * dy);
+    const Exact azimuth = atan2(dy, dx) + (counterClockwise ? -1 : 1) * Exact(arcLength) / radius;
+    return {static_cast<double>(centre.x + radius * cos(azimuth)),
+            static_cast<double>(centre.y + radius * sin(azimuth))};
+}
+
 TEST(ArcGeometry, PointAndTangentAtAnArcLengthFarFromTheOrigin) {
     test::Random random(105);
     for (const test::Placement& placement : test::kPlacements) {
@@ -82,10 +95,9 @@ TEST(ArcGeometry, PointAndTangentAtAnArcLengthFarFromTheOrigin) {
             TCoord3 point;
             ASSERT_TRUE(calcArcChordPoint(point, arcLength, TCoord3(start), TCoord3(start),
                                           TCoord3(centre), counterClockwise));
-            const C2DPoint expected =
-                pointAlong(centre, radius, startAzimuth, arcLength, counterClockwise);
-            EXPECT_NEAR(point.x, expected.x, 1e-8);
-            EXPECT_NEAR(point.y, expected.y, 1e-8);
+            const C2DPoint expected = exactPointAlong(centre, start, arcLength, counterClockwise);
+            EXPECT_NEAR(point.x, expected.x, 1e-9);
+            EXPECT_NEAR(point.y, expected.y, 1e-9);
 
             double azimuth = 0.0;
             ASSERT_TRUE(calcArcTangentDirection(azimuth, arcLength, TCoord3(start), TCoord3(start),
