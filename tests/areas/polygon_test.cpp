@@ -190,3 +190,35 @@ TEST(Vector2D, LengthCrossAndDot) {
 
 } // namespace
 } // namespace zem_math
+
+namespace zem_math {
+namespace {
+
+TEST(PolygonAreaCut, SideRaysToTheRightReachTheTarget) {
+    const Points chain({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    const C2DPolygon polygon(&chain);
+    ASSERT_DOUBLE_EQ(polygon.getSignedArea(), -100.0);
+    for (const double target : {150.0, -150.0}) {
+        C2DPoint a;
+        C2DPoint b;
+        ASSERT_TRUE(getAreaCutParallelToChord(polygon, CPlaneAngle(180.0), CPlaneAngle(180.0),
+                                              target, a, b))
+            << target;
+        const Points closed({{0, 0}, {10, 0}, {10, 10}, {0, 10}, b, a});
+        EXPECT_NEAR(C2DPolygon(&closed).getSignedArea(), -150.0, 1e-9) << target;
+    }
+}
+
+TEST(C2DPolygon, ClosingPointOnTheRayAtGridIsKept) {
+    const Points chain({{5400000.123, 500000.456}, {5400010.123, 500000.456}});
+    const C2DPolygon polygon(&chain);
+    C2DPoint q;
+    ASSERT_TRUE(getAreaClosingPoint(polygon, CPlaneAngle(90.0), 50.0, q));
+    EXPECT_GT(q.y, 500000.456) << "ahead of the first point";
+    EXPECT_EQ(getCrossingSegment(polygon, {0, 0}, {1, 1}, 0, 17), -1) << "a last point past the end";
+    const Points none({});
+    EXPECT_EQ(getCrossingSegment(C2DPolygon(&none), {0, 0}, {1, 1}, 0, -1), -1);
+}
+
+} // namespace
+} // namespace zem_math

@@ -199,7 +199,7 @@ int getCrossingSegment(const C2DPolygon& polygon, const C2DPoint& a, const C2DPo
                        int firstPoint, int lastPoint) {
     const int n = polygon.getNumberOfPoints();
     const int first = firstPoint > 0 ? firstPoint : 0;
-    const bool wholeLoop = lastPoint < 0 || lastPoint == n;
+    const bool wholeLoop = lastPoint < 0 || lastPoint >= n;
     const int lastEdge = wholeLoop ? n - 2 : lastPoint - 1;
     for (int edge = first; edge <= lastEdge; ++edge) {
         if (crossesEdge(polygon, a, b, edge)) {
@@ -295,8 +295,9 @@ bool getAreaClosingPoint(const C2DPolygon& polygon, const CPlaneAngle& direction
     if (!trianglePointOnRay(direction, first, last, target - signedArea, out)) {
         return false;
     }
-    if (isZero(signedArea) && !direction.isOnRay(first, out) &&
-        !trianglePointOnRay(direction, first, last, -target, out)) {
+    // A point on the forward ray; a test by the ray's own rounding would refuse most of them.
+    const bool ahead = (out - first) * direction.getDirectionVector() >= 0.0;
+    if (isZero(signedArea) && !ahead && !trianglePointOnRay(direction, first, last, -target, out)) {
         return false;
     }
     return !intersectClosingPoint(polygon, out);

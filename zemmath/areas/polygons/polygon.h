@@ -74,7 +74,8 @@ ZEMMATH_API double extremePoints(const C2DPolygon& polygon, const CPlaneAngle& d
                                              const CPlaneAngle& direction);
 /// The first edge that the segment a-b meets, ends included, or -1. With `lastPoint` < 0 or equal
 /// to the count the edges from `firstPoint` round the whole loop, the closing edge last; otherwise
-/// the edges between point indices `firstPoint` and `lastPoint`.
+/// the edges between point indices `firstPoint` and `lastPoint`; a `lastPoint` beyond the count
+/// means the whole loop.
 [[nodiscard]] ZEMMATH_API int getCrossingSegment(const C2DPolygon& polygon, const C2DPoint& a,
                                                  const C2DPoint& b, int firstPoint, int lastPoint);
 /// The first pair of non-adjacent edges that cross, from edge `startEdge` on; with `closed` the

@@ -28,6 +28,23 @@ bool meetOnRay(const C2DPoint& origin, const CPlaneAngle& direction, const C2DPo
     return true;
 }
 
+/// The area that the trapezoid must add to bring the chain to `targetArea`. Side rays that leave
+/// the chord from the first to the last point to its right subtract what they enclose, so there
+/// the target is taken with the chain's orientation.
+double remainingArea(const C2DPolygon& polygon, const CPlaneAngle& directionAtFirst,
+                     double targetArea) {
+    const int n = polygon.getNumberOfPoints();
+    const double signedArea = polygon.getSignedArea();
+    CPlaneAngle chord;
+    chord.setByPoints(polygon.getPoint(0), polygon.getPoint(n - 1));
+    const bool toTheRight = (directionAtFirst - chord).getSin() > 0.0;
+    if (!toTheRight) {
+        return targetArea - signedArea;
+    }
+    const double oriented = signedArea <= 0.0 ? -std::abs(targetArea) : targetArea;
+    return signedArea - oriented;
+}
+
 } // namespace
 
 bool getSplitLineForArea(const C2DPolygon& polygon, const C2DPoint& a, const C2DPoint& b,
@@ -83,9 +100,9 @@ bool getAreaCutParallelToChord(const C2DPolygon& polygon, const CPlaneAngle& dir
     if (n < 2) {
         return false;
     }
-    return getSplitLineForArea(polygon, polygon.getPoint(0), polygon.getPoint(n - 1),
-                               directionAtFirst, directionAtLast,
-                               targetArea - polygon.getSignedArea(), cutOnFirstSide, cutOnLastSide);
+    return getSplitLineForArea(
+        polygon, polygon.getPoint(0), polygon.getPoint(n - 1), directionAtFirst, directionAtLast,
+        remainingArea(polygon, directionAtFirst, targetArea), cutOnFirstSide, cutOnLastSide);
 }
 
 bool getAreaCutByDirection(const C2DPolygon& polygon, const CPlaneAngle& directionAtFirst,
@@ -97,7 +114,7 @@ bool getAreaCutByDirection(const C2DPolygon& polygon, const CPlaneAngle& directi
     }
     const C2DPoint first = polygon.getPoint(0);
     const C2DPoint last = polygon.getPoint(n - 1);
-    const double remaining = targetArea - polygon.getSignedArea();
+    const double remaining = remainingArea(polygon, directionAtFirst, targetArea);
     C2DPoint corner;
     if (meetOnRay(first, cutDirection, last, directionAtLast, corner)) {
         return getSplitLineForArea(polygon, first, corner, directionAtFirst, directionAtLast,
