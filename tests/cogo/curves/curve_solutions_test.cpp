@@ -257,6 +257,49 @@ TEST(CurveSolutions, ArcFromTwoPointsAndARadius) {
     }
 }
 
+TEST(CurveSolutions, GeographicArcsMeasureInLocalMetres) {
+    // Offsets are taken at the mean latitude of their two points, which shifts the scale of East
+    // by some 1e-4 m over these 40 m.
+    constexpr double kSphere = 1e-3;
+    const TCoord3 a(47.0, 8.0, 500.0);
+    double lat = 0.0;
+    double lon = 0.0;
+    GetGeoOffsetFromMetres(a.x, a.y, 60.0, 0.0, lat, lon);
+    const TCoord3 b(lat, lon, 510.0);
+    double radius = 0.0;
+    double length = 0.0;
+    TCoord3 centre;
+    ASSERT_EQ(GetRadiusCentreFromTwoPoints(radius, length, centre, a, b, 50.0, kRadiusFormRadius,
+                                           false, true, true),
+              kCurveSolved);
+    double east = 0.0;
+    double north = 0.0;
+    GeoOffsets(a.x, a.y, centre.x, centre.y, east, north);
+    // The chord runs East, so the centre of the clockwise minor arc lies 40 m South of its middle.
+    EXPECT_NEAR(east, 30.0, kSphere);
+    EXPECT_NEAR(north, -40.0, kSphere);
+    EXPECT_EQ(centre.z, 500.0);
+    EXPECT_NEAR(length, 50.0 * 2.0 * std::atan2(30.0, 40.0), kSphere);
+
+    double fromCentre = 0.0;
+    ASSERT_EQ(GetRadiusAndLengthFromCentre(fromCentre, length, true, a, b, centre, true),
+              kCurveSolved);
+    EXPECT_NEAR(fromCentre, 50.0, kSphere);
+    EXPECT_NEAR(length, 50.0 * 2.0 * std::atan2(30.0, 40.0), kSphere);
+
+    CurveData curve;
+    TCoord3 t1;
+    TCoord3 t2;
+    ASSERT_EQ(GetCentreOfCurve(curve, t1, t2, centre, a, 0.0, 90.0, kRadiusFormRadius, 100.0, true),
+              kCurveSolved);
+    GeoOffsets(a.x, a.y, t1.x, t1.y, east, north);
+    EXPECT_NEAR(north, 100.0, kSphere);
+    EXPECT_NEAR(east, 0.0, kSphere);
+    GeoOffsets(a.x, a.y, centre.x, centre.y, east, north);
+    EXPECT_NEAR(north, 100.0, kSphere);
+    EXPECT_NEAR(east, 100.0, kSphere);
+}
+
 TEST(CurveSolutions, ArcFromTwoPointsFailures) {
     const TCoord3 a(0.0, 0.0);
     const TCoord3 b(0.0, 60.0);
