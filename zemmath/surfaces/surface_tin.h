@@ -124,7 +124,8 @@ public:
     /// height along one of the two segments, not their mean.
     ///
     /// `callback` (may be null) receives percentages from 0 to 99, which never fall, and is asked
-    /// before each report whether to stop. True when the surface holds the new triangulation, or
+    /// before each report whether to stop; its range is never set and its progress span is not
+    /// read. True when the surface holds the new triangulation, or
     /// when it has no points. False, with points, triangles, constraints and ignored range as they
     /// were, when cancelled, for one or two points or collinear points, a constraint with fewer
     /// than two vertices or naming an ignored point, a stored index that is not a point, a region
