@@ -322,6 +322,63 @@ TEST(SurfaceTinBuild, DeletingAPointCutsTheIgnoredRange) {
     EXPECT_TRUE(used);
 }
 
+// Points and constraints added between builds are renumbered into the slots of the inserted
+// points; every constraint keeps its coordinates and no host point is lost.
+TEST(SurfaceTinBuild, EditsBetweenBuildsKeepConstraintsOnTheirPoints) {
+    test::Random random(41);
+    SurfaceTin surface;
+    std::vector<TCartesianVector3> host;
+    const auto addHostPoint = [&](const TCartesianVector3& p) {
+        if (surface.addPoint(p) == static_cast<std::int32_t>(surface.getNumberOfPoints() - 1)) {
+            host.push_back(p);
+        }
+    };
+    for (int i = 0; i < 60; ++i) {
+        const double north = random.uniform(0.0, 100.0);
+        const double east = random.uniform(0.0, 100.0);
+        addHostPoint({north, east, random.uniform(0.0, 5.0)});
+    }
+    const auto coordinatesOf = [&surface](const SurfaceTinConstraint& c) {
+        std::vector<TCartesianVector3> vertices;
+        for (const std::int32_t i : c.getPointIndices()) {
+            vertices.push_back(surface.getPoint(i));
+        }
+        return vertices;
+    };
+    std::vector<std::vector<TCartesianVector3>> lines;
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        // A new breakline across the earlier ones, and a few new and moved or deleted points.
+        std::vector<TCartesianVector3> line;
+        for (int k = 0; k < 3; ++k) {
+            const double north = random.uniform(0.0, 100.0);
+            const double east = random.uniform(0.0, 100.0);
+            line.emplace_back(north, east, 1.0 * round);
+        }
+        ASSERT_TRUE(surface.addConstraint(line, SurfaceTin::kBreakline, false));
+        for (const TCartesianVector3& p : line) {
+            host.push_back(p);
+        }
+        lines.push_back(line);
+        for (int k = 0; k < 4; ++k) {
+            const double north = random.uniform(0.0, 100.0);
+            const double east = random.uniform(0.0, 100.0);
+            addHostPoint({north, east, 7.0});
+        }
+        ASSERT_TRUE(surface.triangulate(nullptr));
+        for (int b = 0; b < surface.getNumberOfBreaklines(); ++b) {
+            ASSERT_EQ(coordinatesOf(*surface.getBreakline(b)), lines[b]);
+        }
+        for (const TCartesianVector3& p : host) {
+            const std::int32_t i = surface.addPoint(p);
+            ASSERT_LT(i, surface.getNumberOfPoints() - surface.getNumberOfIgnoredPoints());
+        }
+        ASSERT_EQ(surface.getNumberOfPoints() - surface.getNumberOfIgnoredPoints(),
+                  static_cast<std::int32_t>(host.size()));
+    }
+    EXPECT_GT(surface.getNumberOfIgnoredPoints(), 3);
+}
+
 TEST(SurfaceTinBuild, MovedHoleIsClearedWhereItNowIs) {
     const test::Placement& at = test::kPlacements[3];
     SurfaceTin surface;
