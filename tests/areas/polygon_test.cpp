@@ -215,7 +215,8 @@ TEST(C2DPolygon, ClosingPointOnTheRayAtGridIsKept) {
     C2DPoint q;
     ASSERT_TRUE(getAreaClosingPoint(polygon, CPlaneAngle(90.0), 50.0, q));
     EXPECT_GT(q.y, 500000.456) << "ahead of the first point";
-    EXPECT_EQ(getCrossingSegment(polygon, {0, 0}, {1, 1}, 0, 17), -1) << "a last point past the end";
+    EXPECT_EQ(getCrossingSegment(polygon, {0, 0}, {1, 1}, 0, 17), -1)
+        << "a last point past the end";
     const Points none({});
     EXPECT_EQ(getCrossingSegment(C2DPolygon(&none), {0, 0}, {1, 1}, 0, -1), -1);
 }
