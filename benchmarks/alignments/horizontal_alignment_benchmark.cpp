@@ -1,0 +1,180 @@
+// The reference road in plan: building it element by element with a length query after each
+// append, points and offset points at random chainages, and the projection of random points.
+
+#include <zemmath/alignments/containers/horizontal_alignment.h>
+#include <zemmath/alignments/horizontal/arc_element.h>
+#include <zemmath/alignments/horizontal/spiral_element.h>
+#include <zemmath/alignments/horizontal/straight_element.h>
+
+#include <benchmarks/support/budget.h>
+#include <benchmarks/support/memory_probe.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace zem_math::bench {
+namespace {
+
+double uniform(std::mt19937_64& engine, double low, double high) {
+    return low + (high - low) * (static_cast<double>(engine() >> 11) * 0x1p-53);
+}
+
+/// Straight 150 m, clothoid 80 m, arc 170 m (radius 300 to 1000 m), clothoid 80 m, each curve
+/// turning back towards the start direction, so that the road keeps its heading.
+std::vector<std::unique_ptr<CAlntHe>> referenceElements(std::uint32_t count) {
+    std::mt19937_64 engine(count);
+    std::vector<std::unique_ptr<CAlntHe>> elements;
+    double radius = 0.0;
+    bool right = true;
+    double heading = 0.0; // radians from the start direction
+    for (std::uint32_t i = 0; i < count; ++i) {
+        switch (i % 4) {
+        case 0: {
+            auto line = std::make_unique<CAlntHeSegment>();
+            line->getCurve().getCurveGeom().setLength(150.0);
+            if (i == 0) {
+                line->setStartAzimuth(30.0);
+            }
+            elements.push_back(std::move(line));
+            radius = uniform(engine, 300.0, 1000.0);
+            right = heading <= 0.0;
+            // Two clothoids and the arc turn by (80 / 2 + 170 + 80 / 2) / R.
+            heading += (right ? 1.0 : -1.0) * 250.0 / radius;
+            break;
+        }
+        case 2: {
+            auto arc = std::make_unique<CAlntHeArc>();
+            arc->getCurve().getCurveGeom().SetDefinition(170.0, radius, right);
+            elements.push_back(std::move(arc));
+            break;
+        }
+        default: {
+            auto spiral = std::make_unique<CAlntHeSpiral>();
+            spiral->getCurve().getCurveGeom().setDefinition(80.0, radius, right, i % 4 == 1);
+            elements.push_back(std::move(spiral));
+            break;
+        }
+        }
+    }
+    return elements;
+}
+
+void referenceRoad(CAlntH& road, std::uint32_t count) {
+    road.setStartPoint(5'400'000.0, 500'000.0);
+    for (const auto& element : referenceElements(count)) {
+        road.appendElement(*element);
+    }
+}
+
+void buildRoad(benchmark::State& state) {
+    const auto elements = referenceElements(static_cast<std::uint32_t>(state.range(0)));
+    for ([[maybe_unused]] auto iteration : state) {
+        CAlntH road;
+        road.setStartPoint(5'400'000.0, 500'000.0);
+        double length = 0.0;
+        for (const auto& element : elements) {
+            road.appendElement(*element);
+            road.getHLengthInM(length);
+        }
+        benchmark::DoNotOptimize(length);
+    }
+}
+BENCHMARK(buildRoad)->Arg(1000)->Arg(10000);
+
+/// Random chainages and offsets along a road of `count` elements.
+struct Stations {
+    std::vector<double> chainages;
+    std::vector<double> offsets;
+};
+
+Stations randomStations(const CAlntH& road, std::size_t size) {
+    double length = 0.0;
+    road.getHLengthInM(length);
+    std::mt19937_64 engine(7);
+    Stations stations;
+    for (std::size_t i = 0; i < size; ++i) {
+        stations.chainages.push_back(uniform(engine, 0.0, length));
+        stations.offsets.push_back(uniform(engine, -30.0, 30.0));
+    }
+    return stations;
+}
+
+void pointAtChainage(benchmark::State& state) {
+    CAlntH road;
+    referenceRoad(road, static_cast<std::uint32_t>(state.range(0)));
+    const Stations stations = randomStations(road, 4096);
+    const MemoryProbe probe;
+    std::size_t i = 0;
+    double north = 0.0;
+    double east = 0.0;
+    for ([[maybe_unused]] auto iteration : state) {
+        benchmark::DoNotOptimize(
+            road.getPointAtChainage(stations.chainages[i++ & 4095U], north, east, nullptr));
+    }
+    state.counters["allocations"] = probe.allocations();
+}
+BENCHMARK(pointAtChainage)->Arg(1000);
+
+void pointAtChainageOffset(benchmark::State& state) {
+    CAlntH road;
+    referenceRoad(road, static_cast<std::uint32_t>(state.range(0)));
+    const Stations stations = randomStations(road, 4096);
+    const MemoryProbe probe;
+    std::size_t i = 0;
+    double north = 0.0;
+    double east = 0.0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const std::size_t k = i++ & 4095U;
+        benchmark::DoNotOptimize(road.getPointAtChainageOffset(
+            stations.chainages[k], stations.offsets[k], north, east, nullptr));
+    }
+    state.counters["allocations"] = probe.allocations();
+}
+BENCHMARK(pointAtChainageOffset)->Arg(1000);
+
+void chainageOffsetOfPoint(benchmark::State& state) {
+    CAlntH road;
+    referenceRoad(road, static_cast<std::uint32_t>(state.range(0)));
+    const Stations stations = randomStations(road, 1024);
+    std::vector<C2DPoint> points(stations.chainages.size());
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        road.getPointAtChainageOffset(stations.chainages[k], stations.offsets[k], points[k].x,
+                                      points[k].y, nullptr);
+    }
+    const MemoryProbe probe;
+    std::size_t i = 0;
+    double chainage = 0.0;
+    double offset = 0.0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const C2DPoint& point = points[i++ & 1023U];
+        benchmark::DoNotOptimize(
+            road.FindChainageOffset(point.x, point.y, chainage, offset, nullptr, nullptr));
+    }
+    state.counters["allocations"] = probe.allocations();
+}
+BENCHMARK(chainageOffsetOfPoint)->Arg(1000)->Arg(10000);
+
+const Budget kBuildRoad =
+    Budget::ratio("building a road with a length query after each append, 10x the elements",
+                  "buildRoad/10000", "buildRoad/1000", 15.0);
+const Budget kPoint =
+    Budget::inT("a point at a random chainage of the reference road", "pointAtChainage/1000", 15.0);
+const Budget kOffsetPoint =
+    Budget::inT("an offset point at a random chainage of the reference road",
+                "pointAtChainageOffset/1000", 40.0);
+const Budget kProjection = Budget::inT("chainage and offset of a point beside the reference road",
+                                       "chainageOffsetOfPoint/1000", 600.0);
+const Budget kProjectionScale =
+    Budget::ratio("chainage and offset of a point, 10x the elements", "chainageOffsetOfPoint/10000",
+                  "chainageOffsetOfPoint/1000", 2.5);
+const Budget kPointAllocates = Budget::counter("a point query allocates nothing",
+                                               "pointAtChainageOffset/1000", "allocations", 0.0);
+const Budget kProjectionAllocates = Budget::counter(
+    "a projection allocates nothing", "chainageOffsetOfPoint/10000", "allocations", 0.0);
+
+} // namespace
+} // namespace zem_math::bench

@@ -1,0 +1,266 @@
+#include <zemmath/alignments/containers/horizontal_alignment.h>
+#include <zemmath/alignments/horizontal/arc_element.h>
+#include <zemmath/alignments/horizontal/straight_element.h>
+
+#include <tests/alignments/horizontal/road_fixture.h>
+#include <tests/support/placement.h>
+#include <tests/support/random.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace zem_math {
+namespace {
+
+using test::arc;
+using test::spiral;
+using test::straight;
+
+TEST(HorizontalAlignment, AppendsPlaceAndKeepTheLength) {
+    CAlntH alignment;
+    alignment.setStartChainage(100.0);
+    for (const double length : {10.0, 20.0, 30.0}) {
+        ASSERT_TRUE(alignment.appendElement(straight(length)));
+    }
+    double length = 0.0;
+    ASSERT_TRUE(alignment.getHLengthInM(length));
+    EXPECT_EQ(length, 60.0);
+    double chainage = 0.0;
+    ASSERT_TRUE(alignment.getElement(2)->getStartChainage(chainage));
+    EXPECT_EQ(chainage, 130.0);
+    ASSERT_TRUE(alignment.appendElement(straight(5.0)));
+    ASSERT_TRUE(alignment.getHLengthInM(length));
+    EXPECT_EQ(length, 65.0);
+    ASSERT_TRUE(alignment.getEndChainage(chainage));
+    EXPECT_EQ(chainage, 165.0);
+
+    EXPECT_FALSE(alignment.appendElement(CAlntHeArc())); // not valid
+    EXPECT_EQ(alignment.getNumberOfElements(), 4U);
+}
+
+TEST(HorizontalAlignment, ClearingForgetsTheLength) {
+    CAlntH alignment;
+    ASSERT_TRUE(alignment.appendElement(straight(10.0)));
+    double length = 0.0;
+    ASSERT_TRUE(alignment.getHLengthInM(length));
+    alignment.removeAllElements();
+    ASSERT_TRUE(alignment.getHLengthInM(length));
+    EXPECT_EQ(length, 0.0);
+    ASSERT_TRUE(alignment.appendElement(straight(7.0)));
+    ASSERT_TRUE(alignment.getHLengthInM(length));
+    EXPECT_EQ(length, 7.0);
+    ASSERT_TRUE(alignment.removeElement(0));
+    ASSERT_TRUE(alignment.getHLengthInM(length));
+    EXPECT_EQ(length, 0.0);
+}
+
+TEST(HorizontalAlignment, IndicesOutOfRangeChangeNothing) {
+    CAlntH alignment;
+    ASSERT_TRUE(alignment.appendElement(straight(10.0)));
+    EXPECT_EQ(alignment.getElement(1), nullptr);
+    EXPECT_EQ(alignment.getElement(CHorzAlntBase::kNoElement), nullptr);
+    EXPECT_FALSE(alignment.insertElement(2, straight(1.0)));
+    EXPECT_FALSE(alignment.replaceElement(1, straight(1.0)));
+    EXPECT_FALSE(alignment.removeElement(1));
+    double north = 0.0;
+    double east = 0.0;
+    EXPECT_FALSE(alignment.getTangentIntersection(5, north, east));
+    EXPECT_EQ(alignment.getNumberOfElements(), 1U);
+}
+
+/// An element of a random kind; straights have their own direction.
+std::unique_ptr<CAlntHe> drawElement(test::Random& random) {
+    const double length = random.uniform(5.0, 100.0);
+    const double radius = random.sign() * random.uniform(100.0, 1000.0);
+    switch (random.integer(0, 3)) {
+    case 0: {
+        auto line = std::make_unique<CAlntHeSegment>(straight(length));
+        line->setStartAzimuth(random.uniform(0.0, 360.0));
+        return line;
+    }
+    case 1:
+        return std::make_unique<CAlntHeArc>(arc(length, radius));
+    case 2:
+        return std::make_unique<CAlntHeSpiral>(spiral(length, radius, random.integer(0, 1) == 0));
+    default: {
+        auto line = std::make_unique<CAlntHeSegment>(straight(length));
+        line->clearFirst();
+        return line;
+    }
+    }
+}
+
+TEST(HorizontalAlignment, EditsLeaveWhatAFreshBuildGives) {
+    test::Random random(23);
+    CAlntH edited;
+    edited.setStartPoint(test::kGridNorth, test::kGridEast);
+    std::vector<std::unique_ptr<CAlntHe>> definitions;
+    for (int step = 0; step < 400; ++step) {
+        const std::uint32_t count = edited.getNumberOfElements();
+        const int action = random.integer(0, 9);
+        if (action < 4 || count == 0) {
+            definitions.push_back(drawElement(random));
+            ASSERT_TRUE(edited.appendElement(*definitions.back()));
+        } else if (action < 6) {
+            const auto at = static_cast<std::uint32_t>(random.integer(0, static_cast<int>(count)));
+            definitions.insert(definitions.begin() + at, drawElement(random));
+            ASSERT_TRUE(edited.insertElement(at, *definitions[at]));
+        } else if (action < 8) {
+            const auto at =
+                static_cast<std::uint32_t>(random.integer(0, static_cast<int>(count) - 1));
+            definitions[at] = drawElement(random);
+            ASSERT_TRUE(edited.replaceElement(at, *definitions[at]));
+        } else if (action < 9) {
+            const auto at =
+                static_cast<std::uint32_t>(random.integer(0, static_cast<int>(count) - 1));
+            definitions.erase(definitions.begin() + at);
+            ASSERT_TRUE(edited.removeElement(at));
+        } else if (random.integer(0, 5) == 0) {
+            definitions.clear();
+            edited.removeAllElements();
+        }
+        double length = 0.0;
+        ASSERT_TRUE(edited.getHLengthInM(length));
+
+        double sum = 0.0;
+        for (std::uint32_t i = 0; i < edited.getNumberOfElements(); ++i) {
+            double elementLength = 0.0;
+            ASSERT_TRUE(edited.getElement(i)->getHLengthInM(elementLength));
+            sum += elementLength;
+        }
+        ASSERT_EQ(length, sum);
+    }
+    CAlntH fresh;
+    fresh.setStartPoint(test::kGridNorth, test::kGridEast);
+    for (const auto& definition : definitions) {
+        ASSERT_TRUE(fresh.appendElement(*definition));
+    }
+    EXPECT_TRUE(fresh == edited);
+    double north[2] = {0.0, 0.0};
+    double east[2] = {0.0, 0.0};
+    ASSERT_TRUE(fresh.getEndPoint(north[0], east[0]));
+    ASSERT_TRUE(edited.getEndPoint(north[1], east[1]));
+    EXPECT_EQ(north[0], north[1]);
+    EXPECT_EQ(east[0], east[1]);
+}
+
+TEST(HorizontalAlignment, CopiesStayEqualAndSelfAssignmentKeepsTheElements) {
+    test::Random random(3);
+    CAlntH road;
+    test::buildReferenceRoad(road, 12, random, 10.0, 20.0, 30.0);
+    CAlntH copy(road);
+    double length = 0.0;
+    ASSERT_TRUE(road.getHLengthInM(length));
+    EXPECT_TRUE(copy.geometryEquals(road));
+    EXPECT_TRUE(road.geometryEquals(copy));
+    EXPECT_TRUE(copy == road);
+
+    const CAlntH& self = road;
+    road = self;
+    ASSERT_EQ(road.getNumberOfElements(), 12U);
+    EXPECT_TRUE(road == copy);
+
+    copy.setClosed(true);
+    EXPECT_FALSE(copy == road);
+}
+
+TEST(HorizontalAlignment, FrozenAlignmentsPlaceOnRecalculate) {
+    CAlntH alignment;
+    alignment.setStartPoint(5.0, 5.0);
+    alignment.markFrozen();
+    ASSERT_TRUE(alignment.appendElement(straight(10.0)));
+    ASSERT_TRUE(alignment.appendElement(straight(10.0)));
+    double north = 0.0;
+    double east = 0.0;
+    ASSERT_TRUE(alignment.getElement(1)->getStartPoint(north, east));
+    EXPECT_EQ(north, 0.0);
+    alignment.recalculate();
+    EXPECT_FALSE(alignment.isFrozen());
+    ASSERT_TRUE(alignment.getEndPoint(north, east));
+    EXPECT_NEAR(north, 25.0, 1e-12);
+    EXPECT_NEAR(east, 5.0, 1e-12);
+}
+
+TEST(HorizontalAlignment, OffsetJoinsAtTangentsGiveTheOffsetEndPoint) {
+    test::Random random(29);
+    for (const test::Placement& placement : test::kPlacements) {
+        SCOPED_TRACE(placement.name);
+        struct Pair {
+            double firstRadius;  ///< 0 for a straight
+            double secondRadius; ///< 0 for a straight
+        };
+        for (const Pair pair :
+             {Pair{500.0, 750.0}, Pair{0.0, 10000.0}, Pair{20000.0, 0.0}, Pair{-500.0, -750.0}}) {
+            for (int k = 0; k < 20; ++k) {
+                CAlntH alignment;
+                const C2DPoint start = placement.at<C2DPoint>(random.uniform(-500.0, 500.0),
+                                                              random.uniform(-500.0, 500.0));
+                alignment.setStartPoint(start.x, start.y);
+                auto element = [](double radius) -> std::unique_ptr<CAlntHe> {
+                    if (radius == 0.0) {
+                        return std::make_unique<CAlntHeSegment>(straight(60.0));
+                    }
+                    return std::make_unique<CAlntHeArc>(arc(60.0, radius));
+                };
+                auto first = element(pair.firstRadius);
+                first->setFirst();
+                static_cast<void>(first);
+                ASSERT_TRUE(alignment.appendElement(*first));
+                ASSERT_TRUE(alignment.appendElement(*element(pair.secondRadius)));
+                const double offset = 3.5;
+                C2DPoint corner;
+                ASSERT_TRUE(CAlntH::JoinHorzElements(*alignment.getElement(0),
+                                                     *alignment.getElement(1), offset, corner));
+                C2DPoint expected;
+                ASSERT_TRUE(alignment.getElement(0)->getPointAtChainageOffset(
+                    60.0, offset, expected.x, expected.y));
+                EXPECT_NEAR(corner.x, expected.x, 1e-8);
+                EXPECT_NEAR(corner.y, expected.y, 1e-8);
+            }
+        }
+    }
+}
+
+TEST(HorizontalAlignment, OffsetJoinOfTwoStraightsMeetsAtTheMitre) {
+    CAlntH bend;
+    CAlntHeSegment north;
+    north.setFromTwoPoints({0.0, 0.0}, {100.0, 0.0});
+    CAlntHeSegment east;
+    east.setFromTwoPoints({0.0, 0.0}, {0.0, 100.0});
+    ASSERT_TRUE(bend.appendElement(north));
+    ASSERT_TRUE(bend.appendElement(east));
+    C2DPoint corner;
+    ASSERT_TRUE(CAlntH::JoinHorzElements(*bend.getElement(0), *bend.getElement(1), 2.0, corner));
+    EXPECT_NEAR(corner.x, 98.0, 1e-9);
+    EXPECT_NEAR(corner.y, 2.0, 1e-9);
+}
+
+TEST(HorizontalAlignment, TangentIntersectionOfASpiralArcSpiralGroup) {
+    for (const double radius : {300.0, -300.0}) {
+        CAlntH road;
+        CAlntHeSegment lead = straight(50.0);
+        lead.setStartAzimuth(0.0);
+        ASSERT_TRUE(road.appendElement(lead));
+        ASSERT_TRUE(road.appendElement(spiral(60.0, radius, true)));
+        ASSERT_TRUE(road.appendElement(arc(100.0, radius)));
+        ASSERT_TRUE(road.appendElement(spiral(60.0, radius, false)));
+        C2DPoint fromArc;
+        C2DPoint fromSpiral;
+        ASSERT_TRUE(road.getTangentIntersection(2, fromArc.x, fromArc.y));
+        ASSERT_TRUE(road.getTangentIntersection(3, fromSpiral.x, fromSpiral.y));
+        EXPECT_NEAR(fromArc.x, fromSpiral.x, 1e-9);
+        EXPECT_NEAR(fromArc.y, fromSpiral.y, 1e-9);
+        // The intersection lies on the lead straight's line, east 0.
+        EXPECT_NEAR(fromArc.y, 0.0, 1e-9);
+        double north = 0.0;
+        double east = 0.0;
+        EXPECT_FALSE(road.getTangentIntersection(0, north, east));
+    }
+}
+
+} // namespace
+} // namespace zem_math

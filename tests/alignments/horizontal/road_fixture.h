@@ -1,0 +1,67 @@
+#pragma once
+
+#include <zemmath/alignments/containers/horizontal_alignment.h>
+#include <zemmath/alignments/horizontal/arc_element.h>
+#include <zemmath/alignments/horizontal/spiral_element.h>
+#include <zemmath/alignments/horizontal/straight_element.h>
+
+#include <tests/support/random.h>
+
+#include <cstdint>
+
+namespace zem_math::test {
+
+inline CAlntHeSegment straight(double length) {
+    CAlntHeSegment element;
+    element.getCurve().getCurveGeom().setLength(length);
+    return element;
+}
+
+inline CAlntHeArc arc(double length, double radius) {
+    CAlntHeArc element;
+    element.getCurve().getCurveGeom().SetDefinition(length, std::abs(radius), radius > 0.0);
+    return element;
+}
+
+inline CAlntHeSpiral spiral(double length, double radius, bool entering) {
+    CAlntHeSpiral element;
+    element.getCurve().getCurveGeom().setDefinition(length, std::abs(radius), radius > 0.0,
+                                                    entering);
+    return element;
+}
+
+/// The reference road of `count` elements: straight 150 m, clothoid 80 m, arc 170 m of a radius
+/// drawn from 300 to 1000 m, clothoid 80 m, each curve turning back towards the start direction,
+/// from `north`, `east` heading `degrees`.
+inline void buildReferenceRoad(CAlntH& road, std::uint32_t count, Random& random, double north,
+                               double east, double degrees) {
+    road.setStartPoint(north, east);
+    double radius = 0.0;
+    double heading = 0.0; // radians from the start direction
+    for (std::uint32_t i = 0; i < count; ++i) {
+        switch (i % 4) {
+        case 0: {
+            CAlntHeSegment first = straight(150.0);
+            if (i == 0) {
+                first.setStartAzimuth(degrees);
+            }
+            road.appendElement(first);
+            radius = random.uniform(300.0, 1000.0) * (heading <= 0.0 ? 1.0 : -1.0);
+            // Two clothoids and the arc turn by (80 / 2 + 170 + 80 / 2) / R.
+            heading += 250.0 / radius;
+            break;
+        }
+        case 1:
+            road.appendElement(spiral(80.0, radius, true));
+            break;
+        case 2:
+            road.appendElement(arc(170.0, radius));
+            break;
+        default:
+            road.appendElement(spiral(80.0, radius, false));
+            break;
+        }
+    }
+}
+
+} // namespace zem_math::test

@@ -1,0 +1,244 @@
+#include <zemmath/alignments/containers/horizontal_alignment.h>
+#include <zemmath/alignments/horizontal/straight_element.h>
+
+#include <tests/alignments/horizontal/road_fixture.h>
+#include <tests/support/placement.h>
+#include <tests/support/random.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace zem_math {
+namespace {
+
+/// An alignment of straights through `points` (north, east), from the first one.
+CAlntH polyline(const std::vector<C2DPoint>& points) {
+    CAlntH alignment;
+    alignment.setStartPoint(points.front().x, points.front().y);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        CAlntHeSegment line;
+        line.setFromTwoPoints(points[i - 1], points[i]);
+        alignment.appendElement(line);
+    }
+    return alignment;
+}
+
+bool sameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST(HorizontalAlignmentBase, PointsOffsetFromTheRoadProjectBack) {
+    for (const test::Placement& placement : test::kPlacements) {
+        SCOPED_TRACE(placement.name);
+        test::Random random(17);
+        CAlntH road;
+        test::buildReferenceRoad(road, 40, random, placement.originNorth, placement.originEast,
+                                 placement.turnDegrees);
+        double length = 0.0;
+        ASSERT_TRUE(road.getHLengthInM(length));
+        for (int k = 0; k < 300; ++k) {
+            const double chainage = random.uniform(0.0, length);
+            // Away from the joins, where a point may belong to either element.
+            double distance = 0.0;
+            const CHorzAlntElemBase* element = road.findElementAt(chainage, &distance, nullptr);
+            ASSERT_NE(element, nullptr);
+            double elementLength = 0.0;
+            ASSERT_TRUE(element->getHLengthInM(elementLength));
+            if (distance < 1.0 || distance > elementLength - 1.0) {
+                continue;
+            }
+            const double offset = random.uniform(-30.0, 30.0);
+            C2DPoint point;
+            ASSERT_TRUE(road.getPointAtChainageOffset(chainage, offset, point.x, point.y, nullptr));
+            double foundChainage = 0.0;
+            double foundOffset = 0.0;
+            bool atJoin = true;
+            ASSERT_TRUE(road.FindChainageOffset(point.x, point.y, foundChainage, foundOffset,
+                                                nullptr, &atJoin));
+            EXPECT_NEAR(foundChainage, chainage, 1e-7);
+            EXPECT_NEAR(foundOffset, offset, 1e-7);
+            EXPECT_FALSE(atJoin);
+        }
+    }
+}
+
+/// The pruned projection of a placed alignment against the plain walk of its copy, which may not
+/// rely on the chain: every output bit for bit.
+void expectPrunedEqualsWalk(const CAlntH& alignment, const std::vector<C2DPoint>& points) {
+    const CAlntH copy(alignment);
+    for (const C2DPoint& point : points) {
+        double chainage[2] = {0.0, 0.0};
+        double offset[2] = {0.0, 0.0};
+        std::uint32_t index[2] = {0, 0};
+        bool atJoin[2] = {false, false};
+        const bool found0 = alignment.FindChainageOffset(point.x, point.y, chainage[0], offset[0],
+                                                         &index[0], &atJoin[0]);
+        const bool found1 = copy.FindChainageOffset(point.x, point.y, chainage[1], offset[1],
+                                                    &index[1], &atJoin[1]);
+        ASSERT_EQ(found0, found1);
+        if (found0) {
+            EXPECT_TRUE(sameBits(chainage[0], chainage[1])) << chainage[0] << " " << chainage[1];
+            EXPECT_TRUE(sameBits(offset[0], offset[1])) << offset[0] << " " << offset[1];
+            EXPECT_EQ(index[0], index[1]);
+            EXPECT_EQ(atJoin[0], atJoin[1]);
+        }
+    }
+}
+
+TEST(HorizontalAlignmentBase, PrunedProjectionAnswersAsTheWalkOnARoad) {
+    test::Random random(5);
+    CAlntH road;
+    test::buildReferenceRoad(road, 400, random, test::kGridNorth, test::kGridEast, 33.0);
+    double length = 0.0;
+    ASSERT_TRUE(road.getHLengthInM(length));
+    std::vector<C2DPoint> points;
+    for (int k = 0; k < 400; ++k) {
+        C2DPoint point;
+        ASSERT_TRUE(road.getPointAtChainageOffset(random.uniform(-50.0, length + 50.0),
+                                                  random.uniform(-300.0, 300.0), point.x, point.y,
+                                                  nullptr));
+        points.push_back(point);
+    }
+    expectPrunedEqualsWalk(road, points);
+}
+
+TEST(HorizontalAlignmentBase, PrunedProjectionAnswersAsTheWalkOnATangle) {
+    test::Random random(11);
+    // A self-crossing tangle on a 10 m lattice with repeated points, so that ties abound.
+    std::vector<C2DPoint> corners;
+    for (int i = 0; i < 300; ++i) {
+        const C2DPoint next(10.0 * random.integer(0, 6), 10.0 * random.integer(0, 6));
+        corners.push_back(next);
+        if (random.integer(0, 5) == 0) {
+            corners.push_back(next);
+        }
+    }
+    for (const bool closed : {false, true}) {
+        CAlntH tangle = polyline(corners);
+        tangle.setClosed(closed);
+        std::vector<C2DPoint> points;
+        for (int k = 0; k < 500; ++k) {
+            points.emplace_back(5.0 * random.integer(-2, 14) + random.uniform(0.0, 0.0005),
+                                5.0 * random.integer(-2, 14));
+        }
+        expectPrunedEqualsWalk(tangle, points);
+    }
+}
+
+TEST(HorizontalAlignmentBase, RepeatedPointsGiveNoDirection) {
+    const CAlntH wall = polyline({{0.0, 0.0}, {0.0, 100.0}, {0.0, 100.0}});
+    double degrees = 0.0;
+    ASSERT_TRUE(wall.getAzimuthAtChainage(100.0, degrees));
+    EXPECT_NEAR(degrees, 90.0, 1e-12);
+    ASSERT_TRUE(wall.getAzimuthDegAtChainage(110.0, degrees));
+    EXPECT_NEAR(degrees, 90.0, 1e-12);
+    C2DPoint point;
+    bool extended = false;
+    ASSERT_TRUE(wall.getPointAtChainageOffset(110.0, 0.0, point.x, point.y, &extended));
+    EXPECT_TRUE(extended);
+    EXPECT_NEAR(point.x, 0.0, 1e-12);
+    EXPECT_NEAR(point.y, 110.0, 1e-12);
+}
+
+TEST(HorizontalAlignmentBase, DirectionsAreBisectedExactlyAtJoins) {
+    const double tenDegrees = std::acos(-1.0) / 18.0;
+    CAlntH bend =
+        polyline({{0.0, 0.0}, {100.0 * std::cos(tenDegrees), 100.0 * std::sin(tenDegrees)}});
+    CAlntHeSegment second;
+    second.setFromTwoPoints({0.0, 0.0}, {std::cos(-tenDegrees), std::sin(-tenDegrees)});
+    ASSERT_TRUE(bend.appendElement(second));
+    double degrees = 0.0;
+    ASSERT_TRUE(bend.getAzimuthAtChainage(100.0, degrees));
+    EXPECT_NEAR(std::remainder(degrees, 360.0), 0.0, 1e-9); // 10 and 350 degrees
+    ASSERT_TRUE(bend.getAzimuthAtChainage(100.0 + 1e-9, degrees));
+    EXPECT_NEAR(degrees, -10.0, 1e-9);
+    bend.setMeanDirectionAtJoins(false);
+    ASSERT_TRUE(bend.getAzimuthAtChainage(100.0, degrees));
+    EXPECT_NEAR(degrees, -10.0, 1e-9);
+}
+
+TEST(HorizontalAlignmentBase, ElementSearchReachesAMillimetreBeyondTheEnds) {
+    const CAlntH line = polyline({{0.0, 0.0}, {10.0, 0.0}, {20.0, 0.0}});
+    double distance = 0.0;
+    EXPECT_EQ(line.findElementAt(-0.0005, &distance, nullptr), line.getElement(0));
+    EXPECT_DOUBLE_EQ(distance, -0.0005);
+    EXPECT_EQ(line.findElementAt(-0.0015, &distance, nullptr), nullptr);
+    EXPECT_EQ(line.findElementAt(20.0005, &distance, nullptr), line.getElement(1));
+    EXPECT_EQ(line.findElementAt(20.0015, &distance, nullptr), nullptr);
+    // In order and out of order alike.
+    std::uint32_t hint = 0;
+    for (const double chainage : {15.0, 5.0, 19.9, 0.0, 10.0}) {
+        const CHorzAlntElemBase* found = line.findElementAt(chainage, &distance, &hint);
+        EXPECT_EQ(found, line.getElement(chainage < 10.0 ? 0 : 1));
+        EXPECT_EQ(hint, chainage < 10.0 ? 0U : 1U);
+    }
+}
+
+TEST(HorizontalAlignmentBase, OuterWedgeOfABendGivesTheJoin) {
+    struct Case {
+        C2DPoint turnTo; ///< the second straight's end
+        double offsetSign;
+    };
+    // Right-hand bend (north, then east) and left-hand bend (north, then west).
+    const Case cases[] = {{{100.0, 100.0}, -1.0}, {{100.0, -100.0}, 1.0}};
+    for (const Case& c : cases) {
+        const CAlntH bend = polyline({{0.0, 0.0}, {100.0, 0.0}, c.turnTo});
+        const C2DPoint outside(103.0, -c.offsetSign * -4.0);
+        double chainage = 0.0;
+        double offset = 0.0;
+        bool atJoin = false;
+        std::uint32_t index = 9;
+        ASSERT_TRUE(
+            bend.FindChainageOffset(outside.x, outside.y, chainage, offset, &index, &atJoin));
+        EXPECT_TRUE(atJoin);
+        EXPECT_EQ(index, 1U);
+        EXPECT_NEAR(chainage, 100.0, 1e-12);
+        EXPECT_NEAR(offset, c.offsetSign * 5.0, 1e-12);
+    }
+}
+
+TEST(HorizontalAlignmentBase, ExtensionsAndTheNearlyClosedRule) {
+    const CAlntH line = polyline({{0.0, 0.0}, {100.0, 0.0}});
+    double chainage = 0.0;
+    double offset = 0.0;
+    bool extended = false;
+    EXPECT_FALSE(line.FindChainageOffset(-5.0, 2.0, chainage, offset, nullptr, nullptr));
+    ASSERT_TRUE(
+        line.findChainageOffsetOfPoint(-5.0, 2.0, chainage, offset, extended, nullptr, nullptr));
+    EXPECT_TRUE(extended);
+    EXPECT_NEAR(chainage, -5.0, 1e-12);
+    EXPECT_NEAR(offset, 2.0, 1e-12);
+
+    // A loop that ends 0.3 m short of its start: a point on it stays on it.
+    const CAlntH loop = polyline(
+        {{0.0, 0.0}, {0.0, 50.0}, {100.0, 50.0}, {100.0, -50.0}, {0.0, -50.0}, {0.0, -0.3}});
+    ASSERT_TRUE(
+        loop.findChainageOffsetOfPoint(100.0, -0.1, chainage, offset, extended, nullptr, nullptr));
+    EXPECT_FALSE(extended);
+    EXPECT_NEAR(chainage, 200.1, 1e-9);
+    EXPECT_NEAR(offset, 0.0, 1e-9);
+}
+
+TEST(HorizontalAlignmentBase, TangentFrameAtAChainage) {
+    const CAlntH line = polyline({{0.0, 0.0}, {0.0, 100.0}});
+    double chainage = 0.0;
+    double offset = 0.0;
+    ASSERT_TRUE(line.FindChainageByTangent(30.0, -2.0, 35.0, chainage, offset));
+    EXPECT_NEAR(chainage, 35.0, 1e-12);
+    EXPECT_NEAR(offset, 2.0, 1e-12);
+    ASSERT_TRUE(line.FindChainageByTangent(30.0, 0.0, 30.0, chainage, offset));
+    EXPECT_EQ(chainage, 30.0);
+    EXPECT_EQ(offset, 0.0);
+    const CAlntH empty;
+    EXPECT_FALSE(empty.FindChainageByTangent(30.0, 0.0, 30.0, chainage, offset));
+    EXPECT_FALSE(empty.FindChainageOffset(0.0, 0.0, chainage, offset, nullptr, nullptr));
+    EXPECT_FALSE(empty.isClosedLoop());
+    EXPECT_TRUE(empty.getBoundingBox().isEmpty());
+}
+
+} // namespace
+} // namespace zem_math

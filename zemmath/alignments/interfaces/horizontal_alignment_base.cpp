@@ -1,0 +1,950 @@
+#include <zemmath/alignments/detail/offset_point.h>
+#include <zemmath/alignments/elements/horizontal_element_base.h>
+#include <zemmath/alignments/horizontal/horizontal_element.h>
+#include <zemmath/alignments/interfaces/alignment_lock.h>
+#include <zemmath/alignments/interfaces/horizontal_alignment_base.h>
+#include <zemmath/foundation/angles/plane_angle.h>
+#include <zemmath/foundation/points/point_2d.h>
+#include <zemmath/foundation/scalar/constants.h>
+#include <zemmath/foundation/scalar/tolerance.h>
+#include <zemmath/segments/generic/bounding_box_visitor.h>
+
+#include <cmath>
+#include <mutex>
+
+namespace zem_math {
+
+namespace {
+
+/// Elements shorter than this, in metres, give no direction and are passed over.
+constexpr double kShortElement = 1e-4;
+/// A distance within this of an element's end, in metres, lies on the end.
+constexpr double kAtJoin = 1e-12;
+/// Projections whose offsets differ by no more than this, in metres, count as equally good.
+constexpr double kProjectionSlack = EPSILON_MM;
+/// What a foot may lie off the chain of elements (a tolerant end, rounding), for the bounds.
+constexpr double kBoundSlack = 0.003;
+/// An alignment whose ends lie closer than this, in metres, may come back to its start.
+constexpr double kClosingGap = 0.5;
+/// ... when its end directions differ by less than this, in degrees.
+constexpr double kClosingAngle = 11.25;
+
+bool isLong(const CHorzAlntElemBase& element, bool& failed) {
+    double length = 0.0;
+    if (!element.getHLengthInM(length)) {
+        failed = true;
+        return false;
+    }
+    return !isZero(length, kShortElement);
+}
+
+/// Degrees wrapped to [0, 360).
+double wrapDegrees(double degrees) {
+    double wrapped = std::fmod(degrees, 360.0);
+    return wrapped < 0.0 ? wrapped + 360.0 : wrapped;
+}
+
+/// One element's answer to the projection, independent of the best answer so far.
+struct Candidate {
+    bool exists = false;
+    bool atJoin = false;
+    double size = 0.0; ///< |offset|
+    double chainage = 0.0;
+    double offset = 0.0;
+};
+
+/// The best answer so far, and the rule by which a later candidate replaces it.
+struct Best {
+    bool exists = false;
+    double chainage = 0.0;
+    double offset = 0.0;
+    std::uint32_t index = CHorzAlntBase::kNoElement;
+    bool atJoin = false;
+
+    [[nodiscard]] double limit() const { return std::abs(offset) + kProjectionSlack; }
+    void offer(const Candidate& candidate, std::uint32_t i) {
+        if (!candidate.exists) {
+            return;
+        }
+        const bool better =
+            !exists || (candidate.atJoin ? candidate.size < limit() : candidate.size <= limit());
+        if (better) {
+            exists = true;
+            chainage = candidate.chainage;
+            offset = candidate.offset;
+            index = i;
+            atJoin = candidate.atJoin;
+        }
+    }
+};
+
+} // namespace
+
+/// The projection of one point onto the alignment: the candidate of each element, the plain walk
+/// over all of them, and the same walk pruned by lower bounds of the distance to runs of elements.
+class CHorzAlntBase::Projection {
+public:
+    Projection(const CHorzAlntBase& alignment, double north, double east)
+        : owner(alignment), point(north, east), count(alignment.getNumberOfElements()) {}
+
+    /// The plain walk, every element in order.
+    void walk(Best& best) const {
+        const CHorzAlntElemBase* previous = nullptr;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const CHorzAlntElemBase* element = owner.getElement(i);
+            if (i == 0 && owner.isClosed()) {
+                previous = closingPrevious();
+            }
+            bool failed = false;
+            if (element == nullptr || !isLong(*element, failed)) {
+                continue;
+            }
+            double distance = 0.0;
+            if (!(best.exists && element->getDistanceTo(point.x, point.y, distance) &&
+                  distance > best.limit())) {
+                best.offer(candidateOf(*element, previous), i);
+            }
+            previous = element;
+        }
+    }
+
+    /// The walk's answer with fewer projections: a candidate of least |offset| is always taken,
+    /// so the walk is replayed from the first one found, passing over runs whose bound exceeds the
+    /// current limit. False when a start or a length cannot be read: the caller walks instead.
+    bool prune(Best& best) {
+        if (count == 0) {
+            return true;
+        }
+        if (!readEnd()) {
+            return false;
+        }
+        std::uint32_t least = kNoElement;
+        double leastSize = kInfinity;
+        if (!findLeast(0, count - 1, least, leastSize)) {
+            return false;
+        }
+        if (least == kNoElement) {
+            return true;
+        }
+        best.offer(candidateAt(least), least);
+        return least + 1 >= count || replay(least + 1, count - 1, best);
+    }
+
+private:
+    static constexpr double kInfinity = 1e300;
+
+    /// The element before element 0 of a closed alignment: the last one longer than 1e-4 m.
+    const CHorzAlntElemBase* closingPrevious() const {
+        bool failed = false;
+        const std::uint32_t last = owner.nearestLongElement(count - 1, -1, failed);
+        return last == kNoElement ? owner.getElement(count - 1) : owner.getElement(last);
+    }
+
+    /// The element before `index` as the walk sees it.
+    const CHorzAlntElemBase* previousOf(std::uint32_t index) const {
+        bool failed = false;
+        const std::uint32_t before =
+            index == 0 ? kNoElement : owner.nearestLongElement(index - 1, -1, failed);
+        if (before != kNoElement) {
+            return owner.getElement(before);
+        }
+        return owner.isClosed() ? closingPrevious() : nullptr;
+    }
+
+    /// The candidate of element `index`, remembered for the replay, which meets most of the
+    /// elements that the search has projected.
+    Candidate candidateAt(std::uint32_t index) {
+        for (std::size_t k = 0; k < remembered; ++k) {
+            if (memory[k].index == index) {
+                return memory[k].candidate;
+            }
+        }
+        Candidate candidate;
+        const CHorzAlntElemBase* element = owner.getElement(index);
+        bool failed = false;
+        if (element != nullptr && isLong(*element, failed)) {
+            candidate = candidateOf(*element, previousOf(index));
+        }
+        memory[nextMemory] = {index, candidate};
+        nextMemory = (nextMemory + 1) % kMemory;
+        remembered = remembered < kMemory ? remembered + 1 : kMemory;
+        return candidate;
+    }
+
+    /// The foot on `element`, or else the join with `previous` when the point lies in the wedge
+    /// outside the bend.
+    Candidate candidateOf(const CHorzAlntElemBase& element,
+                          const CHorzAlntElemBase* previous) const {
+        Candidate candidate;
+        double distance = 0.0;
+        double offset = 0.0;
+        if (element.getStationOffset(point.x, point.y, distance, offset)) {
+            candidate.exists = element.distanceToChainage(distance, candidate.chainage);
+            candidate.offset = offset;
+            candidate.size = std::abs(offset);
+            return candidate;
+        }
+        if (previous == nullptr) {
+            return candidate;
+        }
+        CPlaneAngle ahead;
+        CPlaneAngle behind;
+        element.getStartAzimuth(ahead);
+        if (!previous->getEndAzimuth(behind) || behind == ahead) {
+            return candidate;
+        }
+        C2DPoint start;
+        if (!element.getStartPoint(start.x, start.y)) {
+            return candidate;
+        }
+        const C2DPoint toPoint = point - start;
+        if (!(toPoint * behind.getDirectionVector() > 0.0 &&
+              toPoint * ahead.getDirectionVector() < 0.0)) {
+            return candidate;
+        }
+        const double radius = toPoint.getLength();
+        if (!element.getStartChainage(candidate.chainage)) {
+            return candidate;
+        }
+        candidate.exists = true;
+        candidate.atJoin = true;
+        candidate.size = radius;
+        candidate.offset = (ahead - behind).getRadians() >= 0.0 ? -radius : radius;
+        return candidate;
+    }
+
+    bool readEnd() {
+        const CHorzAlntElemBase* last = owner.getElement(count - 1);
+        return last != nullptr && last->getEndPoint(endPoint.x, endPoint.y) &&
+               last->getEndChainage(endChainage);
+    }
+
+    /// Start point and chainage of element `index`, or the alignment's end past the last one.
+    bool startOf(std::uint32_t index, C2DPoint& at, double& chainage) const {
+        if (index >= count) {
+            at = endPoint;
+            chainage = endChainage;
+            return true;
+        }
+        const CHorzAlntElemBase* element = owner.getElement(index);
+        return element != nullptr && element->getStartPoint(at.x, at.y) &&
+               element->getStartChainage(chainage);
+    }
+
+    /// The distance from the point to the start of element `index`.
+    bool distanceToStart(std::uint32_t index, double& distance) const {
+        C2DPoint at;
+        double chainage = 0.0;
+        if (!startOf(index, at, chainage)) {
+            return false;
+        }
+        distance = C2DPoint::getDistance(point, at);
+        return true;
+    }
+
+    /// A lower bound of the distance from the point to elements `low` to `high`: no point of a
+    /// chain lies closer to both of its ends than its length allows.
+    bool boundOf(std::uint32_t low, std::uint32_t high, double& bound) const {
+        C2DPoint first;
+        C2DPoint last;
+        double from = 0.0;
+        double to = 0.0;
+        if (!startOf(low, first, from) || !startOf(high + 1, last, to)) {
+            return false;
+        }
+        bound = (C2DPoint::getDistance(point, first) + C2DPoint::getDistance(point, last) -
+                 (to - from)) /
+                    2.0 -
+                kBoundSlack;
+        return true;
+    }
+
+    /// Branch and bound over halved index ranges, nearer half first, for a candidate of least
+    /// |offset| (`least` stays `kNoElement` when there is none).
+    bool findLeast(std::uint32_t low, std::uint32_t high, std::uint32_t& least, double& leastSize) {
+        if (low == high) {
+            const Candidate candidate = candidateAt(low);
+            if (candidate.exists && candidate.size < leastSize) {
+                least = low;
+                leastSize = candidate.size;
+            }
+            return true;
+        }
+        const std::uint32_t middle = low + (high - low) / 2;
+        double lowBound = 0.0;
+        double highBound = 0.0;
+        if (!boundOf(low, middle, lowBound) || !boundOf(middle + 1, high, highBound)) {
+            return false;
+        }
+        // A chain that winds has bounds below zero far from the point, so the half to try first
+        // is the one whose middle lies nearer; the order changes nothing but the work.
+        double lowDistance = 0.0;
+        double highDistance = 0.0;
+        if (!distanceToStart(low + (middle - low) / 2, lowDistance) ||
+            !distanceToStart(middle + 1 + (high - middle - 1) / 2, highDistance)) {
+            return false;
+        }
+        const bool lowFirst = lowDistance <= highDistance;
+        const std::uint32_t ranges[2][2] = {{low, middle}, {middle + 1, high}};
+        const double bounds[2] = {lowBound, highBound};
+        for (int k = 0; k < 2; ++k) {
+            const int which = lowFirst ? k : 1 - k;
+            if (bounds[which] <= leastSize &&
+                !findLeast(ranges[which][0], ranges[which][1], least, leastSize)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// The walk over elements `low` to `high` in order, passing over runs that cannot reach the
+    /// current limit; nothing there could replace the best answer.
+    bool replay(std::uint32_t low, std::uint32_t high, Best& best) {
+        double bound = 0.0;
+        if (!boundOf(low, high, bound)) {
+            return false;
+        }
+        if (bound > best.limit()) {
+            return true;
+        }
+        if (low == high) {
+            best.offer(candidateAt(low), low);
+            return true;
+        }
+        const std::uint32_t middle = low + (high - low) / 2;
+        return replay(low, middle, best) && replay(middle + 1, high, best);
+    }
+
+    struct Remembered {
+        std::uint32_t index;
+        Candidate candidate;
+    };
+    static constexpr std::size_t kMemory = 32;
+
+    const CHorzAlntBase& owner;
+    C2DPoint point;
+    std::uint32_t count;
+    Remembered memory[kMemory] = {};
+    std::size_t remembered = 0;
+    std::size_t nextMemory = 0;
+    C2DPoint endPoint;
+    double endChainage = 0.0;
+};
+
+ZEMMATH_DEFINE_TYPED_OBJECT(CHorzAlntBase, CAlntBase);
+
+CHorzAlntBase::CHorzAlntBase() : lock(new TAlntLockPair) {}
+
+CHorzAlntBase::CHorzAlntBase(const CHorzAlntBase& other)
+    : CTypedObject(other), CAlntBase(other), lock(new TAlntLockPair) {}
+
+CHorzAlntBase::~CHorzAlntBase() {
+    indexSet.clear();
+}
+
+bool CHorzAlntBase::getEndPoint(double& north, double& east) const {
+    const CHorzAlntElemBase* last = getLastElement();
+    if (last == nullptr) {
+        north = getStartNorth();
+        east = getStartEast();
+        return true;
+    }
+    return last->getEndPoint(north, east);
+}
+
+C2DMinMaxBox CHorzAlntBase::getBoundingBox() const {
+    CBoundingBoxVisitor visitor;
+    AcceptCurveVisitor(visitor);
+    return visitor.getBox();
+}
+
+bool CHorzAlntBase::getPointAtChainage(double chainage, double& north, double& east,
+                                       std::uint32_t* indexHint) const {
+    double distance = 0.0;
+    const CHorzAlntElemBase* element = findElementAt(chainage, &distance, indexHint);
+    return element != nullptr && element->getPointAt(distance, north, east);
+}
+
+bool CHorzAlntBase::getAzimuthAtChainage(double chainage, double& degrees) const {
+    return getAzimuthDegAtChainageEx(chainage, meanDirectionAtJoins, degrees);
+}
+
+std::uint32_t CHorzAlntBase::nearestLongElement(std::uint32_t index, int step, bool& failed) const {
+    const std::uint32_t count = getNumberOfElements();
+    for (std::uint32_t k = index; k < count; k += static_cast<std::uint32_t>(step)) {
+        const CHorzAlntElemBase* element = getElement(k);
+        if (element != nullptr && isLong(*element, failed)) {
+            return k;
+        }
+        if (failed) {
+            return kNoElement;
+        }
+    }
+    return kNoElement;
+}
+
+bool CHorzAlntBase::bisect(const CHorzAlntElemBase& before, const CHorzAlntElemBase& after,
+                           double& degrees) {
+    CPlaneAngle first;
+    CPlaneAngle second;
+    if (!before.getEndAzimuth(first)) {
+        return false;
+    }
+    after.getStartAzimuth(second);
+    const CPlaneAngle turn = second - first;
+    degrees = wrapDegrees((first.getRadians() + turn.getRadians() / 2.0) * kDegreesPerRadian);
+    return true;
+}
+
+// At a join the direction is the bisector of the longer elements on either side: elements shorter
+// than 1e-4 m (a repeated plan point) are looked past, and so is the element found when it is such
+// a one. Where only one side has a longer element, that element's direction at the join answers.
+bool CHorzAlntBase::getAzimuthDegAtChainageEx(double chainage, bool meanAtJoins,
+                                              double& degrees) const {
+    std::uint32_t index = 0;
+    double distance = 0.0;
+    const CHorzAlntElemBase* element = findElementAt(chainage, &distance, &index);
+    if (element == nullptr) {
+        return false;
+    }
+    bool failed = false;
+    const bool elementIsLong = isLong(*element, failed);
+    if (failed) {
+        return meanAtJoins ? false : element->getAzimuthAt(distance, degrees);
+    }
+    double length = 0.0;
+    const bool haveLength = element->getHLengthInM(length);
+    const bool atStart = std::abs(distance) <= kAtJoin;
+    const bool atEnd = haveLength && std::abs(distance - length) <= kAtJoin;
+    if (elementIsLong && !(meanAtJoins && ((atStart && index > 0) || atEnd))) {
+        return element->getAzimuthAt(distance, degrees);
+    }
+    // The longer neighbours before and after the join.
+    std::uint32_t before = kNoElement;
+    std::uint32_t after = kNoElement;
+    if (elementIsLong) {
+        before =
+            atStart ? (index > 0 ? nearestLongElement(index - 1, -1, failed) : kNoElement) : index;
+        after = atStart ? index : nearestLongElement(index + 1, +1, failed);
+    } else {
+        before = index > 0 ? nearestLongElement(index - 1, -1, failed) : kNoElement;
+        after = nearestLongElement(index + 1, +1, failed);
+    }
+    if (failed) {
+        return false;
+    }
+    const CHorzAlntElemBase* first = before == kNoElement ? nullptr : getElement(before);
+    const CHorzAlntElemBase* second = after == kNoElement ? nullptr : getElement(after);
+    if (meanAtJoins && first != nullptr && second != nullptr) {
+        return bisect(*first, *second, degrees);
+    }
+    if (elementIsLong || (first == nullptr && second == nullptr)) {
+        return element->getAzimuthAt(distance, degrees);
+    }
+    CPlaneAngle direction;
+    if (second != nullptr) {
+        second->getStartAzimuth(direction);
+    } else if (!first->getEndAzimuth(direction)) {
+        return false;
+    }
+    degrees = direction.getDegrees();
+    return true;
+}
+
+const CHorzAlntElemBase* CHorzAlntBase::firstLongElement() const {
+    bool failed = false;
+    const std::uint32_t index = nearestLongElement(0, +1, failed);
+    return index == kNoElement ? getFirstElement() : getElement(index);
+}
+
+const CHorzAlntElemBase* CHorzAlntBase::lastLongElement() const {
+    const std::uint32_t count = getNumberOfElements();
+    if (count == 0) {
+        return nullptr;
+    }
+    bool failed = false;
+    const std::uint32_t index = nearestLongElement(count - 1, -1, failed);
+    return index == kNoElement ? getLastElement() : getElement(index);
+}
+
+bool CHorzAlntBase::getAzimuthDegAtChainage(double chainage, double& degrees) const {
+    if (getAzimuthAtChainage(chainage, degrees)) {
+        return true;
+    }
+    double end = 0.0;
+    if (!getEndChainage(end)) {
+        return false;
+    }
+    CPlaneAngle direction;
+    if (end <= chainage) {
+        const CHorzAlntElemBase* last = lastLongElement();
+        if (last == nullptr || !last->getEndAzimuth(direction)) {
+            return false;
+        }
+    } else {
+        const CHorzAlntElemBase* first = firstLongElement();
+        if (first == nullptr) {
+            return false;
+        }
+        first->getStartAzimuth(direction);
+    }
+    degrees = direction.getDegrees();
+    return true;
+}
+
+bool CHorzAlntBase::getPointAtChainageOrExtension(double chainage, double& north, double& east,
+                                                  bool* extended) const {
+    return getPointAtChainageOffset(chainage, 0.0, north, east, extended);
+}
+
+bool CHorzAlntBase::getPointAtChainageOrExtension(double chainage, double& north,
+                                                  double& east) const {
+    return getPointAtChainageOffset(chainage, 0.0, north, east, nullptr);
+}
+
+bool CHorzAlntBase::getPointAtChainageOffset(double chainage, double offset, double& north,
+                                             double& east, bool* extended) const {
+    double end = 0.0;
+    if (!getEndChainage(end)) {
+        return false;
+    }
+    const double start = getStartChainage();
+    double degrees = 0.0;
+    bool outside = false;
+    bool placed = false;
+    if (start <= chainage && chainage <= end) {
+        if (!getAzimuthAtChainage(chainage, degrees)) {
+            return false;
+        }
+        placed = getPointAtChainage(chainage, north, east, nullptr);
+    }
+    if (!placed) {
+        outside = true;
+        CPlaneAngle direction;
+        C2DPoint from;
+        if (end <= chainage) {
+            const CHorzAlntElemBase* last = lastLongElement();
+            if (last == nullptr || !last->getEndAzimuth(direction) ||
+                !last->getEndPoint(from.x, from.y)) {
+                return false;
+            }
+            north = from.x + (chainage - end) * direction.getCos();
+            east = from.y + (chainage - end) * direction.getSin();
+        } else {
+            const CHorzAlntElemBase* first = firstLongElement();
+            if (first == nullptr) {
+                return false;
+            }
+            first->getStartAzimuth(direction);
+            if (!first->getStartPoint(from.x, from.y)) {
+                return false;
+            }
+            north = from.x - (start - chainage) * direction.getCos();
+            east = from.y - (start - chainage) * direction.getSin();
+        }
+        degrees = direction.getDegrees();
+    }
+    detail::moveByOffset(degrees, offset, north, east);
+    if (extended != nullptr) {
+        *extended = outside;
+    }
+    return true;
+}
+
+bool CHorzAlntBase::getCurvatureAtChainage(double chainage, double& curvature) const {
+    double distance = 0.0;
+    const CHorzAlntElemBase* element = findElementAt(chainage, &distance, nullptr);
+    return element != nullptr && element->getCurvatureAt(distance, curvature);
+}
+
+bool CHorzAlntBase::FindChainageOffset(double north, double east, double& chainage, double& offset,
+                                       std::uint32_t* elementIndex, bool* atJoin) const {
+    const std::lock_guard<boost::recursive_mutex> guard(lock->projection);
+    Best best;
+    Projection projection(*this, north, east);
+    if (!isPlacedChain() || !projection.prune(best)) {
+        best = Best();
+        projection.walk(best);
+    }
+    if (!best.exists) {
+        return false;
+    }
+    chainage = best.chainage;
+    offset = best.offset;
+    if (elementIndex != nullptr) {
+        *elementIndex = best.index;
+    }
+    if (atJoin != nullptr) {
+        *atJoin = best.atJoin;
+    }
+    return true;
+}
+
+namespace {
+
+/// A point's run along and across a tangent line.
+struct TangentRun {
+    bool exists = false;
+    double along = 0.0;
+    double across = 0.0;
+    std::uint32_t index = 0;
+    C2DPoint from;
+};
+
+} // namespace
+
+bool CHorzAlntBase::findChainageOffsetOfPoint(double north, double east, double& chainage,
+                                              double& offset, bool& extended,
+                                              std::uint32_t* elementIndex, bool* atJoin) const {
+    bool found = FindChainageOffset(north, east, chainage, offset, elementIndex, atJoin);
+    const double foundDistance = found ? chainageToDistance(chainage) : kNaN;
+    const double foundChainage = chainage;
+    const double foundOffset = offset;
+    const std::uint32_t foundIndex = elementIndex != nullptr ? *elementIndex : 0;
+    if (found) {
+        extended = false;
+        if (isClosedLoop()) {
+            return true;
+        }
+    }
+    double length = 0.0;
+    if (!getHLengthInM(length)) {
+        length = 0.0;
+    }
+    const C2DPoint point(north, east);
+    const std::uint32_t count = getNumberOfElements();
+    bool failed = false;
+
+    // Before the start, along the first longer element's start tangent.
+    TangentRun before;
+    CPlaneAngle startDirection;
+    bool chose = false;
+    const std::uint32_t firstIndex = count > 0 ? nearestLongElement(0, +1, failed) : kNoElement;
+    if (firstIndex != kNoElement) {
+        const CHorzAlntElemBase* first = getElement(firstIndex);
+        first->getStartAzimuth(startDirection);
+        if (first->getStartPoint(before.from.x, before.from.y)) {
+            before.exists = true;
+            const C2DPoint v = point - before.from;
+            before.along = v * startDirection.getDirectionVector();
+            before.across = -v.x * startDirection.getSin() + v.y * startDirection.getCos();
+            before.index = firstIndex;
+        }
+    }
+    const bool beforeStart = before.exists && before.along < 0.0;
+    if (beforeStart && (!found || std::abs(before.across) < std::abs(offset))) {
+        chainage = distanceToChainage(before.along);
+        offset = before.across;
+        extended = true;
+        if (elementIndex != nullptr) {
+            *elementIndex = before.index;
+        }
+        found = true;
+        chose = true;
+    }
+
+    // Beyond the end, along the last longer element's end tangent.
+    TangentRun beyond;
+    CPlaneAngle endDirection;
+    failed = false;
+    const std::uint32_t lastIndex =
+        count > 0 ? nearestLongElement(count - 1, -1, failed) : kNoElement;
+    if (lastIndex != kNoElement) {
+        const CHorzAlntElemBase* last = getElement(lastIndex);
+        if (last->getEndAzimuth(endDirection) && last->getEndPoint(beyond.from.x, beyond.from.y)) {
+            beyond.exists = true;
+            const C2DPoint w = point - beyond.from;
+            beyond.along = w * endDirection.getDirectionVector();
+            beyond.across = -w.x * endDirection.getSin() + w.y * endDirection.getCos();
+            beyond.index = lastIndex;
+        }
+    }
+    const bool beyondEnd = beyond.exists && beyond.along > 0.0;
+    if (beyondEnd && (!found || std::abs(beyond.across) < std::abs(offset)) && length > 0.0) {
+        chainage = distanceToChainage(length + beyond.along);
+        offset = beyond.across;
+        extended = true;
+        if (elementIndex != nullptr) {
+            *elementIndex = beyond.index;
+        }
+        found = true;
+        chose = true;
+    }
+
+    // An alignment that comes back to its start.
+    const double gap =
+        before.exists && beyond.exists ? C2DPoint::getDistance(before.from, beyond.from) : 100.0;
+    double alpha = startDirection.getDegrees360();
+    double beta = endDirection.getDegrees360();
+    if (alpha > 270.0 && beta < 90.0) {
+        alpha -= 360.0;
+    }
+    if (beta > 270.0 && alpha < 90.0) {
+        beta -= 360.0;
+    }
+    double delta = std::abs(beta - alpha);
+    if (delta >= 180.0) {
+        delta -= 180.0;
+    }
+    if (gap < kClosingGap && delta < kClosingAngle) {
+        if (beforeStart && beyondEnd && chose) {
+            const bool startWins = std::abs(before.along) < std::abs(beyond.along);
+            chainage = startWins ? distanceToChainage(before.along)
+                                 : distanceToChainage(length + beyond.along);
+            offset = startWins ? before.across : beyond.across;
+            if (elementIndex != nullptr) {
+                *elementIndex = startWins ? before.index : beyond.index;
+            }
+            extended = true;
+            return true;
+        }
+        if (beforeStart != beyondEnd && !std::isnan(foundDistance) && foundDistance >= 0.0) {
+            chainage = foundChainage;
+            offset = foundOffset;
+            if (elementIndex != nullptr) {
+                *elementIndex = foundIndex;
+            }
+            extended = false;
+            return true;
+        }
+    }
+    return found;
+}
+
+bool CHorzAlntBase::FindChainageByTangent(double chainage, double north, double east,
+                                          double& outChainage, double& outOffset) const {
+    outChainage = 0.0;
+    outOffset = 0.0;
+    const std::uint32_t count = getNumberOfElements();
+    if (count == 0) {
+        return false;
+    }
+    std::uint32_t index = 0;
+    double distance = 0.0;
+    const CHorzAlntElemBase* element = findElementAt(chainage, &distance, &index);
+    while (element != nullptr) {
+        double length = 0.0;
+        if (!element->getHLengthInM(length) || !isZero(length, kShortElement) ||
+            index + 1 >= count) {
+            break;
+        }
+        element = getElement(++index);
+    }
+    C2DPoint tangentPoint;
+    double degrees = 0.0;
+    if (element == nullptr || !element->getAzimuthAt(distance, degrees) ||
+        !element->getPointAt(distance, tangentPoint.x, tangentPoint.y)) {
+        if (!getAzimuthDegAtChainage(chainage, degrees) ||
+            !getPointAtChainageOrExtension(chainage, tangentPoint.x, tangentPoint.y)) {
+            return false;
+        }
+    }
+    const double dNorth = north - tangentPoint.x;
+    const double dEast = east - tangentPoint.y;
+    if (dNorth * dNorth + dEast * dEast < 1e-16) {
+        outChainage = chainage;
+        outOffset = 0.0;
+        return true;
+    }
+    const double radians = degrees * kRadiansPerDegree;
+    outOffset = std::cos(radians) * dEast - std::sin(radians) * dNorth;
+    outChainage = chainage + (std::sin(radians) * dEast + std::cos(radians) * dNorth);
+    return true;
+}
+
+bool CHorzAlntBase::startOf(std::uint32_t index, double& chainage) const {
+    const CHorzAlntElemBase* element = getElement(index);
+    return element != nullptr && element->getStartChainage(chainage);
+}
+
+bool CHorzAlntBase::endOf(std::uint32_t index, double start, double& upper) const {
+    if (index + 1 < getNumberOfElements()) {
+        return startOf(index + 1, upper);
+    }
+    double length = 0.0;
+    const CHorzAlntElemBase* last = getElement(index);
+    if (last == nullptr || !last->getHLengthInM(length)) {
+        return false;
+    }
+    upper = start + length;
+    return true;
+}
+
+CHorzAlntElemBase* CHorzAlntBase::findElementAt(double chainage, double* distance,
+                                                std::uint32_t* indexHint) const {
+    if (indexHint != nullptr) {
+        cachedElementIndex = *indexHint;
+    }
+    if (getNumberOfElements() == 0 || std::isnan(chainage)) {
+        return nullptr;
+    }
+    bool found = false;
+    std::uint32_t index = 0;
+    double start = 0.0;
+    double upper = 0.0;
+    if (!searchElement(chainage, found, index, start, upper) &&
+        !walkElement(chainage, found, index, start, upper)) {
+        return nullptr;
+    }
+    if (!found || chainage >= upper + EPSILON_MM) {
+        return nullptr;
+    }
+    if (distance != nullptr) {
+        *distance = chainage - start;
+    }
+    cachedElementIndex = index;
+    if (indexHint != nullptr) {
+        *indexHint = index;
+    }
+    return getElement(index);
+}
+
+// While the start chainages do not decrease, the backward walk finds, wherever it begins, the last
+// element whose start is at most the chainage, or the first one when the chainage lies at most
+// 0.001 m before it. That element is looked for at the remembered index and its successor, then
+// by bisection of the starts.
+bool CHorzAlntBase::searchElement(double chainage, bool& found, std::uint32_t& index, double& start,
+                                  double& upper) const {
+    const std::uint32_t count = getNumberOfElements();
+    const std::uint32_t remembered = cachedElementIndex;
+    if (remembered != kNoElement) {
+        for (std::uint32_t k = remembered; k < count && k <= remembered + 1; ++k) {
+            if (!startOf(k, start)) {
+                return false;
+            }
+            if (start > chainage) {
+                break;
+            }
+            if (!endOf(k, start, upper)) {
+                return false;
+            }
+            if (k + 1 == count || upper > chainage) {
+                found = true;
+                index = k;
+                return true;
+            }
+        }
+    }
+    std::uint32_t low = 0; // becomes the first element whose start exceeds the chainage
+    std::uint32_t high = count;
+    while (low < high) {
+        const std::uint32_t middle = low + (high - low) / 2;
+        double middleStart = 0.0;
+        if (!startOf(middle, middleStart)) {
+            return false;
+        }
+        if (chainage < middleStart) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    index = low == 0 ? 0 : low - 1;
+    if (!startOf(index, start)) {
+        return false;
+    }
+    found = low > 0 || chainage >= start - EPSILON_MM;
+    return !found || endOf(index, start, upper);
+}
+
+bool CHorzAlntBase::walkElement(double chainage, bool& found, std::uint32_t& index, double& start,
+                                double& upper) const {
+    // Backwards from the remembered element when the chainage lies before its successor, else
+    // from the last element; `upper` is the start of the element after the one met.
+    const std::uint32_t count = getNumberOfElements();
+    const std::uint32_t remembered = cachedElementIndex;
+    bool haveUpper = false;
+    std::uint32_t from = count - 1;
+    if (remembered != kNoElement && remembered < count - 1) {
+        double successorStart = 0.0;
+        if (!startOf(remembered + 1, successorStart)) {
+            return false;
+        }
+        if (successorStart > chainage) {
+            haveUpper = true;
+            upper = successorStart;
+            from = remembered;
+        }
+    }
+    for (index = from;; --index) {
+        if (!startOf(index, start)) {
+            return false;
+        }
+        if (chainage >= start || (index == 0 && chainage >= start - EPSILON_MM)) {
+            break;
+        }
+        if (index == 0) {
+            found = false;
+            return true;
+        }
+        haveUpper = true;
+        upper = start;
+    }
+    found = true;
+    return haveUpper || endOf(index, start, upper);
+}
+
+CHorzAlntElemBase* CHorzAlntBase::getFirstElement() const {
+    return getNumberOfElements() > 0 ? getElement(0) : nullptr;
+}
+
+CHorzAlntElemBase* CHorzAlntBase::getLastElement() const {
+    const std::uint32_t count = getNumberOfElements();
+    return count > 0 ? getElement(count - 1) : nullptr;
+}
+
+CAlntHe* CHorzAlntBase::getHorzElement(std::uint32_t index) const {
+    return index < getNumberOfElements() ? CAlntHe::castFrom(getElement(index)) : nullptr;
+}
+
+CAlntHe* CHorzAlntBase::getFirstHorzElement() const {
+    return CAlntHe::castFrom(getFirstElement());
+}
+
+CAlntHe* CHorzAlntBase::getLastHorzElement() const {
+    return CAlntHe::castFrom(getLastElement());
+}
+
+CAlntHe* CHorzAlntBase::findHorzElementAt(double chainage, double* distance,
+                                          std::uint32_t* indexHint) const {
+    return CAlntHe::castFrom(findElementAt(chainage, distance, indexHint));
+}
+
+CHorzAlntElemBase* CHorzAlntBase::getElementAt(std::uint32_t index) const {
+    return getElement(index);
+}
+
+std::uint32_t CHorzAlntBase::getElementCount() const {
+    return getNumberOfElements();
+}
+
+bool CHorzAlntBase::isClosedLoop() const {
+    const CHorzAlntElemBase* first = getFirstElement();
+    const CHorzAlntElemBase* last = getLastElement();
+    if (first == nullptr) {
+        return false;
+    }
+    if (isClosed()) {
+        return true;
+    }
+    C2DPoint start;
+    C2DPoint end;
+    return first->getStartPoint(start.x, start.y) && last->getEndPoint(end.x, end.y) &&
+           start.isEqualMM(end);
+}
+
+bool CHorzAlntBase::AcceptCurveVisitor(CGenericSegmentVisitor& visitor) const {
+    bool all = true;
+    for (std::uint32_t i = 0; i < getNumberOfElements(); ++i) {
+        const CHorzAlntElemBase* element = getElement(i);
+        all = element != nullptr && element->AcceptCurveVisitor(visitor) && all;
+    }
+    return all;
+}
+
+void CHorzAlntBase::setMeanDirectionAtJoins(bool mean) {
+    const std::lock_guard<boost::recursive_mutex> guard(lock->meanDirection);
+    meanDirectionAtJoins = mean;
+}
+
+} // namespace zem_math
