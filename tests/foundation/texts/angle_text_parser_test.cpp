@@ -81,6 +81,9 @@ TEST(AngleTextParser, SignedParts) {
         {L"12\u00B030'.5\"", true, dms(12, 30, 0.5)},
         {L"12\u00B030'56.078\"", true, dms(12, 30, 56.078)},
         {L"12\u00B0-5'", false, 0.0},
+        // Only seconds may begin with their decimal point; minutes begin with a whole number.
+        {L"12\u00B0.5'", false, 0.0},
+        {L"12\u00B0,5'", false, 0.0},
         {L"30'12\u00B0", false, 0.0},
         {L"12\u00B015\"30'", false, 0.0},
         {L"12\u00B030'-5\"", false, 0.0},

@@ -160,15 +160,17 @@ std::size_t unsignedSecondsEnd(wstring_view text, std::size_t from) {
 }
 
 /// One part of a signed text, from `start` up to `end`: empty is 0, else a number that begins
-/// with a whole number of 0 or more.
-bool readSignedPart(wstring_view text, std::size_t start, std::size_t end, double& value) {
+/// with a whole number of 0 or more. Only seconds may also begin with their decimal point.
+bool readSignedPart(wstring_view text, std::size_t start, std::size_t end, bool pointMayLead,
+                    double& value) {
     const wstring_view part = text.substr(start, end - start);
     value = 0.0;
     if (part.empty()) {
         return true;
     }
     const bool beginsWithPoint = part[0] == L'.' || part[0] == L',';
-    return (beginsWithPoint || beginsWithNaturalNumber(part)) && readReal(part, value);
+    return ((pointMayLead && beginsWithPoint) || beginsWithNaturalNumber(part)) &&
+           readReal(part, value);
 }
 
 bool readSignedParts(wstring_view text, std::size_t degreeSign, std::size_t minuteSign,
@@ -183,7 +185,8 @@ bool readSignedParts(wstring_view text, std::size_t degreeSign, std::size_t minu
     const std::size_t minutesStart = degreeSign != kAbsent ? degreeSign + 1 : 0;
     double minutes = 0.0;
     if (minuteSign != kAbsent && minuteSign > 0) {
-        if (minuteSign < minutesStart || !readSignedPart(text, minutesStart, minuteSign, minutes)) {
+        if (minuteSign < minutesStart ||
+            !readSignedPart(text, minutesStart, minuteSign, false, minutes)) {
             return false;
         }
     }
@@ -201,7 +204,8 @@ bool readSignedParts(wstring_view text, std::size_t degreeSign, std::size_t minu
         const std::size_t secondsStart = minuteSign != kAbsent ? minuteSign + 1 : minutesStart;
         const std::size_t secondsEnd =
             hasUnsignedSeconds ? unsignedSecondsEnd(text, secondsStart) : secondSign;
-        if (secondsEnd < secondsStart || !readSignedPart(text, secondsStart, secondsEnd, seconds)) {
+        if (secondsEnd < secondsStart ||
+            !readSignedPart(text, secondsStart, secondsEnd, true, seconds)) {
             return false;
         }
         if (hasUnsignedSeconds) {
