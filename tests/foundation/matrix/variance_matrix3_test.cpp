@@ -147,6 +147,21 @@ TEST(SymmetricEigen3, ClosedFormsForPlanarMatrices) {
     expectEigenvectors(toEigen(planar), toEigen(planar.SymmetricEigen3()), {3, 1, 0.5}, "planar");
 }
 
+TEST(SymmetricEigen3, TinyCouplingsOfSmallCovariancesAreNotDropped) {
+    // Elements near 1e-8, the covariance of a tenth of a millimetre in square metres, with
+    // off-diagonal elements below 1e-12 that still turn the vectors by some 1e-4.
+    const TVarianceMatrix3 cases[] = {
+        make(2e-8, 1e-8, 2e-8, 9e-13, 9e-13, 3e-8),
+        make(2e-8, 1e-8, 2e-8, 0, 9e-13, 3e-8),
+        make(1e-8, 5e-13, 2e-8, 0, 0, 3e-8),
+        make(1e-8, 5e-13, 2e-8, 9e-13, 0, 3e-8),
+    };
+    for (const TVarianceMatrix3& m : cases) {
+        const Eigen::Matrix3d A = toEigen(m);
+        expectEigenvectors(A, toEigen(m.SymmetricEigen3()), decreasingEigenvalues(A), "coupled");
+    }
+}
+
 TEST(SymmetricEigen3Vector, VectorOfTheNearestEigenvalue) {
     const TVarianceMatrix3 m = make(1, 0, 2, 0, 1, 2); // eigenvalues 3, 1, 1
     const TCartesianVector3 v = m.SymmetricEigen3Vector(2.9);

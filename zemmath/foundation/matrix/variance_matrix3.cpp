@@ -1,7 +1,6 @@
 #include <zemmath/foundation/matrix/matrix_kernels.h>
 #include <zemmath/foundation/matrix/symmetric_matrix.h>
 #include <zemmath/foundation/matrix/variance_matrix3.h>
-#include <zemmath/foundation/scalar/tolerance.h>
 
 #include <algorithm>
 #include <cmath>
@@ -100,7 +99,7 @@ TMatrix3x3 eigenvectorsOfPlanarMatrix(const TVarianceMatrix3& m, double rank[3])
     rank[0] = std::sqrt(m.a00);
     rank[1] = std::sqrt(m.a11);
     rank[2] = std::sqrt(m.a22);
-    if (!isZero(m.a01)) {
+    if (m.a01 != 0.0) {
         const double theta = 0.5 * std::atan2(2.0 * m.a01, m.a00 - m.a11);
         R = TMatrix3x3(std::cos(theta), std::sin(theta), 0.0, -std::sin(theta), std::cos(theta),
                        0.0, 0.0, 0.0, 1.0);
@@ -234,7 +233,9 @@ TMatrix3x3 TVarianceMatrix3::JacobiEigen3() {
 
 TMatrix3x3 TVarianceMatrix3::SymmetricEigen3() const {
     double rank[3];
-    if (isZero(a02) && isZero(a12)) {
+    // Only exact zeros take the closed forms: a covariance of a tenth of a millimetre has all its
+    // elements near 1e-8, so an absolute tolerance would drop couplings that matter.
+    if (a02 == 0.0 && a12 == 0.0) {
         TMatrix3x3 R = eigenvectorsOfPlanarMatrix(*this, rank);
         orderByDecreasingRank(R, rank);
         return R;

@@ -58,9 +58,9 @@ public:
     TMatrix3x3 JacobiEigen3();
 
     /// Unit eigenvectors as columns, ordered by decreasing eigenvalue; the matrix is not changed.
-    /// With a02 and a12 both within 1e-12 of 0 the vectors come in closed form (the identity, or a
-    /// rotation about the third axis when a01 is not within 1e-12 of 0), ranked by the square roots
-    /// of the diagonal or of the 2 x 2 eigenvalues. Otherwise they come from `JacobiEigen3` on a
+    /// With a02 and a12 both exactly 0 the vectors come in closed form (the identity, or a rotation
+    /// about the third axis when a01 is not 0), ranked by the square roots of the diagonal or of
+    /// the 2 x 2 eigenvalues. Otherwise they come from `JacobiEigen3` on a
     /// copy: the first and last column then have a third component >= 0 and the middle column is
     /// first x last, so the determinant is -1. Equal eigenvalues keep the order of their vectors;
     /// a negative diagonal element in the closed forms gives a NaN ranking, which moves nothing.
