@@ -1,6 +1,7 @@
 #include <zemmath/surfaces/point_index/point_tree.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace zem_math {
 
@@ -28,6 +29,19 @@ bool PointTree<Axes>::isSame(const TCartesianVector3& a, const TCartesianVector3
         }
     }
     return true;
+}
+
+template <int Axes>
+std::uint32_t PointTree<Axes>::digestOf(const TCartesianVector3& p) {
+    std::uint64_t folded = 0;
+    for (int axis = 0; axis < Axes; ++axis) {
+        // Adding zero makes -0.0 into 0.0, which it equals.
+        const double value = p.at(axis) + 0.0;
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        folded = (folded ^ bits) * 0x9E3779B97F4A7C15ull;
+    }
+    return static_cast<std::uint32_t>(folded >> 32);
 }
 
 template <int Axes>
@@ -70,16 +84,18 @@ void PointTree<Axes>::getRootCell(TCartesianVector3& minimum, TCartesianVector3&
 }
 
 template <int Axes>
-typename PointTree<Axes>::Entry* PointTree<Axes>::newEntry(std::int32_t index, Entry* next) {
+typename PointTree<Axes>::Entry* PointTree<Axes>::newEntry(std::int32_t index, std::uint32_t digest,
+                                                           Entry* next) {
     auto* entry = static_cast<Entry*>(entryPool.take());
     entry->index = index;
+    entry->digest = digest;
     entry->next = next;
     return entry;
 }
 
 template <int Axes>
 typename PointTree<Axes>::Node* PointTree<Axes>::newLeaf(std::int32_t index) {
-    Entry* entry = newEntry(index, nullptr);
+    Entry* entry = newEntry(index, digestOf(pointAt(index)), nullptr);
     auto* node = static_cast<Node*>(nodePool.take());
     node->count = 1;
     node->link = entry;
@@ -147,8 +163,9 @@ std::int32_t PointTree<Axes>::findPointIndex(const TCartesianVector3& p) {
         }
         descend();
     }
+    const std::uint32_t digest = digestOf(p);
     for (Entry* entry = entries(cursorNode); entry != nullptr; entry = entry->next) {
-        if (isSame(pointAt(entry->index), p)) {
+        if (entry->digest == digest && isSame(pointAt(entry->index), p)) {
             lastFound = entry;
             return entry->index;
         }
@@ -212,8 +229,9 @@ void PointTree<Axes>::splitLeaf(Node* leaf) {
 
 template <int Axes>
 bool PointTree<Axes>::isFullOfEqualPoints(Node* leaf, const TCartesianVector3& p) const {
+    const std::uint32_t digest = digestOf(p);
     for (Entry* entry = entries(leaf); entry != nullptr; entry = entry->next) {
-        if (!isSame(pointAt(entry->index), p)) {
+        if (entry->digest != digest || !isSame(pointAt(entry->index), p)) {
             return false;
         }
     }
@@ -247,7 +265,7 @@ bool PointTree<Axes>::insertPoint(std::int32_t index) {
         if (cursorNode->count > 0) {
             // Equal points cannot be told apart by any split, so such a leaf just grows.
             if (cursorNode->count < leafCapacity || isFullOfEqualPoints(cursorNode, p)) {
-                cursorNode->link = newEntry(index, entries(cursorNode));
+                cursorNode->link = newEntry(index, digestOf(p), entries(cursorNode));
                 ++cursorNode->count;
                 return true;
             }

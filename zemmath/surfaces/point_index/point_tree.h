@@ -16,7 +16,8 @@ namespace zem_math {
 /// pointer to a list of entries). Cells are half-open: centre c and step s contain p when
 /// c - 2s <= p < c + 2s on every axis. Child k lies upwards on axis a when bit a of k is set,
 /// which happens when p is at least the centre on that axis. A cursor remembers the last node
-/// visited, so that a query near the previous one does not start at the root.
+/// visited, so that a query near the previous one does not start at the root. Each entry keeps a
+/// digest of its point beside the index, so that a search compares few points.
 template <int Axes>
 class PointTree {
 public:
@@ -40,6 +41,9 @@ private:
 
     struct Entry {
         std::int32_t index;
+        /// A digest of the point's coordinates, so that a search reads only the points that may
+        /// match.
+        std::uint32_t digest;
         Entry* next;
     };
     struct Node {
@@ -52,6 +56,7 @@ private:
 
     const TCartesianVector3& pointAt(std::int32_t index) const { return (*owner)[index]; }
     bool isSame(const TCartesianVector3& a, const TCartesianVector3& b) const;
+    static std::uint32_t digestOf(const TCartesianVector3& p);
     bool isInRoot(const TCartesianVector3& p) const;
     bool isInCursorCell(const TCartesianVector3& p) const;
     int childNumber(const TCartesianVector3& p, const double* centre) const;
@@ -66,7 +71,7 @@ private:
     void releaseSubtree(Node* node);
 
     Node* newLeaf(std::int32_t index);
-    Entry* newEntry(std::int32_t index, Entry* next);
+    Entry* newEntry(std::int32_t index, std::uint32_t digest, Entry* next);
     Node** newChildArray();
 
     double rootMinimum[3] = {};
