@@ -1,5 +1,6 @@
 #include <zemmath/alignments/containers/horizontal_alignment.h>
 #include <zemmath/alignments/horizontal/arc_element.h>
+#include <zemmath/alignments/horizontal/ip_element.h>
 #include <zemmath/alignments/horizontal/straight_element.h>
 
 #include <tests/alignments/horizontal/road_fixture.h>
@@ -72,24 +73,34 @@ TEST(HorizontalAlignment, IndicesOutOfRangeChangeNothing) {
     EXPECT_EQ(alignment.getNumberOfElements(), 1U);
 }
 
-/// An element of a random kind; straights have their own direction.
+/// An element of a random kind, IPs included; the others have their own direction, since what
+/// follows an IP would otherwise take the direction of a curve that its successor decides.
 std::unique_ptr<CAlntHe> drawElement(test::Random& random) {
     const double length = random.uniform(5.0, 100.0);
     const double radius = random.sign() * random.uniform(100.0, 1000.0);
+    const double degrees = random.uniform(0.0, 360.0);
     switch (random.integer(0, 3)) {
     case 0: {
         auto line = std::make_unique<CAlntHeSegment>(straight(length));
-        line->setStartAzimuth(random.uniform(0.0, 360.0));
+        line->setStartAzimuth(degrees);
         return line;
     }
-    case 1:
-        return std::make_unique<CAlntHeArc>(arc(length, radius));
-    case 2:
-        return std::make_unique<CAlntHeSpiral>(spiral(length, radius, random.integer(0, 1) == 0));
+    case 1: {
+        auto curve = std::make_unique<CAlntHeArc>(arc(length, radius));
+        curve->setStartAzimuth(degrees);
+        return curve;
+    }
+    case 2: {
+        auto transition =
+            std::make_unique<CAlntHeSpiral>(spiral(length, radius, random.integer(0, 1) == 0));
+        transition->setStartAzimuth(degrees);
+        return transition;
+    }
     default: {
-        auto line = std::make_unique<CAlntHeSegment>(straight(length));
-        line->clearFirst();
-        return line;
+        auto ip = std::make_unique<CAlntHeIp>();
+        ip->setIp(test::kGridNorth + random.uniform(-2000.0, 2000.0),
+                  test::kGridEast + random.uniform(-2000.0, 2000.0), 0.0, std::abs(radius), 0.0);
+        return ip;
     }
     }
 }

@@ -1,4 +1,5 @@
 #include <zemmath/alignments/containers/horizontal_alignment.h>
+#include <zemmath/alignments/horizontal/ip_element.h>
 #include <zemmath/alignments/horizontal/straight_element.h>
 
 #include <tests/alignments/horizontal/road_fixture.h>
@@ -126,6 +127,28 @@ TEST(HorizontalAlignmentBase, PrunedProjectionAnswersAsTheWalkOnATangle) {
                                 5.0 * random.integer(-2, 14));
         }
         expectPrunedEqualsWalk(tangle, points);
+    }
+}
+
+TEST(HorizontalAlignmentBase, PrunedProjectionAnswersAsTheWalkOnIpTraverses) {
+    test::Random random(13);
+    // Small radii fit every corner; large ones leave gaps that the pruning must not rely on.
+    for (const double largestRadius : {5.0, 400.0}) {
+        CAlntH traverse;
+        traverse.setStartPoint(test::kGridNorth, test::kGridEast);
+        for (int i = 0; i < 150; ++i) {
+            CAlntHeIp ip;
+            ip.setIp(test::kGridNorth + random.uniform(0.0, 1000.0),
+                     test::kGridEast + random.uniform(0.0, 1000.0), random.uniform(0.0, 3.0),
+                     random.uniform(1.0, largestRadius), random.uniform(0.0, 3.0));
+            ASSERT_TRUE(traverse.appendElement(ip));
+        }
+        std::vector<C2DPoint> points;
+        for (int k = 0; k < 300; ++k) {
+            points.emplace_back(test::kGridNorth + random.uniform(-100.0, 1100.0),
+                                test::kGridEast + random.uniform(-100.0, 1100.0));
+        }
+        expectPrunedEqualsWalk(traverse, points);
     }
 }
 

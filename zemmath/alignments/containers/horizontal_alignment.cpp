@@ -1,6 +1,7 @@
 #include <zemmath/alignments/containers/horizontal_alignment.h>
 #include <zemmath/alignments/elements/element_types.h>
 #include <zemmath/alignments/horizontal/arc_element.h>
+#include <zemmath/alignments/horizontal/ip_element.h>
 #include <zemmath/alignments/horizontal/spiral_element.h>
 #include <zemmath/alignments/horizontal/straight_element.h>
 #include <zemmath/cogo/intersections/figure_intersection.h>
@@ -116,10 +117,20 @@ void CAlntH::updateGeometryFrom(std::uint32_t index) {
     }
     // Every element to the end is placed: an early stop would leave later elements where they
     // were.
+    if (firstMisfit >= from) {
+        firstMisfit = kNoElement;
+    }
     for (std::uint32_t i = from; i < count; ++i) {
         elements[i]->placeInSequence(*this, i);
     }
-    setPlacedChain(true);
+    for (std::uint32_t i = from; i < count && firstMisfit == kNoElement; ++i) {
+        const CAlntHeIp* ip = CAlntHeIp::castFrom(elements[i].get());
+        if (ip != nullptr && !ip->fitsItsTangent()) {
+            firstMisfit = i;
+        }
+    }
+    // An IP whose tangent does not reach its curve leaves a gap in the chain.
+    setPlacedChain(firstMisfit == kNoElement);
 }
 
 void CAlntH::recalculate() {
@@ -203,6 +214,7 @@ bool CAlntH::removeElement(std::uint32_t index) {
 
 void CAlntH::removeAllElements() {
     elements.clear();
+    firstMisfit = kNoElement;
     invalidateLength();
     dropLengthsFrom(0);
 }
@@ -304,6 +316,17 @@ bool CAlntH::getTangentIntersection(std::uint32_t index, double& north, double& 
         first = spiralFitsArc(at(index, -1), element) ? at(index, -1) : nullptr;
         last = arcFitsSpiral(element, at(index, +1)) ? at(index, +1) : nullptr;
         break;
+    case EAlntHeIp: {
+        const CAlntHeIp* ip = CAlntHeIp::castFrom(element);
+        if (ip == nullptr) {
+            return false;
+        }
+        double spiralIn = 0.0;
+        double radius = 0.0;
+        double spiralOut = 0.0;
+        ip->getCurve().getIp(north, east, spiralIn, radius, spiralOut);
+        return true;
+    }
     case EAlntHeSpiral: {
         const CCurveSpiral* curve = spiralCurve(element);
         if (curve != nullptr && !curve->getCurveGeom().isFullIn()) {

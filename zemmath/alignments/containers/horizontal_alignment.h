@@ -129,6 +129,8 @@ private:
     /// since has moved.
     mutable double summedLength = 0.0;
     mutable std::uint32_t summedCount = 0;
+    /// The first IP element, among those placed, whose tangent does not reach its curve.
+    std::uint32_t firstMisfit = kNoElement;
 };
 
 /// Appends to `alignment` a straight from its end point to `point` (north, east); the result is
