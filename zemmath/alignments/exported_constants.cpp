@@ -1,5 +1,7 @@
 #include <zemmath/alignments/containers/vertical_alignment.h>
 #include <zemmath/alignments/elements/vertical_element_base.h>
+#include <zemmath/alignments/horizontal/horizontal_element.h>
+#include <zemmath/alignments/interfaces/horizontal_alignment_base.h>
 #include <zemmath/alignments/interfaces/vertical_alignment_base.h>
 
 // The library's own definitions of the constants of its exported classes, so that it exports them:
@@ -16,5 +18,6 @@ constexpr int CVertAlntElemBase::kInside;
 constexpr int CVertAlntElemBase::kBeforeStart;
 constexpr int CVertAlntElemBase::kBeyondEnd;
 constexpr std::uint32_t CVertAlntBase::kNoElement;
-
+constexpr std::uint32_t CAlntHe::kNoIndex;
+constexpr std::uint32_t CHorzAlntBase::kNoElement;
 } // namespace zem_math
