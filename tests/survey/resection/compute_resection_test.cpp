@@ -1,0 +1,258 @@
+#include <zemmath/survey/resection/compute_resection.h>
+#include <zemmath/survey/resection/total_station_resection.h>
+
+#include <gtest/gtest.h>
+
+#include "../../support/placement.h"
+#include "../../support/random.h"
+#include "sightings_fixture.h"
+#include <cmath>
+
+namespace zem_math {
+namespace {
+
+using test::Sightings;
+
+const double kPi = std::acos(-1.0);
+const double kRadian = kPi / 180.0;
+
+/// The records of the sightings in `s`, with every sighting used for position and height.
+TResectionInput inputOf(const Sightings& s, double instrumentHeight, std::int32_t mode,
+                        std::int32_t scaleMode = kScaleNone, double scaleFactor = 1.0) {
+    TResectionInput input;
+    for (std::int32_t i = 0; i < s.size(); ++i) {
+        input.knownPoints.emplace_back(s.knownFirst[i], s.knownSecond[i], s.knownHeight[i]);
+        input.targets.emplace_back(
+            s.directions[i] * kRadian, s.directionValid[i] != 0, s.zenithAngles[i] * kRadian,
+            s.zenithValid[i] != 0, s.slopeDistances[i], s.distanceMeasured[i] != 0,
+            s.targetHeight[i], s.useForPosition[i] != 0, s.useForHeight[i] != 0, i);
+    }
+    input.mode = mode;
+    input.instrumentHeight = instrumentHeight;
+    input.distanceSigmaConstant = 0.002;
+    input.distanceSigmaPpm = 2.0;
+    input.directionSigma = 3.0;
+    input.zenithSigma = 3.0;
+    input.scaleMode = scaleMode;
+    input.scaleFactor = scaleFactor;
+    return input;
+}
+
+struct Station {
+    double north;
+    double east;
+    double height;
+    double orientation; ///< degrees
+};
+
+/// Exact sightings from `station` to `targets` known points at 20 to 300 m, rising by up to
+/// `steepest` degrees.
+Sightings randomSightings(test::Random& random, const Station& station, int targets,
+                          double steepest, double scale) {
+    Sightings s;
+    for (int t = 0; t < targets; ++t) {
+        const double range = random.uniform(20.0, 300.0);
+        const double bearing = random.uniform(0.0, 2.0 * kPi);
+        const double rise = std::tan(random.uniform(-steepest, steepest) * kRadian) * range;
+        s.add(station.north, station.east, station.height, 1.6, station.orientation,
+              station.north + range * std::cos(bearing), station.east + range * std::sin(bearing),
+              station.height + rise, 1.3, scale);
+    }
+    return s;
+}
+
+double azimuthDifference(double a, double b) {
+    return std::remainder(a - b, 2.0 * kPi);
+}
+
+TEST(ComputeResection, ExactSightingsGiveTheTrueStationInEveryMode) {
+    // Near (1000, 1000) as well as on the grid: near the origin the known points are small
+    // numbers, and a known point used to come back as the station there.
+    struct Origin {
+        const char* name;
+        double north;
+        double east;
+    };
+    const Origin origins[] = {{"near (1000, 1000)", 1000.0, 1000.0},
+                              {"on the grid", test::kGridNorth, test::kGridEast}};
+    struct Mode {
+        std::int32_t mode;
+        std::int32_t scaleMode;
+    };
+    const Mode modes[] = {{kStationPositionAndHeight, kScaleDetermined},
+                          {kStationPlanThenHeight, kScaleGiven},
+                          {kStationPlanThenHeight, kScaleDetermined},
+                          {kStationPlanOnly, kScaleGivenReport}};
+    test::Random random(401);
+    for (const Origin& origin : origins) {
+        for (const Mode& mode : modes) {
+            SCOPED_TRACE(testing::Message() << origin.name << ", mode " << mode.mode
+                                            << ", scale mode " << mode.scaleMode);
+            for (int i = 0; i < 150; ++i) {
+                const Station truth{origin.north + random.uniform(-100.0, 100.0),
+                                    origin.east + random.uniform(-100.0, 100.0),
+                                    random.uniform(0.0, 500.0), random.uniform(0.0, 360.0)};
+                const int targets = random.integer(3, 8);
+                const Sightings s = randomSightings(random, truth, targets, 30.0, 1.0004);
+                const TResectionInput input = inputOf(s, 1.6, mode.mode, mode.scaleMode, 1.0004);
+                TResectionResult result;
+                ASSERT_EQ(ComputeResection(input, result), kResectionConverged) << "set-up " << i;
+                EXPECT_NEAR(result.station.x, truth.north, 2e-6) << "set-up " << i;
+                EXPECT_NEAR(result.station.y, truth.east, 2e-6) << "set-up " << i;
+                EXPECT_NEAR(azimuthDifference(result.orientation, truth.orientation * kRadian), 0.0,
+                            1e-8);
+                if (mode.mode == kStationPlanOnly) {
+                    EXPECT_FALSE(result.heightDetermined);
+                    EXPECT_EQ(result.station.z, 0.0);
+                } else {
+                    EXPECT_TRUE(result.heightDetermined);
+                    EXPECT_NEAR(result.station.z, truth.height, 2e-6) << "set-up " << i;
+                }
+                EXPECT_EQ(result.station.mask, TCoord3::kMaskAll);
+                EXPECT_EQ(result.scaleDetermined, mode.scaleMode != kScaleGiven);
+                if (result.scaleDetermined) {
+                    EXPECT_NEAR(result.scaleFactor, 1.0004, 0.05e-6) << "set-up " << i;
+                }
+                // The determined scale stops with the position, at about 0.005 ppm, which moves
+                // the station by a micrometre; the given one leaves nothing.
+                ASSERT_EQ(result.residuals.size(), input.targets.size());
+                for (const TResectionResidual& r : result.residuals) {
+                    EXPECT_NEAR(r.direction.get(), 0.0, 1e-7);
+                    EXPECT_NEAR(r.distance.get(), 0.0, 3e-6);
+                    EXPECT_NEAR(r.differences.x, 0.0, 3e-6);
+                    EXPECT_NEAR(r.differences.y, 0.0, 3e-6);
+                    if (mode.mode != kStationPlanOnly) {
+                        EXPECT_NEAR(r.zenithAngle.get(), 0.0, 1e-7);
+                        EXPECT_NEAR(r.differences.z, 0.0, 3e-6);
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(ComputeResection, DirectionsOnlySetUps) {
+    test::Random random(402);
+    int converged = 0;
+    const int setUps = 300;
+    for (int i = 0; i < setUps; ++i) {
+        const Station truth{test::kGridNorth + random.uniform(-100.0, 100.0),
+                            test::kGridEast + random.uniform(-100.0, 100.0), 0.0,
+                            random.uniform(0.0, 360.0)};
+        Sightings s = randomSightings(random, truth, random.integer(3, 6), 0.0, 1.0);
+        for (std::int32_t t = 0; t < s.size(); ++t) {
+            s.directionOnly(t);
+        }
+        const TResectionInput input = inputOf(s, 1.6, kStationPlanOnly, kScaleGivenReport);
+        TResectionResult result;
+        const std::int32_t status = ComputeResection(input, result);
+        if (status != kResectionConverged) {
+            continue; // on or near the danger circle
+        }
+        ++converged;
+        // Status 0 always means the true station.
+        EXPECT_NEAR(result.station.x, truth.north, 1e-5) << "set-up " << i;
+        EXPECT_NEAR(result.station.y, truth.east, 1e-5) << "set-up " << i;
+        // Without distances the scale counts as determined, as 1 with no weight.
+        EXPECT_TRUE(result.scaleDetermined);
+        EXPECT_NEAR(result.scaleFactor, 1.0, 1e-12);
+        EXPECT_GT(result.scaleFactorSigma, 1e10);
+    }
+    EXPECT_GE(converged, setUps * 99 / 100);
+}
+
+TEST(ComputeResection, PlanThenHeightKeepsTheOrientation) {
+    // The height pass zeroes its orientation argument; the plan pass's must survive it.
+    Sightings s;
+    const Station truth{1000.0, 1000.0, 50.0, 123.4};
+    s.add(truth.north, truth.east, truth.height, 1.6, truth.orientation, 950.0, 950.0, 51.0);
+    s.add(truth.north, truth.east, truth.height, 1.6, truth.orientation, 960.0, 1080.0, 49.0);
+    s.add(truth.north, truth.east, truth.height, 1.6, truth.orientation, 1050.0, 950.0, 60.0);
+    TResectionResult result;
+    ASSERT_EQ(ComputeResection(inputOf(s, 1.6, kStationPlanThenHeight), result),
+              kResectionConverged);
+    EXPECT_NEAR(result.orientation, azimuthDifference(123.4 * kRadian, 0.0), 1e-9);
+    EXPECT_TRUE(result.heightDetermined);
+    EXPECT_NEAR(result.station.z, 50.0, 1e-6);
+    EXPECT_GT(result.orientationSigma, 0.0);
+}
+
+TEST(ComputeResection, NeverReturnsAKnownPoint) {
+    // Full sightings from (1000, 1000) to these points used to end on (960, 980) with status 0.
+    Sightings s;
+    const Station truth{1000.0, 1000.0, 0.0, 0.0};
+    s.add(truth.north, truth.east, truth.height, 1.6, truth.orientation, 950.0, 950.0, 0.0);
+    s.add(truth.north, truth.east, truth.height, 1.6, truth.orientation, 960.0, 980.0, 0.0);
+    s.add(truth.north, truth.east, truth.height, 1.6, truth.orientation, 1050.0, 950.0, 0.0);
+    for (const std::int32_t mode : {kStationPositionAndHeight, kStationPlanThenHeight}) {
+        TResectionResult result;
+        ASSERT_EQ(ComputeResection(inputOf(s, 1.6, mode), result), kResectionConverged);
+        EXPECT_NEAR(result.station.x, 1000.0, 1e-6);
+        EXPECT_NEAR(result.station.y, 1000.0, 1e-6);
+    }
+}
+
+TEST(ComputeResection, ADistanceWithoutZenithAngleLeavesNoNaN) {
+    const Station truth{5400000.0, 500000.0, 10.0, 33.0};
+    test::Random random(403);
+    Sightings s = randomSightings(random, truth, 4, 10.0, 1.0);
+    s.zenithValid[2] = 0;
+    s.zenithAngles[2] = std::nan("");
+    for (const std::int32_t mode :
+         {kStationPositionAndHeight, kStationPlanThenHeight, kStationPlanOnly}) {
+        SCOPED_TRACE(mode);
+        TResectionResult result;
+        ASSERT_EQ(ComputeResection(inputOf(s, 1.6, mode), result), kResectionConverged);
+        EXPECT_NEAR(result.station.x, truth.north, 1e-6);
+        EXPECT_TRUE(std::isfinite(result.standardDeviations.x));
+        EXPECT_TRUE(std::isfinite(result.standardDeviations.y));
+        for (const TResectionResidual& r : result.residuals) {
+            EXPECT_TRUE(std::isfinite(r.differences.x));
+            EXPECT_TRUE(std::isfinite(r.differences.y));
+            EXPECT_TRUE(std::isfinite(r.differences.z));
+            EXPECT_TRUE(std::isfinite(r.distance.get()));
+        }
+        EXPECT_FALSE(result.residuals[2].zenithAngle.isSet());
+        EXPECT_EQ(result.residuals[2].distance.get(), 0.0);
+    }
+}
+
+TEST(ComputeResection, AFailedScaleDeterminationClearsTheFlag) {
+    const Station truth{1000.0, 1000.0, 0.0, 10.0};
+    test::Random random(404);
+    const Sightings good = randomSightings(random, truth, 4, 5.0, 1.0004);
+    TResectionResult result;
+    ASSERT_EQ(
+        ComputeResection(inputOf(good, 1.6, kStationPlanThenHeight, kScaleDetermined), result),
+        kResectionConverged);
+    ASSERT_TRUE(result.scaleDetermined);
+    // The same result reused for a station with a single sighting.
+    const Sightings one = randomSightings(random, truth, 1, 5.0, 1.0);
+    EXPECT_EQ(ComputeResection(inputOf(one, 1.6, kStationPlanThenHeight, kScaleDetermined), result),
+              kResectionTooFew);
+    EXPECT_FALSE(result.scaleDetermined);
+    EXPECT_TRUE(result.residuals.empty());
+}
+
+TEST(ComputeResection, TargetsWithoutKnownPointTakeNoPart) {
+    const Station truth{200.0, -300.0, 5.0, 250.0};
+    test::Random random(405);
+    const Sightings s = randomSightings(random, truth, 4, 10.0, 1.0);
+    TResectionInput input = inputOf(s, 1.6, kStationPositionAndHeight);
+    // A default target, and one whose sighting is wrong and whose point is missing.
+    input.targets.emplace_back();
+    TResectionTarget wrong = input.targets[0];
+    wrong.horizontalDirection += 0.1;
+    wrong.knownPointIndex = 17;
+    input.targets.push_back(wrong);
+    TResectionResult result;
+    ASSERT_EQ(ComputeResection(input, result), kResectionConverged);
+    EXPECT_NEAR(result.station.x, truth.north, 1e-6);
+    EXPECT_NEAR(result.station.y, truth.east, 1e-6);
+    ASSERT_EQ(result.residuals.size(), 6u);
+    EXPECT_FALSE(result.residuals[4].direction.isSet());
+    EXPECT_EQ(result.residuals[4].differences.mask, TCoord3::kMaskNone);
+}
+
+} // namespace
+} // namespace zem_math

@@ -1,0 +1,224 @@
+#include <zemmath/survey/resection/total_station_resection.h>
+
+#include <gtest/gtest.h>
+
+#include "../../support/random.h"
+#include "sightings_fixture.h"
+#include <cmath>
+#include <vector>
+
+namespace zem_math {
+namespace {
+
+using test::Sightings;
+
+const double kPi = std::acos(-1.0);
+
+constexpr double kDirectionSigma = 3.0; // arc seconds
+constexpr double kZenithSigma = 3.0;
+constexpr double kPpm = 2.0;
+constexpr double kConstant = 0.002;
+
+struct KernelRun {
+    std::int32_t status = -1;
+    double station[3] = {0.0, 0.0, 0.0};
+    double scale = 0.0;
+    double orientation = -1.0;
+    double statistics[kResectionStatistics] = {};
+    std::vector<double> residuals[6];
+    std::uint8_t heightDetermined = 7;
+};
+
+KernelRun resect(const Sightings& s, double instrumentHeight, std::int32_t mode, bool estimateScale,
+                 double startNorth = 0.0, double startEast = 0.0) {
+    KernelRun r;
+    r.station[0] = startNorth;
+    r.station[1] = startEast;
+    for (auto& array : r.residuals) {
+        array.assign(s.directions.size(), -9.0);
+    }
+    r.status = TotalStationResection(
+        estimateScale ? 1 : 0, s.size(), s.knownFirst.data(), s.knownSecond.data(),
+        s.knownHeight.data(), s.useForPosition.data(), s.useForHeight.data(), instrumentHeight,
+        s.targetHeight.data(), s.directions.data(), s.zenithAngles.data(), s.slopeDistances.data(),
+        s.directionValid.data(), s.zenithValid.data(), s.distanceMeasured.data(),
+        s.distanceEnabled.data(), kDirectionSigma, kZenithSigma, kPpm, kConstant, r.station,
+        r.scale, 0.0, r.orientation, r.statistics, 1, r.residuals[0].data(), r.residuals[1].data(),
+        r.residuals[2].data(), r.residuals[3].data(), r.residuals[4].data(), r.residuals[5].data(),
+        r.heightDetermined, mode, 1e-6);
+    return r;
+}
+
+/// The weighted sum of squared misclosures of full sightings from the station (north, east,
+/// height) with the circle turned by `orientation` (degrees), with the weights of the adjustment.
+double objective(const Sightings& s, double instrumentHeight, const double* station,
+                 double orientation) {
+    const double arcSecond = kPi / 648000.0;
+    double sum = 0.0;
+    for (std::int32_t i = 0; i < s.size(); ++i) {
+        const double dN = s.knownFirst[i] - station[0];
+        const double dE = s.knownSecond[i] - station[1];
+        const double dZ = s.knownHeight[i] + s.targetHeight[i] - station[2] - instrumentHeight;
+        const double d = s.slopeDistances[i];
+        const double e = 0.002 / d;
+        const double direction = std::remainder(
+            s.directions[i] * kPi / 180.0 - (std::atan2(dE, dN) - orientation * kPi / 180.0),
+            2.0 * kPi);
+        const double zenith = s.zenithAngles[i] * kPi / 180.0 - std::atan2(std::hypot(dN, dE), dZ);
+        const double distance = d - std::sqrt(dN * dN + dE * dE + dZ * dZ);
+        const double sd2 = e * e + std::pow(kDirectionSigma * arcSecond, 2);
+        const double sz2 = 4.0 * e * e + std::pow(kZenithSigma * arcSecond, 2);
+        const double sl2 = d * d * kPpm * kPpm * 1e-12 + kConstant * kConstant;
+        sum += direction * direction / sd2 + zenith * zenith / sz2 + distance * distance / sl2;
+    }
+    return sum;
+}
+
+TEST(TotalStationResection, FullAdjustmentReachesTheLeastSquaresMinimum) {
+    // Steep sights with one distance 2 mm off: pairing a horizontal misclosure with slope
+    // coefficients kept this from converging.
+    Sightings s;
+    s.add(0.0, 0.0, 0.0, 0.0, 0.0, 40.0, 0.0, 40.0, 0.0);
+    s.add(0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 50.0, 40.0, 0.0);
+    s.add(0.0, 0.0, 0.0, 0.0, 0.0, -30.0, -30.0, 40.0, 0.0);
+    s.slopeDistances[1] += 0.002;
+    test::Random random(501);
+    for (int i = 0; i < 40; ++i) {
+        Sightings noisy = s;
+        if (i > 0) {
+            // Random noise of 3 arc seconds and 2 mm on top.
+            for (std::int32_t t = 0; t < noisy.size(); ++t) {
+                noisy.directions[t] += random.normal(3.0 / 3600.0);
+                noisy.zenithAngles[t] += random.normal(3.0 / 3600.0);
+                noisy.slopeDistances[t] += random.normal(0.002);
+            }
+        }
+        const KernelRun r = resect(noisy, 0.0, kResectionPositionAndHeight, false);
+        ASSERT_EQ(r.status, kResectionConverged) << "case " << i;
+        EXPECT_EQ(r.heightDetermined, 1);
+        EXPECT_LT(std::hypot(r.station[0], r.station[1]), 0.01);
+        // No step of 0.1 mm in any coordinate, or 0.1 arc second of the orientation, lowers the
+        // weighted sum of squares.
+        const double best = objective(noisy, 0.0, r.station, r.orientation);
+        for (int k = 0; k < 4; ++k) {
+            for (const double sign : {-1.0, 1.0}) {
+                double station[3] = {r.station[0], r.station[1], r.station[2]};
+                double orientation = r.orientation;
+                if (k < 3) {
+                    station[k] += sign * 1e-4;
+                } else {
+                    orientation += sign * 0.1 / 3600.0;
+                }
+                EXPECT_GE(objective(noisy, 0.0, station, orientation), best * (1.0 - 1e-9))
+                    << "case " << i << ", parameter " << k << ", sign " << sign;
+            }
+        }
+    }
+}
+
+TEST(TotalStationResection, EstimatesTheScaleOfSteepSights) {
+    // Exact sightings up to 50 degrees steep with a scale of 400 ppm: the zenith equation must
+    // see the scaled horizontal distance too.
+    test::Random random(502);
+    for (int i = 0; i < 100; ++i) {
+        const double north = 5400000.0 + random.uniform(-50.0, 50.0);
+        const double east = 500000.0 + random.uniform(-50.0, 50.0);
+        const double orientation = random.uniform(0.0, 360.0);
+        Sightings s;
+        const int targets = random.integer(3, 8);
+        for (int t = 0; t < targets; ++t) {
+            const double range = random.uniform(20.0, 300.0);
+            const double bearing = random.uniform(0.0, 2.0 * kPi);
+            const double rise = std::tan(random.uniform(-50.0, 50.0) * kPi / 180.0) * range;
+            s.add(north, east, 100.0, 1.5, orientation, north + range * std::cos(bearing),
+                  east + range * std::sin(bearing), 100.0 + rise, 1.2, 1.0004);
+        }
+        const KernelRun r = resect(s, 1.5, kResectionPositionAndHeight, true);
+        ASSERT_EQ(r.status, kResectionConverged) << "set-up " << i;
+        // The scale correction is measured over grid: 1 / 1.0004 - 1.
+        EXPECT_NEAR(r.scale, (1.0 / 1.0004 - 1.0) * 1e6, 0.05) << "set-up " << i;
+        EXPECT_NEAR(r.station[0], north, 2e-5) << "set-up " << i;
+        EXPECT_NEAR(r.station[1], east, 2e-5) << "set-up " << i;
+        EXPECT_NEAR(r.station[2], 100.0, 2e-5) << "set-up " << i;
+    }
+}
+
+Sightings threeTargets() {
+    Sightings s;
+    s.add(100.0, 200.0, 10.0, 1.5, 40.0, 150.0, 230.0, 12.0);
+    s.add(100.0, 200.0, 10.0, 1.5, 40.0, 60.0, 260.0, 8.0);
+    s.add(100.0, 200.0, 10.0, 1.5, 40.0, 90.0, 120.0, 11.0);
+    return s;
+}
+
+TEST(TotalStationResection, ModesAndTheirStatistics) {
+    const Sightings s = threeTargets();
+    const KernelRun full = resect(s, 1.5, kResectionPositionAndHeight, false);
+    ASSERT_EQ(full.status, kResectionConverged);
+    EXPECT_NEAR(full.station[0], 100.0, 1e-9);
+    EXPECT_NEAR(full.station[2], 10.0, 1e-9);
+    EXPECT_NEAR(full.orientation, 40.0, 1e-9);
+    // Exact sightings: the mean squares sit at their floor.
+    EXPECT_EQ(full.statistics[2], 4e-24);
+    EXPECT_EQ(full.statistics[9], 4e-24);
+
+    const KernelRun plan = resect(s, 1.5, kResectionPlanOnly, false);
+    ASSERT_EQ(plan.status, kResectionConverged);
+    EXPECT_NEAR(plan.station[1], 200.0, 1e-9);
+    EXPECT_EQ(plan.station[2], 0.0);
+    EXPECT_EQ(plan.heightDetermined, 0);
+    EXPECT_EQ(plan.statistics[9], 1e12);
+
+    const KernelRun height = resect(s, 1.5, kResectionHeightOnly, false, 100.0, 200.0);
+    ASSERT_EQ(height.status, kResectionConverged);
+    EXPECT_EQ(height.station[0], 100.0);
+    EXPECT_EQ(height.station[1], 200.0);
+    EXPECT_NEAR(height.station[2], 10.0, 1e-9);
+    EXPECT_EQ(height.orientation, 0.0);
+    EXPECT_EQ(height.statistics[2], 1e12);
+    EXPECT_EQ(height.statistics[5], 1e12);
+    EXPECT_EQ(height.heightDetermined, 1);
+
+    EXPECT_EQ(resect(s, 1.5, 3, false).status, kResectionInvalidMode);
+}
+
+TEST(TotalStationResection, TooFewSightings) {
+    Sightings one;
+    one.add(0.0, 0.0, 10.0, 1.5, 0.0, 50.0, 50.0, 12.0);
+    EXPECT_EQ(resect(one, 1.5, kResectionPositionAndHeight, false).status, kResectionTooFew);
+    EXPECT_EQ(resect(one, 1.5, kResectionPlanOnly, false).status, kResectionTooFew);
+    // The height alone needs a single zenith angle and distance.
+    const KernelRun height = resect(one, 1.5, kResectionHeightOnly, false);
+    ASSERT_EQ(height.status, kResectionConverged);
+    EXPECT_NEAR(height.station[2], 10.0, 1e-9);
+
+    Sightings directions = threeTargets();
+    directions.directionOnly(0);
+    directions.directionOnly(1);
+    directions.useForPosition[2] = 0;
+    EXPECT_EQ(resect(directions, 1.5, kResectionPlanOnly, false).status, kResectionTooFew);
+}
+
+TEST(TotalStationResection, ResidualsOfADistanceWithoutZenithAngle) {
+    Sightings s = threeTargets();
+    s.add(100.0, 200.0, 10.0, 1.5, 40.0, 130.0, 170.0, 9.0);
+    s.zenithValid[3] = 0;
+    s.zenithAngles[3] = std::nan("");
+    for (const std::int32_t mode : {kResectionPositionAndHeight, kResectionPlanOnly}) {
+        SCOPED_TRACE(mode);
+        const KernelRun r = resect(s, 1.5, mode, false);
+        ASSERT_EQ(r.status, kResectionConverged);
+        for (const auto& array : r.residuals) {
+            for (const double value : array) {
+                EXPECT_TRUE(std::isfinite(value));
+            }
+        }
+        EXPECT_EQ(r.residuals[2][3], 0.0);
+        EXPECT_TRUE(std::isfinite(r.statistics[2]));
+        EXPECT_TRUE(std::isfinite(r.statistics[5]));
+        EXPECT_LT(r.statistics[2], 1e-20);
+    }
+}
+
+} // namespace
+} // namespace zem_math

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zem_math::detail {
+
+/// The read-only observation arrays of one resection, as `TotalStationResection` receives them.
+struct ResectionObservations {
+    std::int32_t n;
+    const double* knownFirst;
+    const double* knownSecond;
+    const double* knownHeights;
+    const std::uint8_t* useForPosition;
+    const std::uint8_t* useForHeight;
+    double instrumentHeight;
+    const double* targetHeights;
+    const double* directions;   ///< degrees
+    const double* zenithAngles; ///< degrees
+    const double* slopeDistances;
+    const std::uint8_t* directionValid;
+    const std::uint8_t* zenithValid;
+    const std::uint8_t* distanceMeasured;
+    const std::uint8_t* distanceEnabled;
+    double directionSigma; ///< arc seconds
+    double zenithSigma;    ///< arc seconds
+    double distanceSigmaPpm;
+    double distanceSigmaConstant; ///< metres
+
+    [[nodiscard]] bool hasDistance(std::int32_t i) const {
+        return distanceMeasured[i] != 0 && distanceEnabled[i] != 0;
+    }
+};
+
+/// The prior standard deviations that damp the steps: orientation (read as degrees), each plan
+/// coordinate and the height (metres), and the scale correction (ppm).
+struct ResectionPriors {
+    double orientation;
+    double plan;
+    double height;
+    double scale;
+};
+
+/// The parameters being adjusted.
+struct ResectionState {
+    double* station;         ///< first, second, height
+    double* scaleCorrection; ///< ppm
+    double* orientation;     ///< degrees
+    bool estimateScale;
+    std::int32_t mode;
+};
+
+/// One linearisation, solution and update of station, orientation and (when estimated) scale;
+/// the cofactor matrix goes to `statistics` (15 doubles).
+void resectionAdjustmentStep(const ResectionObservations& obs, const ResectionPriors& priors,
+                             const ResectionState& state, double* statistics);
+
+/// The residual arrays, as `TotalStationResection` documents them.
+struct ResectionResidualArrays {
+    double* directions;
+    double* zenithAngles;
+    double* distances;
+    double* first;
+    double* second;
+    double* heights;
+};
+
+/// The mean squares of the coordinate differences (North, East, height), each at least 4e-24,
+/// and 0 where nothing entered.
+struct ResectionMeanSquares {
+    double first;
+    double second;
+    double height;
+};
+
+/// Residuals and coordinate differences after convergence; `refraction` is the coefficient of
+/// the reduction to the observed sight.
+ResectionMeanSquares resectionResiduals(const ResectionObservations& obs,
+                                        const ResectionState& state, bool heightDetermined,
+                                        double refraction, const ResectionResidualArrays& out);
+
+} // namespace zem_math::detail

@@ -1,0 +1,125 @@
+#pragma once
+
+/// \file
+/// The records through which a host computes a free station with `ComputeResection`. Angles in
+/// these records are in **radians**; coordinates are (North, East, height) in metres.
+
+#include <zemmath/foundation/export.h>
+#include <zemmath/foundation/points/coord3.h>
+#include <zemmath/foundation/scalar/constants.h>
+#include <zemmath/foundation/values/optional.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace zem_math {
+
+/// One sighting from the station to a known point. A default sighting (known point -1) takes no
+/// part.
+struct ZEMMATH_API TResectionTarget {
+    double horizontalDirection = kNaN; ///< radians, as read on the horizontal circle
+    bool directionValid = false;
+    double zenithAngle = kNaN; ///< radians, 0 straight up
+    bool zenithAngleValid = false;
+    double slopeDistance = kNaN; ///< metres
+    bool distanceValid = false;
+    double targetHeight = kNaN;        ///< metres above the known point; it has no validity flag
+    bool useForPosition = true;        ///< takes part in plan position and orientation
+    bool useForHeight = true;          ///< takes part in the station height
+    std::int32_t knownPointIndex = -1; ///< into `TResectionInput::knownPoints`
+
+    TResectionTarget() = default;
+    TResectionTarget(double direction, bool isDirectionValid, double zenith, bool isZenithValid,
+                     double distance, bool isDistanceValid, double heightOfTarget, bool forPosition,
+                     bool forHeight, std::int32_t knownPoint);
+};
+
+/// Whether a target can fix the plan position: used for position, and a direction or a zenith
+/// angle with a distance.
+[[nodiscard]] ZEMMATH_API bool getUsable2D(const TResectionTarget& target);
+
+/// Whether a target can fix the height: used for height, a zenith angle, and used for position
+/// or a distance.
+[[nodiscard]] ZEMMATH_API bool getUsableHeight(const TResectionTarget& target);
+
+/// Scale modes of `TResectionInput`: how the distances are scaled.
+///@{
+inline constexpr std::int32_t kScaleNone = 0;        ///< 1.0
+inline constexpr std::int32_t kScaleGiven = 1;       ///< the given factor
+inline constexpr std::int32_t kScaleGivenReport = 2; ///< the given factor; one is determined too
+inline constexpr std::int32_t kScaleDetermined = 3;  ///< the determined one, else 1.0
+///@}
+
+/// Modes of `TResectionInput`.
+///@{
+inline constexpr std::int32_t kStationPositionAndHeight = 0; ///< one adjustment of both
+inline constexpr std::int32_t kStationPlanThenHeight = 1;    ///< plan, then height; also others
+inline constexpr std::int32_t kStationPlanOnly = 2;
+///@}
+
+/// What `ComputeResection` reads. The standard deviations and the instrument height are NaN by
+/// default and must be set before any equation is weighted meaningfully.
+struct ZEMMATH_API TResectionInput {
+    std::vector<TResectionTarget> targets;
+    std::vector<TCoord3> knownPoints; ///< their masks are not consulted
+    std::int32_t mode = kStationPlanThenHeight;
+    double instrumentHeight = kNaN;      ///< metres
+    double distanceSigmaConstant = kNaN; ///< metres
+    double distanceSigmaPpm = kNaN;      ///< ppm
+    double directionSigma = kNaN;        ///< arc seconds
+    double zenithSigma = kNaN;           ///< arc seconds
+    std::int32_t scaleMode = kScaleGivenReport;
+    double scaleFactor = 1.0; ///< grid distance over measured horizontal distance
+    double refraction = 0.0;  ///< coefficient, used only for the residuals
+
+    TResectionInput() = default;
+    TResectionInput(std::vector<TResectionTarget> sightings, std::vector<TCoord3> points,
+                    double heightOfInstrument, std::int32_t resectionMode, double distanceConstant,
+                    double distancePpm, double directionSeconds, double zenithSeconds,
+                    std::int32_t modeOfScale, double factor, double refractionCoefficient);
+};
+
+/// The residuals of one sighting, computed minus measured.
+struct ZEMMATH_API TResectionResidual {
+    TOptional<double> direction;   ///< radians
+    TOptional<double> zenithAngle; ///< radians
+    TOptional<double> distance;    ///< metres
+    /// Known point minus the point the sighting gives, metres; bits X and Y when the target is
+    /// usable for position, Z when usable for height.
+    TCoord3 differences{TCoord3::kMaskNone};
+
+    TResectionResidual() = default;
+    TResectionResidual(const TResectionResidual&) = default;
+    TResectionResidual& operator=(const TResectionResidual&) = default;
+    ~TResectionResidual();
+};
+
+/// What `ComputeResection` writes.
+///
+/// Mind: the standard deviations of the coordinates are the RMS of the coordinate differences of
+/// the sightings, not propagated ones, so without redundancy they are about 2e-12 m. A plan-only
+/// station has height 0 with all three mask bits set; only `heightDetermined` tells. After a
+/// failure `orientation` holds the kernel's last value in **degrees**.
+struct ZEMMATH_API TResectionResult {
+    TCoord3 station = TCoord3::makeInvalid();
+    bool heightDetermined = false;
+    TCoord3 standardDeviations = TCoord3::makeInvalid(); ///< metres, with the station's mask
+    double orientation = kNaN;      ///< radians: added to a direction it gives the azimuth
+    double orientationSigma = kNaN; ///< radians
+    double scaleFactor = kNaN;      ///< the determined factor
+    double scaleFactorSigma = kNaN;
+    bool scaleDetermined = false;
+    std::vector<TResectionResidual> residuals; ///< one per target on success, else empty
+
+    TResectionResult() = default;
+    TResectionResult(const TCoord3& stationPoint, bool isHeightDetermined,
+                     const TCoord3& deviations, double circleOrientation,
+                     double circleOrientationSigma, double factor, double factorSigma,
+                     bool isScaleDetermined, std::vector<TResectionResidual> sightResiduals);
+};
+
+/// Copies the known point `index` to `out`: false, with `out` untouched, when there is none.
+[[nodiscard]] ZEMMATH_API bool getKnownPoint(std::int32_t index,
+                                             const std::vector<TCoord3>& knownPoints, TCoord3& out);
+
+} // namespace zem_math
