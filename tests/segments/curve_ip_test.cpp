@@ -1,3 +1,4 @@
+#include <zemmath/segments/curves/ip_key_points.h>
 #include <zemmath/segments/intersections/intersect_segments.h>
 #include <zemmath/segments/ip/curve_ip.h>
 #include <zemmath/segments/lines/line.h>
@@ -60,6 +61,17 @@ TEST(CurveIp, QuarterCircleWithoutSpirals) {
     bool right = false;
     ASSERT_TRUE(curve.getTurnDirection(right));
     EXPECT_TRUE(right);
+
+    // The IP's key points are the one record that the sampled alignments store and read back.
+    const TIpKeyPoints keyPoints = curve.getKeyPoints();
+    EXPECT_NEAR(keyPoints.spiralInStart.x, 400.0, 1e-9);
+    EXPECT_NEAR(keyPoints.arcStart.x, 400.0, 1e-9);
+    EXPECT_NEAR(keyPoints.arcStart.y, 0.0, 1e-9);
+    EXPECT_NEAR(keyPoints.spiralOutStart.x, 500.0, 1e-9);
+    EXPECT_NEAR(keyPoints.spiralOutStart.y, 100.0, 1e-9);
+    EXPECT_EQ(keyPoints.intersectionPoint.x, 500.0);
+    EXPECT_EQ(keyPoints.intersectionPoint.y, 0.0);
+    EXPECT_EQ(TIpKeyPoints().intersectionPoint.x, 0.0);
 
     // The walk: a distance within a millimetre of a part's end is that end.
     C2DPoint point;

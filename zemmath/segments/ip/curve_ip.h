@@ -6,20 +6,12 @@
 #include <zemmath/segments/curves/curve_param_types.h>
 #include <zemmath/segments/curves/curve_segment.h>
 #include <zemmath/segments/curves/curve_spiral.h>
+#include <zemmath/segments/curves/ip_key_points.h>
 #include <zemmath/segments/generic/generic_ip.h>
 
 #include <cstdint>
 
 namespace zem_math {
-
-/// The key points of an IP curve: the starts of the entry spiral, the arc and the exit spiral,
-/// then the IP itself.
-struct ZEMMATH_API TIpKeyPoints {
-    C2DPoint spiralInStart;
-    C2DPoint arcStart;
-    C2DPoint spiralOutStart;
-    C2DPoint ip;
-};
 
 /// A curve about an intersection point (IP) as a designer enters it: a start point, the IP, the
 /// ahead direction, an entry spiral of length L1, an arc of radius R and an exit spiral of length
@@ -99,6 +91,8 @@ public:
     void getIp(double& ipNorth, double& ipEast, double& spiralInLength, std::uint32_t& spiralInForm,
                double& radius, std::uint32_t& radiusForm, double& spiralOutLength,
                std::uint32_t& spiralOutForm) const;
+    /// The start points of the entry spiral, the arc and the exit spiral, and the IP point; NaN
+    /// for a part that has never been placed.
     TIpKeyPoints getKeyPoints() const;
     /// True, with `right` written, when both end directions exist.
     bool getTurnDirection(bool& right) const;
