@@ -126,6 +126,9 @@ TEST(CurveSpiral, CopiesAreTolerantAndKeepTheirShape) {
     EXPECT_EQ(copy.getEndRadius(), 100.0);
     EXPECT_DOUBLE_EQ(copy.getSpiralParameter(), std::sqrt(50.0 * 100.0));
 
+    CCurveSpiral assigned;
+    assigned = spiral;
+    EXPECT_EQ(assigned.getRangeMode(), ESegmentBounds::kUnbounded);
     CCurveSpiral& same = spiral;
     spiral = same;
     EXPECT_TRUE(spiral.isValid());

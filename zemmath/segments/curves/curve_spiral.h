@@ -11,8 +11,9 @@ namespace zem_math {
 /// two radii; clothoid by default) placed at its start point in its start direction. A new spiral
 /// is placed at (0, 0) in the tolerant range mode but is not valid until its primitive is defined.
 ///
-/// Surprises: a copy is always in the tolerant mode, whatever the mode of its source; the range
-/// mode has no effect on a spiral; `getSignedRadius` is the start radius, NaN for a whole
+/// Surprises: a copy made by the copy constructor (and so a clone) is in the tolerant mode,
+/// whatever the mode of its source, while assignment takes the source's mode; the range mode has
+/// no effect on a spiral; `getSignedRadius` is the start radius, NaN for a whole
 /// entering spiral; `getDistanceTo` always fails.
 class ZEMMATH_API CCurveSpiral : public TPlacedCurve<CGenericSpiral, CCurveGeomSpiral> {
 public:
