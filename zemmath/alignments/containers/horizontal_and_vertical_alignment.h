@@ -1,0 +1,94 @@
+#pragma once
+
+#include <zemmath/alignments/containers/horizontal_alignment.h>
+#include <zemmath/alignments/containers/vertical_alignment.h>
+#include <zemmath/foundation/export.h>
+#include <zemmath/foundation/points/coord3.h>
+
+#include <cstdint>
+
+namespace zem_math {
+
+/// A three-dimensional alignment as one object: a horizontal alignment that owns its profile.
+///
+/// The plan elements are those of `CAlntH`; the profile is a `CAlntV` member reached through
+/// `getVertAlnt` and the vertical edits. Points are (north, east, height) in metres. It is a
+/// `CAlntH`, not a `CHorzAndVertAlntBase`.
+///
+/// Surprises:
+/// - `removeAllVertElements` and `removeAllElements` place nothing.
+/// - `getVertStepPoints` pairs plan and profile elements by index, and "lower" is simply the
+///   start of the step.
+class ZEMMATH_API CHorzAndVertAlnt : public CAlntH {
+public:
+    ZEMMATH_TYPED_OBJECT(CHorzAndVertAlnt);
+
+    /// The chord tolerance and the unit scale that hosts read, metres and a factor.
+    ///@{
+    static constexpr double kChordTolerance = 0.001;
+    static constexpr double kUnitScale = 1.0;
+    ///@}
+
+    CHorzAndVertAlnt() = default;
+    CHorzAndVertAlnt(const CHorzAndVertAlnt& other);
+    ~CHorzAndVertAlnt() override;
+    /// Copies plan, chord length and profile; assigning an alignment to itself changes nothing.
+    CHorzAndVertAlnt& operator=(const CHorzAndVertAlnt& other);
+
+    /// Stores the plan's start point, places the plan, and gives the profile the start height.
+    void setStartPoint(double north, double east, double height = 0.0) override;
+    /// Moves the plan and the profile to the start chainage.
+    void setStartChainage(double chainage) override;
+
+    /// A length for the host, metres; 100 at construction.
+    virtual void setChordLength(double length);
+    virtual bool appendVertElement(const CAlntVe& element);
+    virtual bool insertVertElement(std::uint32_t index, const CAlntVe& element);
+    virtual bool replaceVertElement(std::uint32_t index, const CAlntVe& element);
+    /// Frees every profile element.
+    virtual void removeAllVertElements();
+    virtual bool removeVertElement(std::uint32_t index);
+    /// Frees every element of the plan and of the profile.
+    virtual void removeAllElements();
+
+    [[nodiscard]] double getChordLength() const { return chordLength; }
+    [[nodiscard]] CAlntV* getVertAlnt() { return &vertAlnt; }
+    [[nodiscard]] const CAlntV* getVertAlnt() const { return &vertAlnt; }
+    [[nodiscard]] double getStartHeight() const { return vertAlnt.getStartHeight(); }
+    [[nodiscard]] std::uint32_t getVertElementCount() const { return vertAlnt.getElementCount(); }
+    [[nodiscard]] CAlntVe* getFirstVertElement() const { return vertAlnt.getFirstVertElement(); }
+    [[nodiscard]] CAlntVe* getLastVertElement() const { return vertAlnt.getLastVertElement(); }
+    [[nodiscard]] CAlntVe* getVertElement(std::uint32_t index) const {
+        return vertAlnt.getVertElement(index);
+    }
+    CAlntVe* findVertElementAt(double chainage, double* distance, std::uint32_t* indexHint) const;
+    /// The profile's height at `chainage`; true only inside an element.
+    bool getHeightCodeAtChainage(double chainage, double& height, std::uint32_t* indexHint) const;
+    /// Percent; false outside the profile.
+    bool getGradeAtChainage(double chainage, double& grade) const;
+    bool getHeightAtChainageExtrapolated(double chainage, double& height) const;
+    /// The last profile element's end height; false for an empty profile.
+    bool getEndHeight(double& height) const;
+    /// Start point and start height, all valid.
+    void getStartCoord(TCoord3& point) const;
+    /// End point and end height; false, `point` untouched, when either is missing.
+    bool getEndCoord(TCoord3& point) const;
+    /// The plan point and the height at `chainage`, each with its validity bits; true when either
+    /// could be had.
+    bool getPoint3DAtChainage(double chainage, TCoord3& point, std::uint32_t* horizontalHint,
+                              std::uint32_t* verticalHint) const;
+    /// The start and end of a vertical wall: a plan element `index` of no length paired with a
+    /// profile element `index` that is a height step. False, both points with no valid bits,
+    /// otherwise.
+    bool getVertStepPoints(std::uint32_t index, TCoord3& lower, TCoord3& upper) const;
+    /// Both element lists are empty.
+    [[nodiscard]] bool isEmpty() const;
+    [[nodiscard]] static double getChordTolerance() { return kChordTolerance; }
+    [[nodiscard]] static double getUnitScale() { return kUnitScale; }
+
+private:
+    double chordLength = 100.0;
+    CAlntV vertAlnt;
+};
+
+} // namespace zem_math

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <zemmath/alignments/interfaces/alignment_base.h>
+#include <zemmath/foundation/export.h>
+
+#include <cstdint>
+
+namespace zem_math {
+
+class CAlntHe;
+class CAlntVe;
+class CHorzAlntBase;
+class CHorzAlntElemBase;
+class CVertAlntBase;
+class CVertAlntElemBase;
+
+/// A three-dimensional alignment made of one horizontal alignment (`getHorzAlnt`) and one profile
+/// (`getVertAlnt`), neither of which it need own. Its queries forward to the member they concern,
+/// with that member's units (metres, directions in degrees, points north first); every forward
+/// answers false (null, 0.0 for doubles) when that member is null.
+class ZEMMATH_API CHorzAndVertAlntBase : public CAlntBase {
+public:
+    ZEMMATH_TYPED_OBJECT(CHorzAndVertAlntBase);
+
+    ~CHorzAndVertAlntBase() override;
+
+    /// The later of the plan's end chainage and the start chainage, else the profile's, when the
+    /// member has an element; false when neither has.
+    bool getEndChainage(double& chainage) const override;
+    /// The end chainage less the start chainage; 0 and false when there is no end chainage.
+    bool getHLengthInM(double& length) const override;
+    /// The plan's conversions; the argument itself without a plan.
+    ///@{
+    [[nodiscard]] double distanceToChainage(double distance) const override;
+    [[nodiscard]] double chainageToDistance(double chainage) const override;
+    ///@}
+
+    [[nodiscard]] virtual CHorzAlntBase* getHorzAlnt() const = 0;
+    [[nodiscard]] virtual CVertAlntBase* getVertAlnt() const = 0;
+    [[nodiscard]] virtual double getStartNorth() const;
+    [[nodiscard]] virtual double getStartEast() const;
+    virtual bool getEndPoint(double& north, double& east) const;
+    virtual bool getPointAtChainage(double chainage, double& north, double& east,
+                                    std::uint32_t* indexHint) const;
+    virtual bool getHeightAtChainage(double chainage, double& height) const;
+    /// Degrees.
+    virtual bool getAzimuthAtChainage(double chainage, double& degrees) const;
+    virtual bool getPointAtChainageOrExtension(double chainage, double& north, double& east) const;
+    /// Positive offsets to the right.
+    virtual bool getPointAtChainageOffset(double chainage, double offset, double& north,
+                                          double& east, bool* extended) const;
+    /// Degrees.
+    virtual bool getAzimuthDegAtChainage(double chainage, double& degrees) const;
+    virtual CHorzAlntElemBase* findHorzElementAt(double chainage, double* distance,
+                                                 std::uint32_t* indexHint) const;
+    virtual bool getPointAtChainageOffset(double chainage, double offset, double& north,
+                                          double& east) const;
+    [[nodiscard]] virtual std::uint32_t getVertElementCount() const;
+    [[nodiscard]] virtual double getStartHeight() const;
+    /// The profile's last element's end height; false when there is none.
+    virtual bool getEndHeight(double& height) const;
+    /// True when the chainage lies inside an element of the profile.
+    virtual bool getHeightCodeAtChainage(double chainage, double& height) const;
+    virtual bool getHeightAtChainageExtrapolated(double chainage, double& height) const;
+    virtual CVertAlntElemBase* findVertElementAt(double chainage, double* distance,
+                                                 std::uint32_t* indexHint) const;
+
+    /// Elements of the members; null when the member is null or has no such element.
+    ///@{
+    [[nodiscard]] CHorzAlntElemBase* getFirstHorzElement() const;
+    [[nodiscard]] CHorzAlntElemBase* getLastHorzElement() const;
+    [[nodiscard]] CHorzAlntElemBase* getHorzElementAt(std::uint32_t index) const;
+    [[nodiscard]] CVertAlntElemBase* getFirstVertElement() const;
+    [[nodiscard]] CVertAlntElemBase* getLastVertElement() const;
+    [[nodiscard]] CVertAlntElemBase* getVertElementAt(std::uint32_t index) const;
+    ///@}
+    /// 0 without a plan.
+    [[nodiscard]] std::uint32_t getHorzElementCount() const;
+    /// The library's own element classes; null for any other element.
+    ///@{
+    [[nodiscard]] CAlntHe* getHorzElement(std::uint32_t index) const;
+    [[nodiscard]] CAlntVe* getVertElement(std::uint32_t index) const;
+    [[nodiscard]] CAlntHe* getFirstHorzElementTyped() const;
+    [[nodiscard]] CAlntHe* getLastHorzElementTyped() const;
+    [[nodiscard]] CAlntVe* getFirstVertElementTyped() const;
+    [[nodiscard]] CAlntVe* getLastVertElementTyped() const;
+    CAlntHe* findHorzElementAtTyped(double chainage, double* distance,
+                                    std::uint32_t* indexHint) const;
+    CAlntVe* findVertElementAtTyped(double chainage, double* distance,
+                                    std::uint32_t* indexHint) const;
+    ///@}
+
+protected:
+    CHorzAndVertAlntBase() = default;
+    CHorzAndVertAlntBase(const CHorzAndVertAlntBase&) = default;
+    CHorzAndVertAlntBase& operator=(const CHorzAndVertAlntBase&) = default;
+};
+
+} // namespace zem_math
