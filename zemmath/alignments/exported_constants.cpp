@@ -1,3 +1,4 @@
+#include <zemmath/alignments/containers/horizontal_and_vertical_alignment.h>
 #include <zemmath/alignments/containers/vertical_alignment.h>
 #include <zemmath/alignments/elements/vertical_element_base.h>
 #include <zemmath/alignments/horizontal/horizontal_element.h>
@@ -20,4 +21,7 @@ constexpr int CVertAlntElemBase::kBeyondEnd;
 constexpr std::uint32_t CVertAlntBase::kNoElement;
 constexpr std::uint32_t CAlntHe::kNoIndex;
 constexpr std::uint32_t CHorzAlntBase::kNoElement;
+constexpr double CHorzAndVertAlnt::kChordTolerance;
+constexpr double CHorzAndVertAlnt::kUnitScale;
+
 } // namespace zem_math
