@@ -1,4 +1,5 @@
 #include <zemmath/alignments/containers/horizontal_alignment.h>
+#include <zemmath/alignments/containers/horizontal_and_vertical_alignment.h>
 #include <zemmath/alignments/containers/vertical_alignment.h>
 #include <zemmath/alignments/vertical/vertical_element.h>
 #include <zemmath/stationing/walkers/element_walker.h>
@@ -76,6 +77,18 @@ TEST(CVertAlntElemWalker, WalksAProfileByTolerance) {
     ASSERT_TRUE(walker.advanceByTolerance(0.01)) << "a grade steps to its end at once";
     EXPECT_NEAR(walker.getStation(), 10.0, 1e-12);
     EXPECT_FALSE(walker.advanceByTolerance(0.01));
+}
+
+TEST(CVertElemWalker, WalksTheProfileOfACombinedAlignment) {
+    CHorzAndVertAlnt road;
+    road.getVertAlnt()->setStartHeight(50.0);
+    ASSERT_TRUE(road.appendVertElement(CVerticalElement(50.0, 0.0, 20.0, -1.0)));
+    CVertElemWalker walker(&road);
+    ASSERT_TRUE(GetVertWalkerElement(walker));
+    ASSERT_TRUE(walker.advance(10.0));
+    double height = 0.0;
+    ASSERT_TRUE(GetWalkerHeight(walker, height));
+    EXPECT_NEAR(height, 49.9, 1e-12);
 }
 
 } // namespace

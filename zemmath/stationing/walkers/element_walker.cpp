@@ -1,3 +1,4 @@
+#include <zemmath/alignments/containers/horizontal_and_vertical_alignment.h>
 #include <zemmath/alignments/elements/horizontal_element_base.h>
 #include <zemmath/alignments/interfaces/horizontal_alignment_base.h>
 #include <zemmath/alignments/interfaces/vertical_alignment_base.h>
@@ -158,8 +159,21 @@ double CHorzElemWalker::getStepLength(double tolerance) const {
     return getHorzElement()->getStepLength(getStation(), tolerance);
 }
 
+CVertAlntElemBase* CVertElemWalkerBase::getVertElement() const {
+    return CVertAlntElemBase::castFrom(getElement());
+}
+
+bool CVertElemWalkerBase::isElementValid(const CAlntElBase& candidate) const {
+    const CAlntVe* verticalElement = CAlntVe::castFrom(&candidate);
+    return verticalElement != nullptr && verticalElement->isValid();
+}
+
+double CVertElemWalkerBase::getStepLength(double tolerance) const {
+    return getVertElement()->getStepLength(getStation(), tolerance);
+}
+
 CVertAlntElemWalker::CVertAlntElemWalker(const CVertAlntBase* walked)
-    : CAlntElemWalker(walked), vertical(walked) {
+    : CVertElemWalkerBase(walked), vertical(walked) {
     start();
 }
 
@@ -174,17 +188,20 @@ CAlntElBase* CVertAlntElemWalker::getElementAt(std::int32_t index) const {
     return vertical->getVertElement(static_cast<std::uint32_t>(index));
 }
 
-CVertAlntElemBase* CVertAlntElemWalker::getVertElement() const {
-    return CVertAlntElemBase::castFrom(getElement());
+CVertElemWalker::CVertElemWalker(const CHorzAndVertAlnt* walked)
+    : CVertElemWalkerBase(walked), combined(walked) {
+    start();
 }
 
-bool CVertAlntElemWalker::isElementValid(const CAlntElBase& candidate) const {
-    const CAlntVe* verticalElement = CAlntVe::castFrom(&candidate);
-    return verticalElement != nullptr && verticalElement->isValid();
+std::int32_t CVertElemWalker::getNumberOfElements() const {
+    return combined != nullptr ? static_cast<std::int32_t>(combined->getVertElementCount()) : 0;
 }
 
-double CVertAlntElemWalker::getStepLength(double tolerance) const {
-    return getVertElement()->getStepLength(getStation(), tolerance);
+CAlntElBase* CVertElemWalker::getElementAt(std::int32_t index) const {
+    if (combined == nullptr || index < 0) {
+        return nullptr;
+    }
+    return combined->getVertElement(static_cast<std::uint32_t>(index));
 }
 
 bool GetWalkerElement(const CAlntElemWalker& walker) {
@@ -208,7 +225,7 @@ bool GetWalkerPoint(const CHorzElemWalker& walker, double& north, double& east) 
            walker.getHorzElement()->getPointAtChainage(walker.getStation(), north, east);
 }
 
-bool GetWalkerHeight(const CVertAlntElemWalker& walker, double& height) {
+bool GetWalkerHeight(const CVertElemWalkerBase& walker, double& height) {
     return walker.isValid() &&
            walker.getVertElement()->getHeightAtChainage(walker.getStation(), height);
 }

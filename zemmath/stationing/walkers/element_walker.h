@@ -8,6 +8,7 @@
 namespace zem_math {
 
 class CAlntElBase;
+class CHorzAndVertAlnt;
 class CHorzAlntBase;
 class CHorzAlntElemBase;
 class CTypedObject;
@@ -93,20 +94,37 @@ private:
     const CHorzAlntBase* horizontal;
 };
 
+/// What the walks over vertical elements share: validity and the height-tolerance step.
+class ZEMMATH_API CVertElemWalkerBase : public CAlntElemWalker {
+public:
+    [[nodiscard]] CVertAlntElemBase* getVertElement() const;
+
+protected:
+    using CAlntElemWalker::CAlntElemWalker;
+    bool isElementValid(const CAlntElBase& candidate) const override;
+    double getStepLength(double tolerance) const override;
+};
+
 /// A walk over the elements of a vertical alignment.
-class ZEMMATH_API CVertAlntElemWalker : public CAlntElemWalker {
+class ZEMMATH_API CVertAlntElemWalker : public CVertElemWalkerBase {
 public:
     explicit CVertAlntElemWalker(const CVertAlntBase* walked);
     std::int32_t getNumberOfElements() const override;
     CAlntElBase* getElementAt(std::int32_t index) const override;
-    [[nodiscard]] CVertAlntElemBase* getVertElement() const;
-
-protected:
-    bool isElementValid(const CAlntElBase& candidate) const override;
-    double getStepLength(double tolerance) const override;
 
 private:
     const CVertAlntBase* vertical;
+};
+
+/// A walk over the vertical elements of a combined alignment.
+class ZEMMATH_API CVertElemWalker : public CVertElemWalkerBase {
+public:
+    explicit CVertElemWalker(const CHorzAndVertAlnt* walked);
+    std::int32_t getNumberOfElements() const override;
+    CAlntElBase* getElementAt(std::int32_t index) const override;
+
+private:
+    const CHorzAndVertAlnt* combined;
 };
 
 /// Whether the walker stands on a valid element.
@@ -124,6 +142,6 @@ ZEMMATH_API bool AdvanceVertWalker(CAlntElemWalker& walker, std::int32_t index);
 ZEMMATH_API bool GetWalkerPoint(const CHorzElemWalker& walker, double& north, double& east);
 /// The current element's height at the current chainage; false when the walker is not valid or
 /// the chainage lies outside the element.
-ZEMMATH_API bool GetWalkerHeight(const CVertAlntElemWalker& walker, double& height);
+ZEMMATH_API bool GetWalkerHeight(const CVertElemWalkerBase& walker, double& height);
 
 } // namespace zem_math
