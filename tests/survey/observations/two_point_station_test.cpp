@@ -1,0 +1,386 @@
+#include <zemmath/survey/observations/two_point_station.h>
+
+#include <tests/support/random.h>
+#include <tests/survey/observations/observation_fixture.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zem_math {
+namespace {
+
+using namespace test;
+
+/// A free station sighting two targets beside two known points, drawn around the origin.
+struct Scene {
+    Placement placement;
+    double station[3];
+    double orientation; ///< In the figure.
+    double known1[3];
+    double known2[3];
+    double lateral1; ///< Metres along the baseline, positive to the right as seen from the station.
+    double lateral2;
+    double up1;
+    double up2;
+    double instrumentHeight = 1.55;
+    double targetHeight1 = 1.3;
+    double targetHeight2 = 2.1;
+
+    /// `onMap` clear keeps the point in the placement's turned frame about the origin.
+    Triple at(const double* figure, bool onMap) const {
+        const Placement frame = {placement.name, onMap ? placement.originNorth : 0.0,
+                                 onMap ? placement.originEast : 0.0, placement.turnDegrees};
+        return place(frame, figure[0], figure[1], figure[2]);
+    }
+    /// The target beside a known point, in the figure.
+    Triple target(int side) const {
+        const double* known = side == 1 ? known1 : known2;
+        const double n = known2[0] - known1[0];
+        const double e = known2[1] - known1[1];
+        const double length = std::hypot(n, e);
+        // The baseline sense that runs to the right as seen from the station.
+        const double sightN = known[0] - station[0];
+        const double sightE = known[1] - station[1];
+        const double lateral = side == 1 ? lateral1 : lateral2;
+        const double up = side == 1 ? up1 : up2;
+        const double rightSense = (n * sightE - e * sightN) < 0.0 ? 1.0 : -1.0;
+        return {known[0] + rightSense * lateral * n / length,
+                known[1] + rightSense * lateral * e / length, known[2] + up};
+    }
+    CObservationSide side(int which) const {
+        const Triple eye = at(station, false);
+        const Triple figureTarget = target(which);
+        Triple prism = at(figureTarget.data(), false);
+        const double targetHeight = which == 1 ? targetHeight1 : targetHeight2;
+        prism[2] += targetHeight;
+        const Triple instrument = {eye[0], eye[1], eye[2] + instrumentHeight};
+        const TPolarObservation seen =
+            observe(instrument, orientation + placement.turnDegrees, 0.0, prism);
+        TTargetReference reference;
+        reference.knownPoint =
+            TCoord3(at(which == 1 ? known1 : known2, true)[0],
+                    at(which == 1 ? known1 : known2, true)[1], which == 1 ? known1[2] : known2[2]);
+        reference.lateralOffset.setSignedReversed(which == 1 ? lateral1 : lateral2);
+        reference.heightOffset.setSigned(which == 1 ? up1 : up2);
+        return CObservationSide(CPlaneAngle(seen.direction), CPlaneAngle(seen.zenith),
+                                seen.distance, targetHeight, reference);
+    }
+    CTwoObservationSetup setup(std::int32_t mode) const {
+        CTwoObservationSetup result;
+        result.first = side(1);
+        result.second = side(2);
+        result.mode = mode;
+        result.instrumentHeight = instrumentHeight;
+        return result;
+    }
+    void expectStation(const CTwoObservationResult& result) const {
+        const Triple truth = at(station, true);
+        EXPECT_LT(std::hypot(result.station.x - truth[0], result.station.y - truth[1]), 1e-8);
+        EXPECT_NEAR(result.station.z, truth[2], 1e-8);
+        EXPECT_TRUE(result.station.is3DValid());
+        const double expected = (orientation + placement.turnDegrees) * kRad;
+        EXPECT_NEAR(std::sin(result.orientation.getRadians() - expected), 0.0, 1e-10);
+        EXPECT_GT(std::cos(result.orientation.getRadians() - expected), 0.0);
+    }
+};
+
+const Scene kBase = {kPlacements[0],
+                     {0.0, 0.0, 100.0},
+                     37.0,
+                     {40.0, -20.0, 101.0},
+                     {35.0, 30.0, 99.5},
+                     0.0,
+                     0.0,
+                     0.0,
+                     0.0};
+
+// Every placement, both orders of the targets, lateral and height offsets up to 2 m: every mode
+// finds the station and leaves no residual.
+TEST(ComputeTwoPointStation, FindsTheStationOfConsistentObservations) {
+    struct Offsets {
+        double lateral1, lateral2, up1, up2;
+    };
+    const Offsets offsets[] = {
+        {0.0, 0.0, 0.0, 0.0}, {2.0, -2.0, 0.5, -1.0}, {-2.0, 1.5, -2.0, 2.0}, {1.0, 1.0, 0.0, 0.3}};
+    for (const Placement& placement : kPlacements) {
+        for (const bool swapped : {false, true}) {
+            for (const Offsets& o : offsets) {
+                for (const std::int32_t mode : {0, 1, 2}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << placement.name << " swapped " << swapped << " lateral "
+                                 << o.lateral1 << " mode " << mode);
+                    Scene scene = kBase;
+                    scene.placement = placement;
+                    if (swapped) {
+                        std::swap(scene.known1, scene.known2);
+                    }
+                    scene.lateral1 = o.lateral1;
+                    scene.lateral2 = o.lateral2;
+                    scene.up1 = o.up1;
+                    scene.up2 = o.up2;
+                    CTwoObservationResult result;
+                    ASSERT_EQ(ComputeTwoPointStation(scene.setup(mode), result), kTwoPointSolved);
+                    scene.expectStation(result);
+                    for (const TCoord3* residual :
+                         {&result.firstResidual, &result.secondResidual}) {
+                        EXPECT_LT(std::hypot(residual->x, residual->y), 1e-8);
+                        EXPECT_NEAR(residual->z, 0.0, 1e-8);
+                    }
+                    const Triple t1 = scene.at(scene.target(1).data(), true);
+                    EXPECT_LT(
+                        std::hypot(result.firstTarget.x - t1[0], result.firstTarget.y - t1[1]),
+                        1e-8);
+                    EXPECT_NEAR(result.firstTarget.z, t1[2], 1e-12);
+                }
+            }
+        }
+    }
+}
+
+// A known point off along the baseline: the held target keeps the station true, and the other
+// target takes the misfit as its residual.
+TEST(ComputeTwoPointStation, GivesTheMisfitToTheTargetThatIsNotHeld) {
+    const double misfit = 0.04;
+    for (const Placement& placement : kPlacements) {
+        for (const std::int32_t mode : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << placement.name << " mode " << mode);
+            Scene scene = kBase;
+            scene.placement = placement;
+            scene.lateral1 = 1.0;
+            CTwoObservationSetup setup = scene.setup(mode);
+            const double n = scene.known2[0] - scene.known1[0];
+            const double e = scene.known2[1] - scene.known1[1];
+            const double length = std::hypot(n, e);
+            const double turn = placement.turnRadians();
+            const double un = (std::cos(turn) * n - std::sin(turn) * e) / length;
+            const double ue = (std::sin(turn) * n + std::cos(turn) * e) / length;
+            const double firstShift = mode == 1 ? -misfit : (mode == 2 ? -misfit / 2 : 0.0);
+            const double secondShift = mode == 0 ? misfit : (mode == 2 ? misfit / 2 : 0.0);
+            TCoord3& p1 = setup.first.targetReference.knownPoint;
+            TCoord3& p2 = setup.second.targetReference.knownPoint;
+            p1 = TCoord3(p1.x + firstShift * un, p1.y + firstShift * ue, p1.z);
+            p2 = TCoord3(p2.x + secondShift * un, p2.y + secondShift * ue, p2.z);
+            CTwoObservationResult result;
+            ASSERT_EQ(ComputeTwoPointStation(setup, result), kTwoPointSolved);
+            scene.expectStation(result);
+            EXPECT_NEAR(result.firstResidual.x, firstShift * un, 1e-8);
+            EXPECT_NEAR(result.firstResidual.y, firstShift * ue, 1e-8);
+            EXPECT_NEAR(result.secondResidual.x, secondShift * un, 1e-8);
+            EXPECT_NEAR(result.secondResidual.y, secondShift * ue, 1e-8);
+        }
+    }
+}
+
+// Targets in one direction from the station, or on either side of it.
+TEST(ComputeTwoPointStation, SolvesStationsInLineWithTheTargets) {
+    struct Case {
+        const char* name;
+        double known1[3];
+        double known2[3];
+    };
+    const Case cases[] = {
+        {"behind the first, nearer first", {10.0, 0.0, 100.0}, {30.0, 0.0, 101.0}},
+        {"between them", {-12.0, 5.0, 100.0}, {24.0, -10.0, 101.0}},
+    };
+    for (const Case& c : cases) {
+        for (const std::int32_t mode : {0, 2}) {
+            SCOPED_TRACE(testing::Message() << c.name << " mode " << mode);
+            Scene scene = kBase;
+            scene.placement = kPlacements[3];
+            std::copy(c.known1, c.known1 + 3, scene.known1);
+            std::copy(c.known2, c.known2 + 3, scene.known2);
+            CTwoObservationResult result;
+            ASSERT_EQ(ComputeTwoPointStation(scene.setup(mode), result), kTwoPointSolved);
+            scene.expectStation(result);
+        }
+    }
+}
+
+TEST(ComputeTwoPointStation, HeightOffsetsOfEveryType) {
+    const Triple station = {kBase.station[0], kBase.station[1], kBase.station[2]};
+
+    // An absolute target height needs no known height, and a NaN there is no obstacle.
+    Scene scene = kBase;
+    scene.up1 = 105.3 - scene.known1[2];
+    CTwoObservationSetup setup = scene.setup(CTwoObservationSetup::kHoldFirst);
+    setup.first.targetReference.heightOffset.setTyped(105.3, TSidedValue::kAbsolute);
+    setup.first.targetReference.knownPoint.z = std::nan("");
+    setup.first.targetReference.knownPoint.setInvalid(TCoord3::kMaskZ);
+    CTwoObservationResult result;
+    ASSERT_EQ(ComputeTwoPointStation(setup, result), kTwoPointSolved);
+    EXPECT_EQ(result.firstTarget.z, 105.3);
+    scene.expectStation(result);
+
+    // No height on the first side: with shared misfit the second sets the station height alone.
+    setup = kBase.setup(CTwoObservationSetup::kShareMisfit);
+    setup.first.targetReference.heightOffset.setTyped(0.0, TSidedValue::kNone);
+    setup.first.targetReference.knownPoint.z = std::nan("");
+    setup.first.targetReference.knownPoint.setInvalid(TCoord3::kMaskZ);
+    setup.first.zenithAngle = CPlaneAngle(60.0); // the first sight's height is not used
+    setup.first.slopeDistance /=
+        std::sin(60.0 * kRad) / std::sin(kBase.setup(0).first.zenithAngle.getRadians());
+    ASSERT_EQ(ComputeTwoPointStation(setup, result), kTwoPointSolved);
+    EXPECT_NEAR(result.station.z, station[2], 1e-8);
+    EXPECT_TRUE(result.station.isZValid());
+
+    // Mode 0 holds the first side, which has no height: 0 with the bit still set.
+    setup.mode = CTwoObservationSetup::kHoldFirst;
+    ASSERT_EQ(ComputeTwoPointStation(setup, result), kTwoPointSolved);
+    EXPECT_EQ(result.station.z, 0.0);
+    EXPECT_TRUE(result.station.isZValid());
+
+    // No heights anywhere: the bit is cleared.
+    setup.second.targetReference.heightOffset.setTyped(0.0, TSidedValue::kNone);
+    setup.second.targetReference.knownPoint.setInvalid(TCoord3::kMaskZ);
+    ASSERT_EQ(ComputeTwoPointStation(setup, result), kTwoPointSolved);
+    EXPECT_FALSE(result.station.isZValid());
+
+    // An up or down offset needs the known height.
+    setup = kBase.setup(CTwoObservationSetup::kHoldFirst);
+    setup.second.targetReference.heightOffset.setSigned(-0.5);
+    setup.second.targetReference.knownPoint.setInvalid(TCoord3::kMaskZ);
+    EXPECT_EQ(ComputeTwoPointStation(setup, result), kTwoPointInvalidInput);
+}
+
+TEST(ComputeTwoPointStation, RefusesInvalidInputAndLeavesTheResult) {
+    struct Case {
+        const char* name;
+        CTwoObservationSetup setup;
+    };
+    Case cases[] = {{"default", CTwoObservationSetup()},
+                    {"coincident known points", kBase.setup(0)},
+                    {"no plan position", kBase.setup(0)},
+                    {"NaN distance", kBase.setup(0)},
+                    {"invalid angle", kBase.setup(0)}};
+    cases[1].setup.second.targetReference.knownPoint =
+        cases[1].setup.first.targetReference.knownPoint;
+    cases[2].setup.first.targetReference.knownPoint.setInvalid(TCoord3::kMaskPlan);
+    cases[3].setup.second.slopeDistance = std::nan("");
+    cases[4].setup.first.zenithAngle.setRadians(std::nan(""));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTwoObservationResult result;
+        result.station = TCoord3(7.0, 7.0, 7.0);
+        result.firstTarget = TCoord3(7.0, 7.0, 7.0);
+        EXPECT_EQ(ComputeTwoPointStation(c.setup, result), kTwoPointInvalidInput);
+        EXPECT_EQ(result.station.x, 7.0);
+        EXPECT_EQ(result.firstTarget.x, 7.0);
+    }
+    // An unknown mode is found once the targets are placed.
+    CTwoObservationResult result;
+    result.station = TCoord3(7.0, 7.0, 7.0);
+    EXPECT_EQ(ComputeTwoPointStation(kBase.setup(3), result), kTwoPointInvalidInput);
+    EXPECT_EQ(result.station.x, 7.0);
+    EXPECT_NEAR(result.firstTarget.x, kBase.known1[0], 1e-12);
+}
+
+// Two targets one above the other, sighted in one direction at one horizontal distance: the
+// law-of-cosines radicand rounds below 0, which must count as targets at one place.
+TEST(ComputeTwoPointStation, TargetsOneAboveTheOtherAreAtOnePlace) {
+    Random random(1108);
+    for (int i = 0; i < 300; ++i) {
+        const double direction = random.uniform(0.0, 360.0);
+        const double horizontal = random.uniform(5.0, 300.0);
+        const double zenith1 = random.uniform(70.0, 110.0);
+        const double zenith2 = random.uniform(70.0, 110.0);
+        CTwoObservationSetup setup = kBase.setup(0);
+        setup.first.horizontalDirection = CPlaneAngle(direction);
+        setup.second.horizontalDirection = CPlaneAngle(direction);
+        setup.first.zenithAngle = CPlaneAngle(zenith1);
+        setup.second.zenithAngle = CPlaneAngle(zenith2);
+        setup.first.slopeDistance = horizontal / std::sin(setup.first.zenithAngle.getRadians());
+        setup.second.slopeDistance = horizontal / std::sin(setup.second.zenithAngle.getRadians());
+        CTwoObservationResult result;
+        ASSERT_EQ(ComputePlanStation(setup, result), kTwoPointInvalidInput) << i;
+
+        TCoord3 second;
+        deriveSecondTargetPoint(setup, second, 45.0);
+        ASSERT_TRUE(std::isfinite(second.x) && std::isfinite(second.y)) << i;
+        EXPECT_NEAR(second.x, kBase.known1[0], 1e-4);
+    }
+}
+
+TEST(DeriveSecondTargetPoint, LaysTheMeasuredSeparationOffFromTheFirstPoint) {
+    for (const Placement& placement : kPlacements) {
+        SCOPED_TRACE(placement.name);
+        Scene scene = kBase;
+        scene.placement = placement;
+        const CTwoObservationSetup setup = scene.setup(0);
+        const Triple t1 = scene.at(scene.target(1).data(), true);
+        const Triple t2 = scene.at(scene.target(2).data(), true);
+        const double azimuth = std::atan2(t2[1] - t1[1], t2[0] - t1[0]) / kRad;
+        TCoord3 second;
+        deriveSecondTargetPoint(setup, second, azimuth);
+        EXPECT_LT(std::hypot(second.x - t2[0], second.y - t2[1]), 1e-8);
+        EXPECT_NEAR(second.z, t2[2], 1e-8);
+
+        CTwoObservationSetup noHeight = setup;
+        noHeight.first.targetReference.knownPoint.setInvalid(TCoord3::kMaskZ);
+        deriveSecondTargetPoint(noHeight, second, azimuth);
+        EXPECT_FALSE(second.isZValid());
+        EXPECT_EQ(second.z, 0.0);
+        EXPECT_LT(std::hypot(second.x - t2[0], second.y - t2[1]), 1e-8);
+    }
+}
+
+TEST(TSidedValue, ReadsItsTypeByEachRule) {
+    struct Case {
+        std::int32_t type;
+        double signedValue, type1, type0;
+    };
+    for (const Case c : {Case{0, 2.0, -2.0, 2.0}, Case{1, -2.0, 2.0, -2.0},
+                         Case{2, 2.0, -2.0, -2.0}, Case{3, 0.0, -2.0, -2.0}}) {
+        TSidedValue value;
+        value.type = c.type;
+        value.magnitude = 2.0;
+        EXPECT_EQ(value.getSignedValue(), c.signedValue) << c.type;
+        EXPECT_EQ(value.getSignedType1(), c.type1) << c.type;
+        EXPECT_EQ(value.getSignedType0(), c.type0) << c.type;
+        EXPECT_EQ(value.getType(), static_cast<double>(c.type));
+        EXPECT_EQ(value.isTypeZero(), c.type == 0);
+    }
+    TSidedValue value;
+    value.setSigned(-1.5);
+    EXPECT_EQ(value.type, 1);
+    EXPECT_EQ(value.magnitude, 1.5);
+    value.setSignedReversed(0.0);
+    EXPECT_EQ(value.type, 1);
+    value.setSignedReversed(-3.0);
+    EXPECT_EQ(value.type, 0);
+    EXPECT_EQ(value.magnitude, 3.0);
+    value.setTyped(-4.5, TSidedValue::kAbsolute);
+    EXPECT_EQ(value.magnitude, -4.5);
+    EXPECT_EQ(value.getSignedValue(), -4.5);
+    value.setTyped(4.5, 3.9);
+    EXPECT_EQ(value.type, 3);
+    EXPECT_EQ(value.magnitude, 0.0);
+    value.setTyped(-4.5, 7);
+    EXPECT_EQ(value.type, 1);
+    EXPECT_EQ(value.magnitude, 4.5);
+}
+
+TEST(CObservationSide, DefaultsAreInvalidAndComponentsFollowTheSight) {
+    const CObservationSide unset;
+    EXPECT_TRUE(unset.horizontalDirection.isInvalid());
+    EXPECT_TRUE(unset.zenithAngle.isInvalid());
+    EXPECT_TRUE(std::isnan(unset.slopeDistance));
+    EXPECT_TRUE(std::isnan(unset.getHorizontalDistance()));
+    EXPECT_TRUE(unset.targetReference.knownPoint.is3DValid());
+
+    const CObservationSide side(CPlaneAngle(200.0), CPlaneAngle(60.0), 10.0, 1.5,
+                                TTargetReference());
+    EXPECT_NEAR(side.getHorizontalDistance(), 5.0 * std::sqrt(3.0), 1e-12);
+    EXPECT_NEAR(side.getHeightDifference(), 5.0, 1e-12);
+
+    CTwoObservationResult result;
+    result.orientation = CPlaneAngle(30.0);
+    result.station = TCoord3(1.0, 2.0, 3.0, TCoord3::kMaskPlan);
+    result.reset();
+    EXPECT_EQ(result.station.x, 0.0);
+    EXPECT_TRUE(result.station.is3DValid());
+    EXPECT_NEAR(result.orientation.getDegrees(), 30.0, 1e-12);
+}
+
+} // namespace
+} // namespace zem_math

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <zemmath/foundation/export.h>
+#include <zemmath/foundation/points/coord3.h>
+#include <zemmath/survey/observations/two_observation_setup.h>
+
+namespace zem_math {
+
+// A free station from two observations to targets at or beside two known points.
+//
+// The targets lie on the line through the known points, moved from them by their lateral
+// offsets (left or right as seen from the instrument) and raised by their height offsets. The
+// measured separation of the targets (law of cosines on the two horizontal distances and the
+// angle between the sights) differs from the known one by a misfit, which the mode gives to the
+// second target (mode 0, the first is held), to the first (mode 1) or half to each (mode 2): the
+// adjusted targets move along the line, and the residuals are target minus adjusted target.
+//
+// Codes: 0 solved; 2 invalid input (a known point without plan position, or without height where
+// its height offset is up or down, coincident known points, a NaN distance, an invalid angle,
+// targets at one place, a mode other than 0, 1 and 2); 3 no triangle at the first target. On a
+// code 2 from the input checks nothing is written; on later codes the targets and residuals
+// already written stay.
+
+/// The codes.
+///@{
+inline constexpr int kTwoPointSolved = 0;
+inline constexpr int kTwoPointInvalidInput = 2;
+inline constexpr int kTwoPointNoTriangle = 3;
+///@}
+
+/// The station, its height and orientation, the targets and the residuals into `result`.
+///
+/// A known point without a height serves when its height offset is absolute (type 2) or none
+/// (type 3). A side with height offset type 3 gives no station height: with mode 2 the other side
+/// alone sets it. A station height that cannot be formed is 0 with its height bit still SET;
+/// only when neither known point has a height and both offsets are of type 3 is the bit cleared.
+[[nodiscard]] ZEMMATH_API int ComputeTwoPointStation(const CTwoObservationSetup& setup,
+                                                     CTwoObservationResult& result);
+
+/// The plan stage of `ComputeTwoPointStation`: station position, orientation, targets and the
+/// plan residuals. The station takes the height of the first adjusted target. Both known points
+/// must have all three coordinates by their masks.
+[[nodiscard]] ZEMMATH_API int ComputePlanStation(const CTwoObservationSetup& setup,
+                                                 CTwoObservationResult& result);
+
+/// The height stage of `ComputeTwoPointStation`: target heights, the station height from the
+/// first target (mode 0), the second (mode 1) or their mean (mode 2), and the height residuals.
+/// Code 2, with the target heights written, for another mode.
+[[nodiscard]] ZEMMATH_API int ComputeTwoPointStationHeight(const CTwoObservationSetup& setup,
+                                                           CTwoObservationResult& result);
+
+/// A second target point into `result`: the measured separation of the two targets laid off
+/// from the first known point at `azimuth` (degrees from North towards East), raised by the
+/// difference of the two sights' heights (each S cos Z minus its target height). Without a
+/// height at the first known point the result has height 0 and no height bit. Targets one above
+/// the other give the known point itself.
+ZEMMATH_API void deriveSecondTargetPoint(const CTwoObservationSetup& setup, TCoord3& result,
+                                         double azimuth);
+
+} // namespace zem_math
