@@ -2,9 +2,11 @@
 // append, points and offset points at random chainages, and the projection of random points.
 
 #include <zemmath/alignments/containers/horizontal_alignment.h>
+#include <zemmath/alignments/containers/horizontal_and_vertical_alignment.h>
 #include <zemmath/alignments/horizontal/arc_element.h>
 #include <zemmath/alignments/horizontal/spiral_element.h>
 #include <zemmath/alignments/horizontal/straight_element.h>
+#include <zemmath/alignments/records/records_to_alignment.h>
 
 #include <benchmarks/support/budget.h>
 #include <benchmarks/support/memory_probe.h>
@@ -158,6 +160,49 @@ void chainageOffsetOfPoint(benchmark::State& state) {
 }
 BENCHMARK(chainageOffsetOfPoint)->Arg(1000)->Arg(10000);
 
+/// Records of `count` plain points and three-point arcs on a road that keeps its heading, with
+/// heights, at grid coordinates.
+TAlntPointRecords referenceRecords(std::uint32_t count) {
+    std::mt19937_64 engine(count);
+    TAlntPointRecords records;
+    C2DPoint at(5'400'000.0, 500'000.0);
+    double heading = 0.5;
+    double height = 300.0;
+    const auto record = [&](std::int32_t code) {
+        records.emplace_back(code, 0, TCoord3(at.x, at.y, height));
+        height += uniform(engine, -2.0, 2.0);
+    };
+    record(0);
+    while (records.size() < count) {
+        at = at + C2DPoint(std::cos(heading), std::sin(heading)) * 75.0;
+        record(0);
+        at = at + C2DPoint(std::cos(heading), std::sin(heading)) * 75.0;
+        record(TAlntPointRecord::kCodeCurveStart);
+        const double radius = uniform(engine, 300.0, 1000.0) * (heading > 0.5 ? -1.0 : 1.0);
+        const double sweep = 170.0 / radius / 2.0;
+        const C2DPoint centre = at + C2DPoint(-std::sin(heading), std::cos(heading)) * radius;
+        for (int k = 1; k <= 2; ++k) {
+            const double turned = heading + sweep * k;
+            at = centre + C2DPoint(std::sin(turned), -std::cos(turned)) * radius;
+            record(k == 2 ? TAlntPointRecord::kCodeCurveEnd : 0);
+        }
+        heading += 2.0 * sweep;
+    }
+    return records;
+}
+
+void convertRecords(benchmark::State& state) {
+    const TAlntPointRecords records = referenceRecords(static_cast<std::uint32_t>(state.range(0)));
+    for ([[maybe_unused]] auto iteration : state) {
+        CHorzAndVertAlnt alignment;
+        benchmark::DoNotOptimize(convertRecordsToAlnt(records, alignment, false, false, false));
+    }
+}
+BENCHMARK(convertRecords)->Arg(1000)->Arg(10000);
+
+const Budget kConvertRecords =
+    Budget::ratio("an alignment from coded point records, 10x the records", "convertRecords/10000",
+                  "convertRecords/1000", 15.0);
 const Budget kBuildRoad =
     Budget::ratio("building a road with a length query after each append, 10x the elements",
                   "buildRoad/10000", "buildRoad/1000", 15.0);
