@@ -131,34 +131,44 @@ TEST(ComputeResection, ExactSightingsGiveTheTrueStationInEveryMode) {
     }
 }
 
-TEST(ComputeResection, DirectionsOnlySetUps) {
+TEST(ComputeResection, StatusZeroMeansTheTrueStation) {
+    // Five full sightings in the default mode, and three to six directions alone, near
+    // (1000, 1000) and on the grid: every one converges, on the true station.
     test::Random random(402);
-    int converged = 0;
-    const int setUps = 300;
-    for (int i = 0; i < setUps; ++i) {
-        const Station truth{test::kGridNorth + random.uniform(-100.0, 100.0),
-                            test::kGridEast + random.uniform(-100.0, 100.0), 0.0,
-                            random.uniform(0.0, 360.0)};
-        Sightings s = randomSightings(random, truth, random.integer(3, 6), 0.0, 1.0);
-        for (std::int32_t t = 0; t < s.size(); ++t) {
-            s.directionOnly(t);
+    const double origins[][2] = {{1000.0, 1000.0}, {test::kGridNorth, test::kGridEast}};
+    for (const auto& origin : origins) {
+        for (const bool directionsOnly : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "at " << origin[0] << (directionsOnly ? ", directions only" : ""));
+            for (int i = 0; i < 1500; ++i) {
+                const Station truth{origin[0] + random.uniform(-100.0, 100.0),
+                                    origin[1] + random.uniform(-100.0, 100.0),
+                                    random.uniform(0.0, 500.0), random.uniform(0.0, 360.0)};
+                const int targets = directionsOnly ? random.integer(3, 6) : 5;
+                Sightings s = randomSightings(random, truth, targets, 30.0, 1.0);
+                if (directionsOnly) {
+                    for (std::int32_t t = 0; t < s.size(); ++t) {
+                        s.directionOnly(t);
+                    }
+                }
+                const TResectionInput input =
+                    inputOf(s, 1.6, directionsOnly ? kStationPlanOnly : kStationPlanThenHeight,
+                            kScaleGivenReport);
+                TResectionResult result;
+                ASSERT_EQ(ComputeResection(input, result), kResectionConverged) << "set-up " << i;
+                ASSERT_NEAR(result.station.x, truth.north, 1e-6) << "set-up " << i;
+                ASSERT_NEAR(result.station.y, truth.east, 1e-6) << "set-up " << i;
+                if (directionsOnly) {
+                    // Without distances the scale counts as determined, as 1 with no weight.
+                    EXPECT_TRUE(result.scaleDetermined);
+                    EXPECT_NEAR(result.scaleFactor, 1.0, 1e-12);
+                    EXPECT_GT(result.scaleFactorSigma, 1e10);
+                } else {
+                    ASSERT_NEAR(result.station.z, truth.height, 1e-6) << "set-up " << i;
+                }
+            }
         }
-        const TResectionInput input = inputOf(s, 1.6, kStationPlanOnly, kScaleGivenReport);
-        TResectionResult result;
-        const std::int32_t status = ComputeResection(input, result);
-        if (status != kResectionConverged) {
-            continue; // on or near the danger circle
-        }
-        ++converged;
-        // Status 0 always means the true station.
-        EXPECT_NEAR(result.station.x, truth.north, 1e-5) << "set-up " << i;
-        EXPECT_NEAR(result.station.y, truth.east, 1e-5) << "set-up " << i;
-        // Without distances the scale counts as determined, as 1 with no weight.
-        EXPECT_TRUE(result.scaleDetermined);
-        EXPECT_NEAR(result.scaleFactor, 1.0, 1e-12);
-        EXPECT_GT(result.scaleFactorSigma, 1e10);
     }
-    EXPECT_GE(converged, setUps * 99 / 100);
 }
 
 TEST(ComputeResection, PlanThenHeightKeepsTheOrientation) {

@@ -52,7 +52,7 @@ KernelRun resect(const Sightings& s, double instrumentHeight, std::int32_t mode,
 /// The weighted sum of squared misclosures of full sightings from the station (north, east,
 /// height) with the circle turned by `orientation` (degrees), with the weights of the adjustment.
 double objective(const Sightings& s, double instrumentHeight, const double* station,
-                 double orientation) {
+                 double orientation, bool plan = false) {
     const double arcSecond = kPi / 648000.0;
     double sum = 0.0;
     for (std::int32_t i = 0; i < s.size(); ++i) {
@@ -69,6 +69,15 @@ double objective(const Sightings& s, double instrumentHeight, const double* stat
         const double sd2 = e * e + std::pow(kDirectionSigma * arcSecond, 2);
         const double sz2 = 4.0 * e * e + std::pow(kZenithSigma * arcSecond, 2);
         const double sl2 = d * d * kPpm * kPpm * 1e-12 + kConstant * kConstant;
+        if (plan) {
+            // Directions and horizontal distances, the latter with the zenith angle's share.
+            const double z = s.zenithAngles[i] * kPi / 180.0;
+            const double horizontal = d * std::sin(z) - std::hypot(dN, dE);
+            const double sh2 =
+                sl2 * std::sin(z) * std::sin(z) + std::cos(z) * std::cos(z) * d * d * sz2;
+            sum += direction * direction / sd2 + horizontal * horizontal / sh2;
+            continue;
+        }
         sum += direction * direction / sd2 + zenith * zenith / sz2 + distance * distance / sl2;
     }
     return sum;
@@ -111,6 +120,51 @@ TEST(TotalStationResection, FullAdjustmentReachesTheLeastSquaresMinimum) {
                 }
                 EXPECT_GE(objective(noisy, 0.0, station, orientation), best * (1.0 - 1e-9))
                     << "case " << i << ", parameter " << k << ", sign " << sign;
+            }
+        }
+    }
+}
+
+TEST(TotalStationResection, NoisySetUpsReachTheLeastSquaresMinimum) {
+    // Three to eight targets at 20 to 300 m with 3 arc seconds and 2 mm of noise, sights up to
+    // 70 degrees steep, in the full and the plan adjustment.
+    test::Random random(503);
+    for (const std::int32_t mode : {kResectionPositionAndHeight, kResectionPlanOnly}) {
+        for (int i = 0; i < 100; ++i) {
+            const double north = 5400000.0 + random.uniform(-50.0, 50.0);
+            const double east = 500000.0 + random.uniform(-50.0, 50.0);
+            const double orientation = random.uniform(0.0, 360.0);
+            Sightings s;
+            const int targets = random.integer(3, 8);
+            for (int t = 0; t < targets; ++t) {
+                const double range = random.uniform(20.0, 300.0);
+                const double bearing = random.uniform(0.0, 2.0 * kPi);
+                const double rise = std::tan(random.uniform(-70.0, 70.0) * kPi / 180.0) * range;
+                s.add(north, east, 100.0, 1.5, orientation, north + range * std::cos(bearing),
+                      east + range * std::sin(bearing), 100.0 + rise, 1.2);
+                s.directions[t] += random.normal(3.0 / 3600.0);
+                s.zenithAngles[t] += random.normal(3.0 / 3600.0);
+                s.slopeDistances[t] += random.normal(0.002);
+            }
+            const KernelRun r = resect(s, 1.5, mode, false);
+            ASSERT_EQ(r.status, kResectionConverged) << "mode " << mode << ", set-up " << i;
+            const bool plan = mode == kResectionPlanOnly;
+            const double best = objective(s, 1.5, r.station, r.orientation, plan);
+            for (int k = 0; k < 4; ++k) {
+                if (plan && k == 2) {
+                    continue;
+                }
+                for (const double sign : {-1.0, 1.0}) {
+                    double station[3] = {r.station[0], r.station[1], r.station[2]};
+                    double turned = r.orientation;
+                    if (k < 3) {
+                        station[k] += sign * 1e-5;
+                    } else {
+                        turned += sign * 0.01 / 3600.0;
+                    }
+                    EXPECT_GE(objective(s, 1.5, station, turned, plan), best * (1.0 - 1e-9))
+                        << "mode " << mode << ", set-up " << i << ", parameter " << k;
+                }
             }
         }
     }
