@@ -41,6 +41,12 @@ double sampleDeviation(double sumOfSquares, std::size_t count) {
 
 } // namespace
 
+// Out-of-line definitions, so that the library exports the constants.
+constexpr double MatchControlPointsCalculator::kDistanceTolerance;
+constexpr double MatchControlPointsCalculator::kAngleTolerance;
+constexpr double MatchControlPointsCalculator::kShortestSide;
+constexpr int MatchControlPointsCalculator::kProgressRange;
+
 void TMatchStatistics::reset() {
     *this = TMatchStatistics();
 }
