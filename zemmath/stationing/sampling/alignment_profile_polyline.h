@@ -9,6 +9,10 @@
 
 namespace zem_math {
 
+class CHorzAndVertAlnt;
+class CVertAlntBase;
+class CVertAlntElemBase;
+class CVertElemWalkerBase;
 class IByteStream;
 
 /// The sampled copy of a vertical alignment: a profile polyline that also records which values
@@ -60,6 +64,26 @@ public:
     /// Empties the values, the range, the boundaries and the triples.
     void reset();
 
+    /// Samplers. Each empties the object first and reports false when an element cannot give a
+    /// chainage, a length or a height that a step needs, when a step does not advance, or when a
+    /// walk ends at an element that cannot be entered before the profile's end; what was added
+    /// stays. The interval and tolerance are in metres and must be positive.
+    ///@{
+    /// At `start + k * interval` below the element's end, which is not sampled.
+    bool makeEvenlySpaced(const CVertAlntElemBase& element, double interval);
+    bool makeEvenlySpaced(const CHorzAndVertAlnt& alignment, double interval);
+    bool makeEvenlySpaced(const CVertAlntBase& alignment, double interval);
+    /// By the steps that keep the profile within `tolerance` of each element. Over an alignment a
+    /// height step gives two values at its chainage, the heights before and after it (the second
+    /// is refused under the unique rule), and a missing height is stored as 0.
+    bool makeByChordTolerance(const CVertAlntElemBase& element, double tolerance);
+    bool makeByChordTolerance(const CHorzAndVertAlnt& alignment, double tolerance);
+    bool makeByChordTolerance(const CVertAlntBase& alignment, double tolerance);
+    /// One value at the start of the profile and one at the end of each element, all boundaries.
+    bool makeFromElements(const CHorzAndVertAlnt& alignment);
+    bool makeFromElements(const CVertAlntBase& alignment);
+    ///@}
+
     /// The stored form (see the byte stream's description).
     ///@{
     [[nodiscard]] std::uint32_t calcStreamSize() const;
@@ -72,6 +96,11 @@ public:
 
 private:
     bool addValue(const StationAndValue& value, std::int32_t& index);
+    /// Records the key values of the walker's element when the walk has just entered it.
+    void recordTriple(const CVertElemWalkerBase& walker, const void*& previousElement);
+    bool walkEvenlySpaced(CVertElemWalkerBase& walker, double interval);
+    bool walkByTolerance(CVertElemWalkerBase& walker, double tolerance);
+    bool addElementEnds(const CVertAlntBase& profile, double startChainage, double startHeight);
 
     TBoundaryIndexList boundaries;
     std::vector<TValueTriple> triples;

@@ -93,6 +93,7 @@ bool CAlntElemWalker::advance(double distance) {
     const bool hasNext = number + 1 < getNumberOfElements();
     if (isExhausted() && !hasNext) {
         element = nullptr;
+        endReached = true;
         return false;
     }
     stepChainage(*this, distance);
@@ -114,6 +115,11 @@ bool CAlntElemWalker::advance(double distance) {
 
 bool CAlntElemWalker::advanceByTolerance(double tolerance) {
     if (!isValid()) {
+        return false;
+    }
+    if (isExhausted() && number + 1 >= getNumberOfElements()) {
+        element = nullptr;
+        endReached = true;
         return false;
     }
     const bool shortWindow = std::abs(length) <= kSnapDistance;

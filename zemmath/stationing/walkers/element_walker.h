@@ -49,6 +49,9 @@ public:
     /// An element shorter than 0.001 m is passed over at once.
     bool advanceByTolerance(double tolerance);
 
+    /// Whether the walk ended at the end of the last element, rather than at an element that
+    /// could not be entered.
+    [[nodiscard]] bool hasReachedEnd() const { return endReached; }
     [[nodiscard]] double getStation() const { return station; }
     [[nodiscard]] std::int32_t getNumber() const { return number; }
     [[nodiscard]] CAlntElBase* getElement() const { return element; }
@@ -72,6 +75,7 @@ private:
     bool exhausted = false;
     std::int32_t number = 0;
     CAlntElBase* element = nullptr;
+    bool endReached = false;
 };
 
 /// Moves the window of `walker` by `distance`, snapping to the element's end when the rest is
