@@ -4,6 +4,7 @@
 #include <zemmath/alignments/horizontal/horizontal_element.h>
 #include <zemmath/alignments/interfaces/horizontal_alignment_base.h>
 #include <zemmath/alignments/interfaces/vertical_alignment_base.h>
+#include <zemmath/alignments/records/point_record.h>
 
 // The library's own definitions of the constants of its exported classes, so that it exports them:
 // a host that binds one to a reference links against these.
@@ -24,4 +25,11 @@ constexpr std::uint32_t CHorzAlntBase::kNoElement;
 constexpr double CHorzAndVertAlnt::kChordTolerance;
 constexpr double CHorzAndVertAlnt::kUnitScale;
 
+constexpr std::int32_t TAlntPointRecord::kCodeCurveStart;
+constexpr std::int32_t TAlntPointRecord::kCodeCurveEnd;
+constexpr std::int32_t TAlntPointRecord::kCodeParallelogram;
+constexpr std::int32_t TAlntPointRecord::kCodeClosed;
+constexpr std::int32_t TAlntPointRecord::kCodeCircleThrough;
+constexpr std::int32_t TAlntPointRecord::kCodeCircleAbout;
+constexpr std::int32_t TAlntPointRecord::kCodeHidden;
 } // namespace zem_math
