@@ -3,6 +3,9 @@
 
 namespace zem_math {
 
+constexpr unsigned char CPointPairAccessor::kSource;
+constexpr unsigned char CPointPairAccessor::kTarget;
+
 CPointPairAccessor::CPointPairAccessor(const std::vector<TPointPair>& newPairs,
                                        unsigned char newSide)
     : pairs(&newPairs), last(static_cast<int>(newPairs.size()) - 1), side(newSide) {}
