@@ -1,6 +1,7 @@
 #pragma once
 
 #include <zemmath/foundation/angles/plane_angle.h>
+#include <zemmath/foundation/class_allocation.h>
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/points/coord3.h>
 #include <zemmath/foundation/scalar/constants.h>
@@ -21,6 +22,8 @@ struct TTargetReference {
 /// One observation of a two-observation setup, with the target's reference.
 class ZEMMATH_API CObservationSide {
 public:
+    ZEMMATH_CLASS_ALLOCATION;
+
     /// Invalid (NaN) angles, distance and target height, and a default reference.
     CObservationSide();
     /// `direction` and `zenith` as read (zenith 0 straight up); metres for the rest.

@@ -38,7 +38,8 @@ public:
     /// Type 2 keeps `value` as it is, type 3 stores magnitude 0; any other type is replaced by
     /// the sign of the value as for `setSigned`.
     void setTyped(double value, std::int32_t newType);
-    /// `setTyped` with the type truncated from a double.
+    /// `setTyped` with the type truncated from a double; a NaN type, or one beyond the range of a
+    /// 32-bit integer, counts as type 0.
     void setTyped(double value, double newType);
 
     /// The type as a double.

@@ -15,6 +15,12 @@ namespace zem_math {
 // second target (mode 0, the first is held), to the first (mode 1) or half to each (mode 2): the
 // adjusted targets move along the line, and the residuals are target minus adjusted target.
 //
+// Which way "left" and "right" run along the baseline is read from the order of the two sights.
+// Lateral offsets that put the targets in the reverse order of their known points (offsets
+// longer than the baseline) therefore read as seen from the other side of the baseline: the
+// station comes out mirrored across it, with the misfit shared as usual and code 0. No misfit is
+// too large: compare the residuals with what the observations can attain.
+//
 // Codes: 0 solved; 2 invalid input (a known point without plan position, or without height where
 // its height offset is up or down, coincident known points, a NaN distance, an invalid angle,
 // targets at one place, a mode other than 0, 1 and 2); 3 no triangle at the first target. On a
