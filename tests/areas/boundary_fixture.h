@@ -5,6 +5,7 @@
 #include "../support/placement.h"
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 namespace zem_math::test {
 
@@ -21,9 +22,9 @@ struct Corner {
 
 /// The closed boundary through the corners, placed on the map. A turn of the placement keeps the
 /// sense of every arc.
-inline TBoundary placedBoundary(const Placement& placement, std::initializer_list<Corner> corners) {
+inline TBoundary placedBoundary(const Placement& placement, const std::vector<Corner>& corners) {
     TBoundary boundary;
-    const Corner* items = corners.begin();
+    const Corner* items = corners.data();
     const std::size_t n = corners.size();
     for (std::size_t i = 0; i < n; ++i) {
         const Corner& from = items[i];
@@ -38,6 +39,44 @@ inline TBoundary placedBoundary(const Placement& placement, std::initializer_lis
         }
     }
     return boundary;
+}
+
+/// The signed area of the figure drawn by the corners (positive counter-clockwise on the map), by
+/// Green's theorem in long double about (0, 0): a straight adds the triangle with the origin, an
+/// arc the triangle of its centre's moment and its sector. This shares no step with the library's
+/// sum of vertex polygon and circular segments.
+inline double greenArea(const std::vector<Corner>& corners) {
+    long double sum = 0.0L;
+    const std::size_t n = corners.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Corner& from = corners[i];
+        const Corner& to = corners[(i + 1) % n];
+        // East is X and North is Y, so that counter-clockwise is positive.
+        const long double x0 = from.east;
+        const long double y0 = from.north;
+        const long double x1 = to.east;
+        const long double y1 = to.north;
+        if (!from.arc) {
+            sum += (x0 * y1 - x1 * y0) / 2.0L;
+            continue;
+        }
+        const long double cx = from.centreEast;
+        const long double cy = from.centreNorth;
+        const long double r = std::hypot(x0 - cx, y0 - cy);
+        const long double pi = std::acos(-1.0L);
+        long double sweep = std::atan2(y1 - cy, x1 - cx) - std::atan2(y0 - cy, x0 - cx);
+        if (from.turn == TAreaSegment::kCounterClockwise) {
+            while (sweep <= 0.0L) {
+                sweep += 2.0L * pi;
+            }
+        } else {
+            while (sweep >= 0.0L) {
+                sweep -= 2.0L * pi;
+            }
+        }
+        sum += (cx * (y1 - y0) - cy * (x1 - x0)) / 2.0L + r * r * sweep / 2.0L;
+    }
+    return static_cast<double>(sum);
 }
 
 /// The same boundary run the other way.

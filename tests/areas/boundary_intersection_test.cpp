@@ -153,7 +153,7 @@ TEST(CheckSegmentCrossesBoundary, SharedVerticesCountOnlyWhenAsked) {
 TEST(DiagnoseSelfIntersections, CodesOfSimpleAndCrossingBoundaries) {
     struct Case {
         const char* name;
-        std::initializer_list<Corner> corners;
+        std::vector<Corner> corners;
         int code;
         int codeWithoutChords;
     };

@@ -8,6 +8,8 @@
 
 namespace zem_math {
 
+class CHorzAlntBase;
+
 // Where boundary pieces meet, where a piece meets a line or a circle, and whether a boundary
 // crosses itself.
 //
@@ -66,5 +68,9 @@ checkSegmentCrossesBoundary(const TAreaSegment& s, const TBoundary& boundary, bo
 /// Pieces whose boxes, widened by 0.001 m, are apart are not intersected.
 [[nodiscard]] ZEMMATH_API int diagnoseSelfIntersections(const TBoundary& boundary,
                                                         bool skipChordTest);
+
+/// Whether the closed boundary of `alignment` crosses itself or an arc's chord crosses it
+/// (`diagnoseSelfIntersections` not 0). False also when the boundary cannot be built.
+[[nodiscard]] ZEMMATH_API bool detectSelfIntersections(const CHorzAlntBase& alignment);
 
 } // namespace zem_math

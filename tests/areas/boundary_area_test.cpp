@@ -1,0 +1,190 @@
+#include <zemmath/alignments/containers/horizontal_alignment.h>
+#include <zemmath/alignments/horizontal/arc_element.h>
+#include <zemmath/alignments/horizontal/straight_element.h>
+#include <zemmath/areas/boundary/boundary_area.h>
+#include <zemmath/areas/boundary/boundary_intersection.h>
+
+#include <gtest/gtest.h>
+
+#include "../support/placement.h"
+#include "boundary_fixture.h"
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace zem_math {
+namespace {
+
+using test::Corner;
+using test::kPlacements;
+using test::Placement;
+
+constexpr std::uint8_t kCw = TAreaSegment::kClockwise;
+constexpr std::uint8_t kCcw = TAreaSegment::kCounterClockwise;
+
+struct Figure {
+    const char* name;
+    std::vector<Corner> corners;
+};
+
+/// Simple figures whose arcs take every role: outward and inward bulges, an arc that wraps round
+/// the rest, circles and lenses of two pieces, and an arc whose inside test ray grazes a vertex.
+const std::vector<Figure>& figures() {
+    static const std::vector<Figure> all = {
+        {"square", {{0, 0}, {0, 10}, {10, 10}, {10, 0}}},
+        {"square with an outward arc", {{0, 0}, {0, 10}, {10, 10}, {10, 0, true, 5, 0, kCcw}}},
+        {"square with an inward arc", {{0, 0}, {0, 10}, {10, 10}, {10, 0, true, 5, -6, kCw}}},
+        {"arc wrapping a square", {{0, 0}, {0, 10}, {10, 10}, {10, 0, true, 5, 8, kCw}}},
+        {"arc wrapping a notch", {{0, -10, true, 0, 0, kCw}, {0, 10}, {5, 0}}},
+        {"circle of two halves", {{-20, 7, true, 0, 0, kCw}, {20, -7, true, 0, 0, kCw}}},
+        {"lens", {{0, -8, true, 6, 0, kCw}, {0, 8, true, -6, 0, kCw}}},
+        {"crescent", {{0, -8, true, 6, 0, kCw}, {0, 8, true, 15, 0, kCcw}}},
+        {"half disc", {{0, -10, true, 0, 0, kCw}, {0, 10}}},
+        {"grazing ray", {{30, 20}, {40, 40}, {30, 30}, {20, 30, true, 25, 25, kCw}}},
+        {"major arc on a triangle", {{0, 0}, {30, 10}, {0, 20, true, 2, 10, kCw}}},
+    };
+    return all;
+}
+
+TEST(DetermineArea, MatchesGreensTheoremEverywhereBothWaysAndTwice) {
+    for (const Placement& at : kPlacements) {
+        for (const Figure& figure : figures()) {
+            SCOPED_TRACE(std::string(at.name) + ", " + figure.name);
+            const double expected = test::greenArea(figure.corners);
+            const double tolerance = at.originNorth == 0.0 ? 1e-9 : 1e-6;
+            const TBoundary boundary = test::placedBoundary(at, figure.corners);
+            ASSERT_EQ(diagnoseSelfIntersections(boundary, true), 0) << "the figure is simple";
+            for (const TBoundary& run : {boundary, test::reversedBoundary(boundary)}) {
+                const TBoundary before = run;
+                double area = -1.0;
+                ASSERT_EQ(determineArea(run, area), kAreaCodeSuccess);
+                EXPECT_NEAR(area, std::abs(expected), tolerance);
+                double again = -1.0;
+                ASSERT_EQ(determineArea(run, again), kAreaCodeSuccess);
+                EXPECT_EQ(again, area);
+                ASSERT_EQ(run.size(), before.size());
+                EXPECT_TRUE(std::equal(run.begin(), run.end(), before.begin(),
+                                       [](const TAreaSegment& a, const TAreaSegment& b) {
+                                           return a.kind == b.kind && a.start.isEqualXY(b.start);
+                                       }))
+                    << "the boundary is left as it was";
+            }
+            EXPECT_EQ(boundaryOrientation(boundary), expected < 0.0);
+            EXPECT_EQ(boundaryOrientation(test::reversedBoundary(boundary)), expected > 0.0);
+        }
+    }
+}
+
+TEST(DetermineArea, FiguresThatOnceWentWrong) {
+    const double pi = std::acos(-1.0);
+    struct Case {
+        const char* name;
+        double area;
+    };
+    const Case cases[] = {
+        // The northern half disc of radius 10 less the triangle on its diameter.
+        {"arc wrapping a notch", 50.0 * pi - 50.0},
+        {"circle of two halves", 449.0 * pi},
+        // A quadrilateral of 100 m^2 and the half disc of radius sqrt(50) outside its diagonal.
+        {"grazing ray", 100.0 + 25.0 * pi},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto figure = std::find_if(figures().begin(), figures().end(), [&c](const Figure& f) {
+            return std::string(f.name) == c.name;
+        });
+        ASSERT_NE(figure, figures().end());
+        double area = 0.0;
+        ASSERT_EQ(determineArea(test::placedBoundary(kPlacements[3], figure->corners), area),
+                  kAreaCodeSuccess);
+        EXPECT_NEAR(area, c.area, 1e-6);
+    }
+}
+
+TEST(DetermineArea, ResultCodes) {
+    double area = 0.0;
+    EXPECT_EQ(determineArea(TBoundary{}, area), kAreaCodeCannotCompute);
+    const TBoundary two = test::placedBoundary(kPlacements[0], {{0, 0}, {0, 10}});
+    EXPECT_EQ(determineArea(two, area), kAreaCodeCannotCompute);
+    const TBoundary one{TAreaSegment(TCoord3(0, 0), TCoord3(0, 10), TCoord3(0, 5), kCw)};
+    EXPECT_EQ(determineArea(one, area), kAreaCodeNotACircle);
+    const TBoundary collinear = test::placedBoundary(kPlacements[2], {{0, 0}, {0, 10}, {0, 20}});
+    EXPECT_EQ(determineArea(collinear, area), kAreaCodeNoVertexArea);
+    EXPECT_EQ(determineSignedArea(two, area, true), kAreaCodeTooFewSegments);
+    EXPECT_EQ(area, 0.0);
+
+    const TBoundary square = test::placedBoundary(kPlacements[0], {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    ASSERT_EQ(determineSignedArea(square, area, true), kAreaCodeSuccess);
+    EXPECT_DOUBLE_EQ(area, -1.0) << "clockwise on the map";
+    EXPECT_TRUE(boundaryOrientation(square));
+}
+
+TEST(AreaInsideTests, VerticesInsideAndArcOutside) {
+    const Placement& at = kPlacements[1];
+    const TBoundary wrapped =
+        test::placedBoundary(at, {{0, -10, true, 0, 0, kCw}, {0, 10}, {5, 0}});
+    EXPECT_TRUE(checkVerticesInsideArcSegment(wrapped, wrapped.front()));
+    const TBoundary bulged =
+        test::placedBoundary(at, {{0, 0}, {0, 10}, {10, 10}, {10, 0, true, 5, 0, kCcw}});
+    EXPECT_FALSE(checkVerticesInsideArcSegment(bulged, bulged.back()));
+    EXPECT_FALSE(checkArcSegmentOutside(bulged, bulged.back())) << "its segment is inside";
+    const TBoundary dented =
+        test::placedBoundary(at, {{0, 0}, {0, 10}, {10, 10}, {10, 0, true, 5, -6, kCw}});
+    EXPECT_TRUE(checkArcSegmentOutside(dented, dented.back())) << "its segment is cut away";
+}
+
+/// The alignment through the corners of a figure, each side an element that keeps its own
+/// direction.
+CAlntH alignmentOf(const Placement& at, const std::vector<Corner>& corners, bool closeIt) {
+    CAlntH alignment;
+    const auto first = at.at<C2DPoint>(corners[0].north, corners[0].east);
+    alignment.setStartPoint(first.x, first.y);
+    const std::size_t sides = closeIt ? corners.size() : corners.size() - 1;
+    for (std::size_t i = 0; i < sides; ++i) {
+        const Corner& from = corners[i];
+        const Corner& to = corners[(i + 1) % corners.size()];
+        const auto a = at.at<C2DPoint>(from.north, from.east);
+        const auto b = at.at<C2DPoint>(to.north, to.east);
+        if (from.arc) {
+            CArcByCentre arc;
+            (void)arc.setThreePoints(a, at.at<C2DPoint>(from.centreNorth, from.centreEast), b,
+                                     from.turn == kCw);
+            EXPECT_TRUE(alignment.appendElement(CAlntHeArc(arc)));
+        } else {
+            CAlntHeSegment straight;
+            (void)straight.setFromTwoPoints(a, b);
+            EXPECT_TRUE(alignment.appendElement(straight));
+        }
+    }
+    return alignment;
+}
+
+TEST(ComputeArea, AlignmentsOfSimpleFiguresAndTheirPerimeters) {
+    const double pi = std::acos(-1.0);
+    for (const Placement& at : kPlacements) {
+        SCOPED_TRACE(at.name);
+        // A 10 m square with an outward half disc on its last side, left open: the closing arc is
+        // an element, the closing straight is added.
+        const std::vector<Corner> corners = {{0, 0}, {0, 10}, {10, 10}, {10, 0, true, 5, 0, kCcw}};
+        const CAlntH open = alignmentOf(at, corners, true);
+        double area = 0.0;
+        ASSERT_TRUE(computeArea(open, area));
+        EXPECT_NEAR(area, 100.0 + 12.5 * pi, 1e-6);
+        double perimeter = 0.0;
+        ASSERT_TRUE(computePerimeter(open, perimeter));
+        EXPECT_NEAR(perimeter, 30.0 + 5.0 * pi, 1e-6);
+        EXPECT_FALSE(detectSelfIntersections(open));
+
+        const CAlntH triangle = alignmentOf(at, {{0, 0}, {0, 10}, {10, 0}}, false);
+        ASSERT_TRUE(computeArea(triangle, area));
+        EXPECT_NEAR(area, 50.0, 1e-6);
+
+        const CAlntH bowTie = alignmentOf(at, {{0, 0}, {0, 10}, {10, 0}, {10, 10}}, true);
+        EXPECT_FALSE(computeArea(bowTie, area));
+        EXPECT_TRUE(detectSelfIntersections(bowTie));
+    }
+}
+
+} // namespace
+} // namespace zem_math
