@@ -264,5 +264,86 @@ TEST(ComputeResection, TargetsWithoutKnownPointTakeNoPart) {
     EXPECT_EQ(result.residuals[4].differences.mask, TCoord3::kMaskNone);
 }
 
+TEST(ComputeResection, ScaleModes) {
+    // Distances measured 400 ppm short of the grid.
+    const Station truth{5400000.0, 500000.0, 20.0, 80.0};
+    test::Random random(406);
+    const Sightings s = randomSightings(random, truth, 5, 10.0, 1.0004);
+    const auto resect = [&](std::int32_t scaleMode, double factor) {
+        TResectionResult result;
+        EXPECT_EQ(ComputeResection(inputOf(s, 1.6, kStationPlanOnly, scaleMode, factor), result),
+                  kResectionConverged);
+        return result;
+    };
+    const TResectionResult unscaled = resect(kScaleNone, 1.0);
+    const TResectionResult ignored = resect(kScaleNone, 1.0004);
+    const TResectionResult given = resect(kScaleGiven, 1.0004);
+    const TResectionResult reported = resect(kScaleGivenReport, 1.0);
+    const TResectionResult determined = resect(kScaleDetermined, 1.0);
+    const auto miss = [&](const TResectionResult& r) {
+        return std::hypot(r.station.x - truth.north, r.station.y - truth.east);
+    };
+    // Unscaled distances pull the station off; scale mode 0 ignores the given factor.
+    EXPECT_GT(miss(unscaled), 1e-3);
+    EXPECT_EQ(ignored.station.x, unscaled.station.x);
+    EXPECT_EQ(ignored.station.y, unscaled.station.y);
+    EXPECT_FALSE(unscaled.scaleDetermined);
+    EXPECT_LT(miss(given), 1e-7);
+    EXPECT_FALSE(given.scaleDetermined);
+    // Scale mode 2 reports the determined factor and applies the given one.
+    EXPECT_TRUE(reported.scaleDetermined);
+    EXPECT_NEAR(reported.scaleFactor, 1.0004, 1e-9);
+    EXPECT_EQ(reported.station.x, unscaled.station.x);
+    // Scale mode 3 applies the determined one.
+    EXPECT_TRUE(determined.scaleDetermined);
+    EXPECT_LT(miss(determined), 1e-6);
+}
+
+TEST(ComputeResection, AFailedHeightPassKeepsThePlanStation) {
+    // Directions alone, none used for height: the plan pass converges, the height pass cannot.
+    const Station truth{1000.0, 2000.0, 30.0, 200.0};
+    test::Random random(407);
+    Sightings s = randomSightings(random, truth, 4, 10.0, 1.0);
+    for (std::int32_t t = 0; t < s.size(); ++t) {
+        s.directionOnly(t);
+        s.useForHeight[t] = 0;
+    }
+    TResectionResult result;
+    result.heightDetermined = true;
+    ASSERT_EQ(ComputeResection(inputOf(s, 1.6, kStationPlanThenHeight), result),
+              kResectionConverged);
+    EXPECT_FALSE(result.heightDetermined);
+    EXPECT_EQ(result.station.z, 0.0);
+    EXPECT_EQ(result.station.mask, TCoord3::kMaskAll);
+    EXPECT_NEAR(result.station.x, truth.north, 1e-6);
+    EXPECT_NEAR(result.orientation, azimuthDifference(200.0 * kRadian, 0.0), 1e-9);
+}
+
+TEST(ResectionTarget, Usability) {
+    struct Case {
+        bool direction, zenith, distance, position, height;
+        bool usable2D, usableHeight;
+    };
+    const Case cases[] = {
+        {true, false, false, true, true, true, false},
+        {false, true, true, true, true, true, true},
+        {false, true, false, true, true, false, true},
+        {false, false, true, true, true, false, false},
+        {true, true, true, false, true, false, true},
+        {true, true, false, false, true, false, false},
+        {true, true, true, true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        const TResectionTarget target(0.1, c.direction, 1.5, c.zenith, 100.0, c.distance, 1.3,
+                                      c.position, c.height, 0);
+        EXPECT_EQ(getUsable2D(target), c.usable2D);
+        EXPECT_EQ(getUsableHeight(target), c.usableHeight);
+    }
+    const TResectionTarget none;
+    EXPECT_EQ(none.knownPointIndex, -1);
+    EXPECT_TRUE(none.useForPosition);
+    EXPECT_FALSE(getUsable2D(none));
+}
+
 } // namespace
 } // namespace zem_math
