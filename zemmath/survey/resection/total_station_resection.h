@@ -55,6 +55,10 @@ inline constexpr std::int32_t kResectionStatistics = 15;
 /// its result is written back; without, `scaleCorrection` is read for the residuals and never
 /// written (the observations are taken as already scaled).
 ///
+/// The starting values also set prior standard deviations of the parameters, which only damp the
+/// first steps (that of the orientation is derived in arc seconds and read as degrees); they do
+/// not pull the result.
+///
 /// `station` (three doubles: first, second, height) is in and out; `orientation` (degrees, the
 /// angle added to a direction to give the azimuth) is out. After every step `statistics` holds
 /// the cofactor matrix (prior weights included). On convergence with `computeResiduals`, entries
