@@ -116,6 +116,15 @@ TEST(ConvertMetresToDegrees, WalksTheMeanSphereAlongTheSumOfTheAngles) {
     EXPECT_NEAR(lon, 20.0, 1e-12);
     ConvertMetresToDegrees(90.0, 20.0, 0.0, 90.0, 0.0, lat, lon);
     EXPECT_EQ(lon, 20.0);
+    // At the pole the parallel has no length, so an east step keeps the longitude; a hair beside
+    // it the parallel is about a metre round and the same step turns the longitude far.
+    ConvertMetresToDegrees(90.0, 20.0, 1.0, 90.0, 0.0, lat, lon);
+    EXPECT_EQ(lon, 20.0);
+    const double nearPole = 89.99999;
+    ConvertMetresToDegrees(nearPole, 20.0, 1.0, 90.0, 0.0, lat, lon);
+    const double parallelRadius = std::cos(nearPole * kRadiansPerDegree) * 6371000.0;
+    EXPECT_NEAR(lon, 20.0 + 1.0 / parallelRadius / kRadiansPerDegree, 1e-9);
+    EXPECT_GT(lon, 70.0);
 }
 
 } // namespace

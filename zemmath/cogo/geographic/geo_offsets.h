@@ -48,8 +48,9 @@ ZEMMATH_API void GetGeoOffsetFromMetres(double latitude, double longitude, doubl
                                         double north, double& newLatitude, double& newLongitude);
 
 /// The point `distance` metres from (`latitude1`, `longitude1`) along the bearing `angle1` +
-/// `angle2` (degrees), on a sphere of radius 6,371,000 m. Where the cosine of the mean latitude
-/// is below 1e-6 the longitude stays.
+/// `angle2` (degrees), on a sphere of radius 6,371,000 m. Only where the parallel of the mean
+/// latitude has a radius below 1e-6 m (a cosine below about 1.6e-13, at a pole) does the longitude
+/// stay; just beside a pole an east step gives a large change of longitude.
 ZEMMATH_API void ConvertMetresToDegrees(double latitude1, double longitude1, double distance,
                                         double angle1, double angle2, double& latitude,
                                         double& longitude);
