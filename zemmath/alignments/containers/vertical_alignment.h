@@ -83,6 +83,10 @@ public:
     /// The element's clone, owned by the caller.
     [[nodiscard]] static CAlntVe* CloneElement(const CAlntVe& element);
     [[nodiscard]] bool isEmpty() const { return elements.empty(); }
+    /// The elements in chainage order, owned by the profile.
+    [[nodiscard]] const std::vector<std::unique_ptr<CAlntVe>>& getElements() const {
+        return elements;
+    }
     /// Whether `element` fits between element `previous` and element `next` (either may be
     /// negative or beyond the count: none): one of the codes above. Only elements given in PVI form
     /// can overlap.
