@@ -6,6 +6,8 @@
 #include <zemmath/foundation/points/coord3.h>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace zem_math {
 
@@ -54,6 +56,10 @@ public:
     [[nodiscard]] double getChordLength() const { return chordLength; }
     [[nodiscard]] CAlntV* getVertAlnt() { return &vertAlnt; }
     [[nodiscard]] const CAlntV* getVertAlnt() const { return &vertAlnt; }
+    /// The profile's elements in chainage order.
+    [[nodiscard]] const std::vector<std::unique_ptr<CAlntVe>>& getVertElements() const {
+        return vertAlnt.getElements();
+    }
     [[nodiscard]] double getStartHeight() const { return vertAlnt.getStartHeight(); }
     [[nodiscard]] std::uint32_t getVertElementCount() const { return vertAlnt.getElementCount(); }
     [[nodiscard]] CAlntVe* getFirstVertElement() const { return vertAlnt.getFirstVertElement(); }

@@ -375,8 +375,7 @@ int Conversion::run(bool closed) {
 
     bool wrap = false;
     if (!anyCarries(Code::kCodeHidden)) {
-        const bool circle = (records[0].hasCode(Code::kCodeCircleAbout) && count == 2) ||
-                            (records[0].hasCode(Code::kCodeCircleThrough) && count == 3);
+        const bool circle = isCircleAboutCentreRecords(records) || isCircleThroughRecords(records);
         if (circle && fitClosedAlntFromRecords()) {
             alignment.setClosed(true);
             return kRecordsConverted;
@@ -447,6 +446,16 @@ int Conversion::run(bool closed) {
 }
 
 } // namespace
+
+bool isCircleAboutCentreRecords(const TAlntPointRecords& records) {
+    return records.size() == 2 && records[0].hasCode(Code::kCodeCircleAbout) &&
+           findRecordWithCode(records, Code::kCodeHidden, 0) == kNoRecord;
+}
+
+bool isCircleThroughRecords(const TAlntPointRecords& records) {
+    return records.size() == 3 && records[0].hasCode(Code::kCodeCircleThrough) &&
+           findRecordWithCode(records, Code::kCodeHidden, 0) == kNoRecord;
+}
 
 int convertRecordsToAlnt(const TAlntPointRecords& records, CHorzAndVertAlnt& alignment, bool closed,
                          bool splitAtMidPoints, bool useSecondPoint) {
