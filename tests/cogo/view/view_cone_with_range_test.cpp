@@ -53,6 +53,18 @@ TEST(ViewCone, ViewAnglesOfTargets) {
     ASSERT_TRUE(cone.fromViewAngles(view[0], view[1], back[0], back[1]));
     EXPECT_NEAR(back[0].getRadians(), 0.2, 1e-15);
     EXPECT_NEAR(back[1].getRadians(), 0.0, 1e-15);
+
+    // The sense of the turn: the frame turns the pair (tan vertical, tan horizontal) back by the
+    // rotation, so a positive rotation lifts a target to the right of the axis.
+    cone.rotation.setDegrees(30.0);
+    relative[0].setRadians(0.2);
+    relative[1].setRadians(0.1);
+    ASSERT_TRUE(cone.toViewAngles(relative, view));
+    const double r = 30.0 * kRadiansPerDegree;
+    const double up = std::tan(0.1);
+    const double right = std::tan(0.2);
+    EXPECT_NEAR(view[0].getRadians(), std::atan(std::cos(r) * right - std::sin(r) * up), 1e-15);
+    EXPECT_NEAR(view[1].getRadians(), std::atan(std::sin(r) * right + std::cos(r) * up), 1e-15);
 }
 
 TEST(ViewCone, TargetsBehindOrBesideTheEyeAreNotSeen) {
