@@ -70,6 +70,21 @@ TEST(RecordsToAlignment, ARepeatedPointMakesNoDirection) {
     EXPECT_NEAR(point.y, 110.0, 1e-12);
 }
 
+TEST(RecordsToAlignment, ATangentArcAfterARepeatedPointContinuesTheLongerStraight) {
+    CHorzAndVertAlnt alignment;
+    ASSERT_EQ(convertRecordsToAlnt(
+                  {plain(0.0, 0.0), plain(0.0, 100.0), coded(1, 0.0, 100.0), coded(2, 50.0, 150.0)},
+                  alignment, false, false, false),
+              kRecordsConverted);
+    ASSERT_EQ(alignment.getNumberOfElements(), 3U);
+    CPlaneAngle start;
+    ASSERT_TRUE(alignment.getElement(2)->getStartAzimuth(start));
+    EXPECT_NEAR(start.getDegrees(), 90.0, 1e-9);
+    double length = 0.0;
+    ASSERT_TRUE(alignment.getElement(2)->getHLengthInM(length));
+    EXPECT_NEAR(length, 25.0 * std::acos(-1.0), 1e-9);
+}
+
 TEST(RecordsToAlignment, CurveGroupsPassThroughEveryRecord) {
     for (const test::Placement& placement : test::kPlacements) {
         SCOPED_TRACE(placement.name);
