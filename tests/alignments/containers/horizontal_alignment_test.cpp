@@ -7,8 +7,10 @@
 #include <tests/support/placement.h>
 #include <tests/support/random.h>
 
+#include <boost/math/quadrature/gauss_kronrod.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -41,6 +43,53 @@ TEST(HorizontalAlignment, AppendsPlaceAndKeepTheLength) {
 
     EXPECT_FALSE(alignment.appendElement(CAlntHeArc())); // not valid
     EXPECT_EQ(alignment.getNumberOfElements(), 4U);
+}
+
+TEST(HorizontalAlignment, PlacementFollowsTheIntegratedCurvature) {
+    // The reference road against the integral of its heading, element by element: straights
+    // keep it, arcs turn it linearly, clothoids quadratically.
+    using Rule = boost::math::quadrature::gauss_kronrod<double, 61>;
+    test::Random random(31);
+    CAlntH road;
+    const double startDegrees = 37.0;
+    test::buildReferenceRoad(road, 1000, random, test::kGridNorth, test::kGridEast, startDegrees);
+    double heading = startDegrees * std::acos(-1.0) / 180.0;
+    double north = 0.0; // from the start point, to keep the sums exact enough
+    double east = 0.0;
+    double worst = 0.0;
+    test::Random drawn(31);
+    double radius = 0.0;
+    double turned = 0.0;
+    for (std::uint32_t i = 0; i < road.getNumberOfElements(); ++i) {
+        const CHorzAlntElemBase* element = road.getElement(i);
+        double length = 0.0;
+        ASSERT_TRUE(element->getHLengthInM(length));
+        // The fixture's radii, drawn again from the same seed.
+        if (i % 4 == 0) {
+            radius = drawn.uniform(300.0, 1000.0) * (turned <= 0.0 ? 1.0 : -1.0);
+            turned += 250.0 / radius;
+        }
+        const double curvatures[4][2] = {
+            {0.0, 0.0}, {0.0, 1.0 / radius}, {1.0 / radius, 1.0 / radius}, {1.0 / radius, 0.0}};
+        const double curvatureStart = curvatures[i % 4][0];
+        const double curvatureEnd = curvatures[i % 4][1];
+        // Curvature runs linearly from its start to its end value on every kind.
+        const double theta0 = heading;
+        const auto theta = [&](double s) {
+            return theta0 + curvatureStart * s +
+                   (curvatureEnd - curvatureStart) * s * s / (2.0 * length);
+        };
+        north +=
+            Rule::integrate([&](double s) { return std::cos(theta(s)); }, 0.0, length, 8, 1e-15);
+        east +=
+            Rule::integrate([&](double s) { return std::sin(theta(s)); }, 0.0, length, 8, 1e-15);
+        heading = theta(length);
+        C2DPoint end;
+        ASSERT_TRUE(element->getEndPoint(end.x, end.y));
+        worst = std::max(
+            worst, std::hypot(end.x - test::kGridNorth - north, end.y - test::kGridEast - east));
+    }
+    EXPECT_LT(worst, 1e-7);
 }
 
 TEST(HorizontalAlignment, ClearingForgetsTheLength) {
