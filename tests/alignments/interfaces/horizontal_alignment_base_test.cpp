@@ -67,6 +67,46 @@ TEST(HorizontalAlignmentBase, PointsOffsetFromTheRoadProjectBack) {
     }
 }
 
+TEST(HorizontalAlignmentBase, PointsSquareToEveryJoinProjectOntoIt) {
+    for (const test::Placement& placement : test::kPlacements) {
+        SCOPED_TRACE(placement.name);
+        // Straights and tangent arcs of radius 30 turning both ways.
+        CAlntH road;
+        road.setStartPoint(placement.originNorth, placement.originEast);
+        CAlntHeSegment lead = test::straight(40.0);
+        lead.setStartAzimuth(placement.turnDegrees);
+        ASSERT_TRUE(road.appendElement(lead));
+        for (const double radius : {30.0, -30.0, 30.0}) {
+            ASSERT_TRUE(road.appendElement(test::arc(25.0, radius)));
+            ASSERT_TRUE(road.appendElement(test::straight(20.0)));
+        }
+        std::vector<double> joins;
+        for (std::uint32_t i = 0; i < road.getNumberOfElements(); ++i) {
+            double start = 0.0;
+            ASSERT_TRUE(road.getElement(i)->getStartChainage(start));
+            joins.push_back(start);
+        }
+        double end = 0.0;
+        ASSERT_TRUE(road.getEndChainage(end));
+        joins.push_back(end);
+        for (const double chainage : joins) {
+            for (const double offset : {-6.0, -0.5, 0.5, 6.0}) {
+                SCOPED_TRACE(chainage);
+                SCOPED_TRACE(offset);
+                C2DPoint point;
+                ASSERT_TRUE(
+                    road.getPointAtChainageOffset(chainage, offset, point.x, point.y, nullptr));
+                double found = 0.0;
+                double foundOffset = 0.0;
+                ASSERT_TRUE(road.FindChainageOffset(point.x, point.y, found, foundOffset, nullptr,
+                                                    nullptr));
+                EXPECT_NEAR(found, chainage, 0.001);
+                EXPECT_NEAR(foundOffset, offset, 1e-8);
+            }
+        }
+    }
+}
+
 /// The pruned projection of a placed alignment against the plain walk of its copy, which may not
 /// rely on the chain: every output bit for bit.
 void expectPrunedEqualsWalk(const CAlntH& alignment, const std::vector<C2DPoint>& points) {
