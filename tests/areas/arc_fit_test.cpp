@@ -69,15 +69,19 @@ TEST(fitArcPoints, ThreePointsGiveMeasuredEnds) {
     EXPECT_NEAR(middle.y, 0.0, 1e-12);
 }
 
-// Collinear points at grid: the absolute determinant of the first step is pure rounding there.
+// Collinear points at grid: their rounding leaves a determinant far above 1e-12, which only the
+// test relative to the spread of the points recognises.
 TEST(fitArcPoints, RefusesCollinearPointsAtGrid) {
     test::Random random(71142);
     for (int trial = 0; trial < 50; ++trial) {
-        const double dn = std::round(random.uniform(-1000, 1000)) / 1000.0;
-        const double de = std::round(random.uniform(-1000, 1000)) / 1000.0;
+        const double bearing = random.uniform(0, 2 * kPi);
+        const C2DPoint origin(test::kGridNorth + random.uniform(-1000, 1000),
+                              test::kGridEast + random.uniform(-1000, 1000));
         std::vector<C2DPoint> points;
         for (int i = 0; i < 3 + trial % 5; ++i) {
-            points.emplace_back(test::kGridNorth + 12.345 + i * dn, test::kGridEast + 0.5 + i * de);
+            const double along = random.uniform(-1000, 1000);
+            points.emplace_back(origin.x + along * std::cos(bearing),
+                                origin.y + along * std::sin(bearing));
         }
         C2DPoint c(1, 1), start, middle, end;
         EXPECT_FALSE(fitArcPoints(points, c, start, middle, end)) << trial;
