@@ -89,6 +89,8 @@ TEST(fitArcPoints, RefusesCollinearPointsAtGrid) {
     }
     C2DPoint c, start, middle, end;
     EXPECT_FALSE(fitArcPoints({{0, 0}, {1, 1}}, c, start, middle, end));
+    const double nan = std::nan("");
+    EXPECT_FALSE(fitArcPoints({{10, 0}, {0, 10}, {-10, 0}, {nan, 3}}, c, start, middle, end));
 }
 
 TEST(fitArc, GivesTheMeanHeightOfTheBoundingPoints) {

@@ -107,6 +107,12 @@ TEST(TBestFitCircle, RefusesTooFewOrCollinearRunsAndCanBeReused) {
     EXPECT_NEAR(result[1], 0.0, 1e-12);
     EXPECT_NEAR(result[2], 5.0, 1e-12);
 
+    TBestFitCircle fresh({{5, 0}, {0, 5}, {-5, 0}});
+    std::vector<double> correction = {1.0};
+    EXPECT_EQ(TNonlinearModel::iterate(correction, fresh), TNonlinearModel::kTooFewObservations)
+        << "no estimate to step from";
+    EXPECT_TRUE(correction.empty());
+
     const TBestFitCircle copy(model);
     EXPECT_TRUE(copy.isParamsGiven());
     EXPECT_EQ(copy.getJacobian().size1(), 4u);

@@ -6,6 +6,7 @@
 #include <Eigen/SVD>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -107,6 +108,8 @@ TEST(fitLinePoints, ShortLinesAlongNorthAndThroughAPoint) {
     EXPECT_FALSE(
         fitLinePoints({{5, 5}, {5.0005, 5}, {5, 5.0009}}, start, end, false, {}, &first, &last));
     EXPECT_FALSE(fitLinePoints({{5, 5}}, start, end, false, {}, &first, &last));
+    EXPECT_FALSE(
+        fitLinePoints({{0, 0}, {10, 0}, {std::nan(""), 3}}, start, end, false, {}, &first, &last));
     EXPECT_EQ(start, C2DPoint(7, 7));
     EXPECT_EQ(first, 9);
 }

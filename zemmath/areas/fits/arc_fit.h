@@ -20,8 +20,8 @@ namespace zem_math {
 ///
 /// The centre is good to 4e-10 m at grid coordinates for exact points on 90 degrees of R = 50 m,
 /// 5e-8 m on 10 degrees of R = 500 m and a few millimetres on 1 degree of R = 5000 m.
-/// False, with every output untouched, for fewer than 3 points, for collinear points and when the
-/// fit does not settle within 1000 steps.
+/// False, with every output untouched, for fewer than 3 points, for collinear points, for a point
+/// that is not finite, and when the fit does not settle within 1000 steps.
 [[nodiscard]] ZEMMATH_API bool fitArcPoints(const std::vector<C2DPoint>& points, C2DPoint& centre,
                                             C2DPoint& start, C2DPoint& middle, C2DPoint& end,
                                             int* startIndex = nullptr, int* endIndex = nullptr);

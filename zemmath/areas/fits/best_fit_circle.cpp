@@ -68,7 +68,10 @@ void TBestFitCircle::reset() {
 }
 
 TModelMatrix TBestFitCircle::getJacobian() const {
-    TModelMatrix jacobian(observations.size(), 3);
+    TModelMatrix jacobian(parameters.size() == 3 ? observations.size() : 0, 3);
+    if (jacobian.size1() == 0) {
+        return jacobian;
+    }
     std::size_t i = 0;
     for (const C2DPoint& p : observations) {
         const double dy = parameters[0] - p.y;
@@ -83,7 +86,10 @@ TModelMatrix TBestFitCircle::getJacobian() const {
 }
 
 TModelMatrix TBestFitCircle::getResiduals() const {
-    TModelMatrix residuals(observations.size(), 1);
+    TModelMatrix residuals(parameters.size() == 3 ? observations.size() : 0, 1);
+    if (residuals.size1() == 0) {
+        return residuals;
+    }
     std::size_t i = 0;
     for (const C2DPoint& p : observations) {
         const double dy = parameters[0] - p.y;

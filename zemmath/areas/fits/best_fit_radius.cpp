@@ -38,11 +38,15 @@ double TBestFitRadius::distanceOf(const C2DPoint& point) const {
 }
 
 TModelMatrix TBestFitRadius::getJacobian() const {
-    return boost::numeric::ublas::scalar_matrix<double>(observations.size(), 1, 1.0);
+    return boost::numeric::ublas::scalar_matrix<double>(
+        parameters.size() == 1 ? observations.size() : 0, 1, 1.0);
 }
 
 TModelMatrix TBestFitRadius::getResiduals() const {
-    TModelMatrix residuals(observations.size(), 1);
+    TModelMatrix residuals(parameters.size() == 1 ? observations.size() : 0, 1);
+    if (residuals.size1() == 0) {
+        return residuals;
+    }
     std::size_t i = 0;
     for (const C2DPoint& p : observations) {
         residuals(i++, 0) = distanceOf(p) - parameters[0];

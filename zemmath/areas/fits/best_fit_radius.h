@@ -29,8 +29,12 @@ public:
     /// Clears the flags (tolerances included), the centre and the observations.
     void reset();
 
+    /// One row per observation; no rows before an initial estimate, so that a step then has too
+    /// few observations (status 1).
+    ///@{
     TModelMatrix getJacobian() const override;
     TModelMatrix getResiduals() const override;
+    ///@}
     /// The identity of the observation count. Large: n^2 doubles.
     TModelMatrix getWeightMatrix() const override;
     int computeInitialEstimate() override;

@@ -1,5 +1,6 @@
 #include <zemmath/areas/fits/line_fit.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -140,7 +141,11 @@ void endsOnLine(const std::vector<C2DPoint>& points, const LineEquation& line, C
 bool fitLinePoints(const std::vector<C2DPoint>& points, C2DPoint& start, C2DPoint& end,
                    bool throughPoint, const C2DPoint& point, int* startIndex, int* endIndex) {
     LineEquation line;
-    if (!initialLineEquation(points, line)) {
+    const auto isFinite = [](const C2DPoint& p) {
+        return std::isfinite(p.x) && std::isfinite(p.y);
+    };
+    if (!std::all_of(points.begin(), points.end(), isFinite) ||
+        !initialLineEquation(points, line)) {
         return false;
     }
     if (points.size() == 2) {

@@ -19,8 +19,8 @@ namespace zem_math {
 ///   due North; so the segment always runs eastwards, or northwards.
 ///
 /// `startIndex` and `endIndex`, when not null, receive the indices of the points whose feet became
-/// the ends. False, with every output untouched, for fewer than two points or when all points lie
-/// within 0.001 m of the first. Good to 1e-8 m at grid coordinates.
+/// the ends. False, with every output untouched, for fewer than two points, for a point that is not
+/// finite, or when all points lie within 0.001 m of the first. Good to 1e-8 m at grid coordinates.
 [[nodiscard]] ZEMMATH_API bool fitLinePoints(const std::vector<C2DPoint>& points, C2DPoint& start,
                                              C2DPoint& end, bool throughPoint,
                                              const C2DPoint& point, int* startIndex = nullptr,

@@ -68,6 +68,10 @@ bool circleFitStep(const std::vector<C2DPoint>& points, double minimumSquaredDis
         squares += dx * dx + dy * dy;
     }
     moved.radius = std::sqrt(squares / static_cast<double>(points.size()));
+    if (!std::isfinite(moved.centreX) || !std::isfinite(moved.centreY) ||
+        !std::isfinite(moved.radius)) {
+        return false;
+    }
     circle = moved;
     return true;
 }

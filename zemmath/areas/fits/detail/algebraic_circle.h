@@ -15,7 +15,8 @@ struct FitCircle {
 
 /// One step of the algebraic (Kasa) circle fit about the present centre, over the points at least
 /// sqrt(`minimumSquaredDistance`) from it; the radius becomes the r.m.s. distance of all points.
-/// False, with `circle` unchanged, for fewer than 3 points used or a singular system. With
+/// False, with `circle` unchanged, for fewer than 3 points used, a singular system or a result that
+/// is not finite (as from a point that is not). With
 /// `relativeTest` the system also counts as singular when its determinant is at most 1e-12 of the
 /// square of its trace, as it is for collinear points, whose absolute determinant at grid
 /// coordinates is rounding of any size.
