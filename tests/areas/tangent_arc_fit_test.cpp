@@ -124,15 +124,18 @@ TEST(fitArcMode, FlatCornerWithPointsOnOneHalf) {
                       500.0,
                       deflection,
                       1.0};
-    std::vector<C2DPoint> points;
-    for (int i = 0; i < 10; ++i) {
-        points.push_back(curve.pointAt(0.05 + 0.04 * i, 0.0));
+    // Above 50 points the start circle is the algebraic one.
+    for (const int count : {10, 60}) {
+        std::vector<C2DPoint> points;
+        for (int i = 0; i < count; ++i) {
+            points.push_back(curve.pointAt(0.05 + 0.4 * i / count, 0.0));
+        }
+        const TTangentLinePair lines = curve.lines();
+        C2DPoint centre, start, middle, end;
+        ASSERT_TRUE(fitArcMode(points, centre, start, middle, end, true, &lines)) << count;
+        EXPECT_NEAR(C2DPoint::getDistance(centre, curve.centre()), 0.0, 1e-4);
+        EXPECT_NEAR(C2DPoint::getDistance(centre, start), 500.0, 1e-4);
     }
-    const TTangentLinePair lines = curve.lines();
-    C2DPoint centre, start, middle, end;
-    ASSERT_TRUE(fitArcMode(points, centre, start, middle, end, true, &lines));
-    EXPECT_NEAR(C2DPoint::getDistance(centre, curve.centre()), 0.0, 1e-4);
-    EXPECT_NEAR(C2DPoint::getDistance(centre, start), 500.0, 1e-4);
 }
 
 TEST(fitArcMode, RefusesWhatHasNoArcBetweenLines) {
