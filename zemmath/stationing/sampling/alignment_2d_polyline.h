@@ -9,7 +9,11 @@
 
 namespace zem_math {
 
+class CHorzAlntBase;
+class CHorzAlntElemBase;
+class CHorzElemWalker;
 class IByteStream;
+class IPointConverter;
 
 /// The sampled copy of a horizontal alignment: a plan polyline that also records which samples
 /// begin an element, the key points of the IP elements met while sampling, three reference points
@@ -82,6 +86,46 @@ public:
     /// Empties the object: samples, box, boundaries, IP records, reference points, edge flag.
     void reset();
 
+    /// Samplers. Each empties the object first and fills it in increasing chainage, marking the
+    /// first sample of every element as a boundary and recording the key points of every curved
+    /// IP element met (once per element, in element order). Chainages are in metres along the
+    /// horizontal alignment; intervals and chord tolerances are in metres and must make the walk
+    /// advance. Each reports false when an element cannot give a chainage, a length or a point
+    /// that a step needs, when a step does not advance, when the converter refuses a point, or
+    /// when a walk stops at an element that cannot be entered before the alignment's end; what
+    /// was added before stays.
+    ///@{
+    /// At `start + k * interval` below the element's end, which is not sampled.
+    bool makeEvenlySpaced(const CHorzAlntElemBase& element, double interval);
+    /// At every `interval` within each element and at every element start and the end. Samples
+    /// of hidden straights carry flag 0 here.
+    bool makeEvenlySpaced(const CHorzAlntBase& alignment, double interval);
+    /// By the steps that keep each chord within `tolerance` of the element; the start and the
+    /// end are boundaries. An element shorter than 0.0005 m gives its start alone.
+    bool makeByChordTolerance(const CHorzAlntElemBase& element, double tolerance);
+    /// By the chord steps of each element. Samples of hidden straights carry flag 1. An element
+    /// whose host count is n > 0 repeats the sample after its first n + 1 times.
+    bool makeByChordTolerance(const CHorzAlntBase& alignment, double tolerance);
+    /// The line `offset` metres beside the alignment, positive to the right, sampled by chord
+    /// steps. Where two elements meet at a deflection above 1e-7 rad the two offset lines are
+    /// joined at their mitre point, which is the boundary of the second element; a sample that
+    /// lies more than 0.0005 m closer than |offset| to a neighbouring element is left out. With
+    /// `closed`, the ends meet at the mitre of the last and first directions, stored at both the
+    /// first chainage and the last chainage plus the mitre's distance; an alignment that closes
+    /// tangentially gets its end sample instead. No IP key points are recorded.
+    bool makeByChordTolerance(const CHorzAlntBase& alignment, bool closed, double tolerance,
+                              double offset);
+    /// As the chord-tolerance forms, with every plan point passed through `converter`; the
+    /// chainages stay those of the alignment. A start point whose conversion has no plan position
+    /// keeps its own.
+    bool makeConverted(const CHorzAlntElemBase& element, double tolerance,
+                       const IPointConverter& converter);
+    bool makeConverted(const CHorzAlntBase& alignment, double tolerance,
+                       const IPointConverter& converter);
+    /// One sample at the alignment's start and one at the end of each element, all boundaries.
+    bool makeFromElements(const CHorzAlntBase& alignment);
+    ///@}
+
     /// The stored form (see the byte stream's description).
     ///@{
     [[nodiscard]] std::uint32_t calcStreamSize() const;
@@ -96,6 +140,17 @@ private:
     /// The index of the sample that `add` placed or refused; false when a refused sample's
     /// chainage cannot be found.
     bool addSample(const C2DPointAndStation& sample, std::int32_t& index);
+    /// Records the key points of the walker's element when it differs from `previousElement`.
+    void recordIpKeyPoints(const CHorzElemWalker& walker, const void*& previousElement);
+    /// The chord-tolerance walk, converting each point when `converter` is given.
+    bool walkByTolerance(const CHorzAlntBase& alignment, double tolerance,
+                         const IPointConverter* converter);
+    /// Joins the two ends of a closed offset line at the mitre of the last and first directions;
+    /// false, adding nothing, when they meet tangentially or do not meet.
+    bool closeOffsetLine(const CHorzAlntBase& alignment);
+    /// The chord-tolerance sampling of one element, converting when `converter` is given.
+    bool sampleElement(const CHorzAlntElemBase& element, double tolerance,
+                       const IPointConverter* converter);
 
     TBoundaryIndexList boundaries;
     std::vector<TIpKeyPoints> ipRecords;
