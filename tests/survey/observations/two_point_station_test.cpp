@@ -197,6 +197,56 @@ TEST(ComputeTwoPointStation, SolvesStationsInLineWithTheTargets) {
     }
 }
 
+// Lateral offsets longer than the baseline can leave the side of the baseline that the station
+// stands on open: the order of the sights fits both sides. The station is solved only where the
+// side read from the sights fits the measured separation of the targets better; otherwise it is
+// refused, never returned mirrored.
+TEST(ComputeTwoPointStation, RefusesTargetsWhoseOffsetsLeaveTheSideOpen) {
+    struct Case {
+        const char* name;
+        double lateral1, lateral2;
+        int code;
+    };
+    const Case cases[] = {
+        {"targets in reverse order", 12.0, -1.0, kTwoPointNoTriangle},
+        {"both beyond the second point, in reverse order", 15.0, 2.0, kTwoPointNoTriangle},
+        {"second target far beyond the first", -1.0, 12.0, kTwoPointSolved},
+        {"targets beyond either end", -6.0, 6.0, kTwoPointSolved},
+        {"offsets in one sense", 12.0, 11.0, kTwoPointSolved},
+    };
+    for (const Placement& placement : kPlacements) {
+        for (const bool swapped : {false, true}) {
+            for (const Case& c : cases) {
+                for (const std::int32_t mode : {0, 1, 2}) {
+                    SCOPED_TRACE(testing::Message() << placement.name << " " << c.name
+                                                    << " swapped " << swapped << " mode " << mode);
+                    Scene scene = {placement,
+                                   {0.0, 0.0, 100.0},
+                                   37.0,
+                                   {40.0, -5.0, 101.0},
+                                   {40.0, 5.0, 99.5},
+                                   c.lateral1,
+                                   c.lateral2,
+                                   0.0,
+                                   0.0};
+                    if (swapped) {
+                        std::swap(scene.known1, scene.known2);
+                        std::swap(scene.lateral1, scene.lateral2);
+                    }
+                    CTwoObservationResult result;
+                    result.station = TCoord3(7.0, 7.0, 7.0);
+                    EXPECT_EQ(ComputeTwoPointStation(scene.setup(mode), result), c.code);
+                    if (c.code == kTwoPointSolved) {
+                        scene.expectStation(result);
+                    } else {
+                        EXPECT_EQ(result.station.x, 7.0);
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(ComputeTwoPointStation, HeightOffsetsOfEveryType) {
     const Triple station = {kBase.station[0], kBase.station[1], kBase.station[2]};
 

@@ -71,6 +71,24 @@ bool angleAtFirstTarget(double h1, double h2, double separation, double between,
     return true;
 }
 
+/// Whether the sights leave open which side of the baseline the station stands on. Their order
+/// fixes the side only while the lateral offsets keep the targets in the order of their known
+/// points: when the offsets spread the targets by more than the baseline in the other sense, the
+/// mirrored side orders them as the sights do too, with a target separation shorter by twice the
+/// baseline. Open when it is so and the measured separation fits the mirrored side no worse (it is
+/// at most the spread of the offsets, halfway between the two separations). A station on the line
+/// through the targets is its own mirror image.
+bool isSideOfStationOpen(const CTwoObservationSetup& setup, bool clockwise, double between,
+                         double baselineLength, double separation) {
+    if (isZero(std::sin(between), kTwoPointTolerance)) {
+        return false;
+    }
+    const double first = setup.first.targetReference.lateralOffset.getSignedType1();
+    const double second = setup.second.targetReference.lateralOffset.getSignedType1();
+    const double spread = clockwise ? second - first : first - second;
+    return isGreater(spread, baselineLength, kTwoPointTolerance) && separation <= spread;
+}
+
 } // namespace
 
 int ComputePlanStation(const CTwoObservationSetup& setup, CTwoObservationResult& result) {
@@ -98,6 +116,10 @@ int ComputePlanStation(const CTwoObservationSetup& setup, CTwoObservationResult&
                       (clockwise ? baselineLength : 0.0);
     const bool reversed =
         clockwise ? isGreater(e1, e2, kTwoPointTolerance) : isLess(e1, e2, kTwoPointTolerance);
+
+    if (isSideOfStationOpen(setup, clockwise, between, baselineLength, separation)) {
+        return kTwoPointNoTriangle;
+    }
 
     const TCoord3 t1 = targetOf(setup.first, baselineAzimuth, clockwise);
     const TCoord3 t2 = targetOf(setup.second, baselineAzimuth, clockwise);

@@ -16,16 +16,17 @@ namespace zem_math {
 // adjusted targets move along the line, and the residuals are target minus adjusted target.
 //
 // Which way "left" and "right" run along the baseline is read from the order of the two sights.
-// Lateral offsets that put the targets in the reverse order of their known points (offsets
-// longer than the baseline) therefore read as seen from the other side of the baseline: the
-// station comes out mirrored across it, with the misfit shared as usual and code 0. No misfit is
+// Lateral offsets that spread the targets by more than the baseline can make the sights' order
+// fit both sides of the baseline; the side read from the sights is kept only when the measured
+// separation of the targets fits it better, and otherwise the set-up gets code 3 (so targets in
+// the reverse order of their known points are refused rather than solved mirrored). No misfit is
 // too large: compare the residuals with what the observations can attain.
 //
 // Codes: 0 solved; 2 invalid input (a known point without plan position, or without height where
 // its height offset is up or down, coincident known points, a NaN distance, an invalid angle,
-// targets at one place, a mode other than 0, 1 and 2); 3 no triangle at the first target. On a
-// code 2 from the input checks nothing is written; on later codes the targets and residuals
-// already written stay.
+// targets at one place, a mode other than 0, 1 and 2); 3 no triangle at the first target, or a
+// side of the baseline that the sights leave open. On a code 2 from the input checks and on an
+// open side nothing is written; on later codes the targets and residuals already written stay.
 
 /// The codes.
 ///@{
