@@ -1,0 +1,27 @@
+#include <zemmath/areas/boundary/boundary_area.h>
+#include <zemmath/areas/division/detail/part_check.h>
+
+#include <cmath>
+
+namespace zem_math::detail {
+namespace {
+
+/// The relative rounding of an area formed from grid coordinates and arcs.
+constexpr double kRelativeRounding = 1e-9;
+
+} // namespace
+
+bool isUsableArea(double target) {
+    return std::isfinite(target) && target >= 0.0;
+}
+
+bool reachesTarget(const TBoundary& part, double target, double wholeArea) {
+    double area = 0.0;
+    if (determineArea(part, area) != kAreaCodeSuccess) {
+        return false;
+    }
+    const double allowance = kAreaTargetTolerance + kRelativeRounding * std::abs(wholeArea);
+    return std::abs(area - target) <= allowance;
+}
+
+} // namespace zem_math::detail

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <zemmath/areas/boundary/area_segment.h>
+
+namespace zem_math::detail {
+
+/// Within this many square metres a part reaches its target.
+inline constexpr double kAreaTargetTolerance = 0.001;
+
+/// Whether `target` is a usable area: finite and not negative.
+[[nodiscard]] bool isUsableArea(double target);
+
+/// Whether `part` measures `target` within `kAreaTargetTolerance` plus the rounding of an area
+/// of `wholeArea` m^2.
+[[nodiscard]] bool reachesTarget(const TBoundary& part, double target, double wholeArea);
+
+} // namespace zem_math::detail
