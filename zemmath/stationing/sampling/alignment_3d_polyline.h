@@ -1,5 +1,6 @@
 #pragma once
 
+#include <zemmath/alignments/records/point_record.h>
 #include <zemmath/foundation/class_allocation.h>
 #include <zemmath/foundation/points/coord3.h>
 #include <zemmath/stationing/sampling/alignment_2d_polyline.h>
@@ -9,6 +10,11 @@
 
 namespace zem_math {
 
+class CHorzAlntBase;
+class CHorzAndVertAlnt;
+class CHorzAndVertAlntBase;
+class CHorzAlntElemBase;
+class CVertAlntBase;
 class IByteStream;
 class IPointConverter;
 
@@ -33,6 +39,51 @@ public:
     bool addPointWithHeight(const C2DPointAndStation& sample, double height, double station,
                             const IPointConverter& converter, bool& horizontalBoundary,
                             bool& profileBoundary);
+
+    /// Makers. Each empties the parts it fills first, reports false when an alignment, element,
+    /// chainage, point or height that a step needs is missing or when the converter refuses a
+    /// point, and leaves what was added before a failure. Chainages are in metres along the
+    /// horizontal alignment; tolerances are in metres.
+    ///@{
+    /// One sample per record point (`point2` with `useSecondPoint`, else `point1`), a boundary
+    /// of both parts, at the running plan distance from the first from chainage 0; a missing
+    /// height gives a NaN value. With `closed` the first point is added again at the end, as no
+    /// boundary. Fewer than two records give empty parts and true; a point without a plan position
+    /// gives false. Sets "sampled together".
+    bool makeFromPoints(const TAlntPointRecords& records, bool closed,
+                        const IPointConverter& converter, bool useSecondPoint);
+    /// Both parts sample by sample at common chainages: the chord steps of the plan for
+    /// `horizontalTolerance`, shortened to the steps of the profile for `verticalTolerance`, with
+    /// a sample at the start of the profile, at every element joint of either alignment (a
+    /// boundary of the part it belongs to) and, at a height step of more than
+    /// `verticalTolerance`, two samples with the heights before and after it. Outside the profile
+    /// the heights continue its first or last grade; without a profile they are NaN. False without
+    /// a horizontal alignment; true, with empty parts, when it has no elements. Sets "sampled
+    /// together".
+    bool makeConverted(const CHorzAlntBase* horizontalAlignment,
+                       const CVertAlntBase* verticalAlignment, double horizontalTolerance,
+                       double verticalTolerance, const IPointConverter& converter);
+    /// The two parts sampled separately by chord tolerance (the element samplers of each part);
+    /// a vertical tolerance within 1e-12 of zero is replaced by the horizontal one. Both parts are
+    /// emptied first; the profile is sampled only when the plan succeeded. Without elements the
+    /// samplers, and so these, report false. Clears "sampled together".
+    bool makeByChordTolerance(const CHorzAndVertAlnt& alignment, double horizontalTolerance,
+                              double verticalTolerance);
+    /// Without a horizontal alignment the plan part stays empty and false; without a profile the
+    /// profile part stays empty and the plan's result is reported.
+    bool makeByChordTolerance(const CHorzAndVertAlntBase& alignment, double horizontalTolerance,
+                              double verticalTolerance);
+    /// Records that carry no code pair other than (0, 0) are plain points and go to
+    /// `makeFromPoints` (closed as the horizontal alignment is; false without one); otherwise the
+    /// alignments are sampled by `makeConverted`.
+    bool chainageWalk(const TAlntPointRecords& records, const CHorzAlntBase* horizontalAlignment,
+                      const CVertAlntBase* verticalAlignment, double horizontalTolerance,
+                      double verticalTolerance, const IPointConverter& converter);
+    /// The same over a combined alignment: plain records go to `makeFromPoints` with their second
+    /// points and the identity converter, coded ones to `makeByChordTolerance`.
+    bool chainageWalk(const TAlntPointRecords& records, const CHorzAndVertAlnt& alignment,
+                      double horizontalTolerance, double verticalTolerance);
+    ///@}
 
     /// Empties both parts; whether they were sampled together stays.
     void reset();
