@@ -264,6 +264,26 @@ TEST(HorizontalAlignmentBase, OuterWedgeOfABendGivesTheJoin) {
     }
 }
 
+TEST(HorizontalAlignmentBase, ClosedLoopJoinsItsFirstElementToTheLastLongOne) {
+    // A counter-clockwise square that closes with a repeated point: the join at the start lies
+    // between the southward side and the first, eastward side, not the repeated point.
+    CAlntH square =
+        polyline({{0.0, 0.0}, {0.0, 100.0}, {100.0, 100.0}, {100.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}});
+    square.setClosed(true);
+    const CAlntH copy(square); // walks every element
+    for (const CAlntH* loop : {static_cast<const CAlntH*>(&square), &copy}) {
+        double chainage = 9.0;
+        double offset = 9.0;
+        std::uint32_t index = 9;
+        bool atJoin = false;
+        ASSERT_TRUE(loop->FindChainageOffset(-3.0, -4.0, chainage, offset, &index, &atJoin));
+        EXPECT_TRUE(atJoin);
+        EXPECT_EQ(index, 0U);
+        EXPECT_EQ(chainage, 0.0);
+        EXPECT_NEAR(offset, 5.0, 1e-12); // outside a left-hand bend: to the right
+    }
+}
+
 TEST(HorizontalAlignmentBase, ExtensionsAndTheNearlyClosedRule) {
     const CAlntH line = polyline({{0.0, 0.0}, {100.0, 0.0}});
     double chainage = 0.0;

@@ -172,6 +172,21 @@ TEST(AlignmentToRecords, OffsetAlignmentsRunParallel) {
     }
 }
 
+TEST(AlignmentToRecords, OffsetJoinsLookPastRepeatedPoints) {
+    // East, a repeated point, then south: the corner 2 m to the right lies at (-2, 98).
+    const CHorzAndVertAlnt source =
+        fromRecords({plain(0.0, 0.0), plain(0.0, 100.0), plain(0.0, 100.0), plain(-100.0, 100.0)});
+    ASSERT_EQ(source.getNumberOfElements(), 3U);
+    CAlntH target;
+    ASSERT_TRUE(constructHorzJoined(source, 2.0, false, target));
+    ASSERT_EQ(target.getNumberOfElements(), 2U);
+    C2DPoint corner;
+    ASSERT_TRUE(target.getElement(0)->getEndPoint(corner.x, corner.y));
+    EXPECT_NEAR(corner.x, -2.0, 1e-9);
+    EXPECT_NEAR(corner.y, 98.0, 1e-9);
+    expectParallel(source, target, 2.0);
+}
+
 TEST(AlignmentToRecords, ClosedOffsetsCloseAndTheSourceMayBeTheTarget) {
     // A D shape: a straight and a half circle of radius 10.
     CAlntH shape;
@@ -234,6 +249,17 @@ TEST(AlignmentToRecords, ShiftedProfilesKeepTheirShapeAboveTheSource) {
     double upper = 0.0;
     ASSERT_TRUE(road.getHeightCodeAtChainage(230.0, lower, nullptr));
     ASSERT_TRUE(shifted.getHeightCodeAtChainage(230.0, upper, nullptr));
+    EXPECT_NEAR(upper - lower, 1.5, 1e-9);
+
+    // One object as source and target gives what a separate target gets.
+    CAlntV same(source);
+    ASSERT_TRUE(constructVertShifted(same, 1.5, same));
+    EXPECT_TRUE(same.geometryEquals(target));
+    CHorzAndVertAlnt sameRoad(road);
+    ASSERT_TRUE(constructHorzVertJoined(sameRoad, 2.0, 1.5, false, sameRoad));
+    EXPECT_TRUE(sameRoad.geometryEquals(shifted));
+    EXPECT_TRUE(sameRoad.getVertAlnt()->geometryEquals(*shifted.getVertAlnt()));
+    ASSERT_TRUE(sameRoad.getHeightCodeAtChainage(230.0, upper, nullptr));
     EXPECT_NEAR(upper - lower, 1.5, 1e-9);
 }
 
