@@ -100,6 +100,22 @@ TEST(AlignmentToRecords, AnArcAloneKeepsItsMiddleRecord) {
     const CHorzAndVertAlnt rebuilt = fromRecords(written);
     ASSERT_EQ(rebuilt.getNumberOfElements(), 1U);
     EXPECT_EQ(rebuilt.getElement(0)->getType(), EAlntHeArc);
+
+    // An arc that does not fix its own direction, as the first element, has no tangent to
+    // continue either: it needs its middle record all the same.
+    CHorzAndVertAlnt unflagged;
+    ASSERT_TRUE(unflagged.appendElement(test::arc(50.0, -100.0)));
+    ASSERT_TRUE(convertAlntToRecords(written, unflagged, false, false, false));
+    ASSERT_EQ(written.size(), 3U);
+    const CHorzAndVertAlnt again = fromRecords(written);
+    ASSERT_EQ(again.getNumberOfElements(), 1U);
+    ASSERT_EQ(again.getElement(0)->getType(), EAlntHeArc);
+    C2DPoint end;
+    C2DPoint expected;
+    ASSERT_TRUE(again.getEndPoint(end.x, end.y));
+    ASSERT_TRUE(unflagged.getEndPoint(expected.x, expected.y));
+    EXPECT_NEAR(end.x, expected.x, 1e-9);
+    EXPECT_NEAR(end.y, expected.y, 1e-9);
 }
 
 TEST(AlignmentToRecords, MergingKeepsReverseCurvesApart) {
