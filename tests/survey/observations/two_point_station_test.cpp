@@ -235,11 +235,14 @@ TEST(ComputeTwoPointStation, RefusesTargetsWhoseOffsetsLeaveTheSideOpen) {
                     }
                     CTwoObservationResult result;
                     result.station = TCoord3(7.0, 7.0, 7.0);
-                    EXPECT_EQ(ComputeTwoPointStation(scene.setup(mode), result), c.code);
+                    ASSERT_EQ(ComputeTwoPointStation(scene.setup(mode), result), c.code);
                     if (c.code == kTwoPointSolved) {
                         scene.expectStation(result);
                     } else {
                         EXPECT_EQ(result.station.x, 7.0);
+                        // An unknown mode is reported as such, before the side is looked at.
+                        EXPECT_EQ(ComputeTwoPointStation(scene.setup(3), result),
+                                  kTwoPointInvalidInput);
                     }
                 }
             }

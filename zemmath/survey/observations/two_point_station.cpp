@@ -117,10 +117,6 @@ int ComputePlanStation(const CTwoObservationSetup& setup, CTwoObservationResult&
     const bool reversed =
         clockwise ? isGreater(e1, e2, kTwoPointTolerance) : isLess(e1, e2, kTwoPointTolerance);
 
-    if (isSideOfStationOpen(setup, clockwise, between, baselineLength, separation)) {
-        return kTwoPointNoTriangle;
-    }
-
     const TCoord3 t1 = targetOf(setup.first, baselineAzimuth, clockwise);
     const TCoord3 t2 = targetOf(setup.second, baselineAzimuth, clockwise);
     result.firstTarget = t1;
@@ -149,6 +145,9 @@ int ComputePlanStation(const CTwoObservationSetup& setup, CTwoObservationResult&
     result.firstResidual = t1 - q1;
     result.secondResidual = t2 - q2;
 
+    if (isSideOfStationOpen(setup, clockwise, between, baselineLength, separation)) {
+        return kTwoPointNoTriangle;
+    }
     double angle = 0.0;
     if (!angleAtFirstTarget(h1, h2, separation, between, angle)) {
         return kTwoPointNoTriangle;

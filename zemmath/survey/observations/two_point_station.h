@@ -25,8 +25,8 @@ namespace zem_math {
 // Codes: 0 solved; 2 invalid input (a known point without plan position, or without height where
 // its height offset is up or down, coincident known points, a NaN distance, an invalid angle,
 // targets at one place, a mode other than 0, 1 and 2); 3 no triangle at the first target, or a
-// side of the baseline that the sights leave open. On a code 2 from the input checks and on an
-// open side nothing is written; on later codes the targets and residuals already written stay.
+// side of the baseline that the sights leave open. On a code 2 from the input checks nothing is
+// written; on later codes the targets and residuals already written stay.
 
 /// The codes.
 ///@{
