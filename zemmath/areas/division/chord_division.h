@@ -1,0 +1,40 @@
+#pragma once
+
+#include <zemmath/areas/boundary/area_segment.h>
+#include <zemmath/foundation/export.h>
+#include <zemmath/foundation/points/coord3.h>
+
+namespace zem_math {
+
+// Dividing a parcel by a chord from a point of its boundary.
+//
+// Free functions of `zem_math`, like the rest of the area computations. Points are (North, East)
+// in metres, areas square metres. A part reaches its target within 0.001 m^2; the part handed
+// back is measured, and refused when it misses.
+
+/// Enlarging case: the first or second piece from P through V is an arc.
+inline constexpr int kChordEnlargeArc = 25;
+/// Enlarging case: those two pieces run in one line.
+inline constexpr int kChordEnlargeStraight = 26;
+
+/// Divides `boundary` by a chord from `p`, a point of it, so that the part whose boundary runs
+/// from `p` through the neighbouring vertex `v` has `*targetArea` m^2.
+///
+/// The far end Q of the chord is found by walking from `p` through `v` and measuring the fans
+/// closed back to `p`, then by the closed forms of a triangle or a circular segment, or by a
+/// bisection over the chord's azimuth. A target above the area instead enlarges the boundary by
+/// the triangle P, X, V on the line of the piece after V.
+///
+/// `kCutSuccess` (20): `part` holds the wanted part, beginning at `p` and running through `v`
+/// (or, when enlarging, the enlarged boundary), `rest` the other part (or the added triangle), and
+/// `farEnd` Q (or the new vertex X). Failures: 25 and 26 above; 6, 15 or 18 from measuring a
+/// partial boundary; `kCutFailed` (29) when `v` is not a vertex next to `p`, `p` is `v`, the
+/// target is null, NaN, 0 or negative, the walk or the bisection finds no chord, the enlarged
+/// boundary would cross itself, or the part misses its target. `part` and `rest` are cleared
+/// first and then hold what the last step put there; `farEnd` is written only on success.
+[[nodiscard]] ZEMMATH_API int divideAreaIteratively(const TCoord3& p, const TCoord3& v,
+                                                    const double* targetArea,
+                                                    const TBoundary& boundary, TBoundary& part,
+                                                    TBoundary& rest, TCoord3& farEnd);
+
+} // namespace zem_math
