@@ -1,0 +1,215 @@
+#include <zemmath/stationing/slope/chainage_conversion.h>
+#include <zemmath/stationing/slope/slope_stepping.h>
+
+#include <gtest/gtest.h>
+
+#include "../support/trace_capture.h"
+#include "slope_profiles.h"
+#include <cmath>
+
+namespace zem_math {
+namespace {
+
+using test::makeProfile;
+
+struct Station {
+    bool found = false;
+    double horizontal = 0.0;
+    double slope = 0.0;
+};
+
+Station next(const CAlntH& plan, const CAlntV& profile, bool forward, double interval,
+             double origin, double previous, double key) {
+    Station station;
+    station.found = Math3DStn::GetNextChainage(station.horizontal, station.slope, forward, interval,
+                                               &plan, &profile, origin, previous, key);
+    return station;
+}
+
+TEST(Math3DStnNextChainage, GridStationsOnALevelProfile) {
+    const CAlntH plan = test::makeStraight(1000.0, 1000.0);
+    const CAlntV profile = makeProfile(1000.0, 10.0, {{1000, 0}});
+    struct Case {
+        bool forward;
+        double previous, expected;
+    };
+    const Case cases[] = {
+        {true, 1000.0, 1020.0},        {true, 1020.0, 1040.0},
+        {true, 1020.0 - 2e-7, 1040.0}, // on the station within 1e-6
+        {true, 1020.0 + 2e-7, 1040.0}, {true, 1019.99, 1020.0},
+        {false, 1100.0, 1080.0},       {false, 1080.0 + 2e-7, 1060.0},
+        {false, 1080.01, 1080.0},
+    };
+    for (const Case& c : cases) {
+        const double key = c.forward ? 1900.0 : 1000.5;
+        const Station s = next(plan, profile, c.forward, 20.0, 1000.0, c.previous, key);
+        EXPECT_TRUE(s.found) << c.previous;
+        EXPECT_NEAR(s.horizontal, c.expected, 1e-9) << c.previous;
+        EXPECT_NEAR(s.slope, c.expected, 1e-9) << c.previous;
+    }
+}
+
+TEST(Math3DStnNextChainage, PreconditionsGiveNaN) {
+    const CAlntH plan = test::makeStraight(0.0, 100.0);
+    const CAlntV profile = makeProfile(0.0, 10.0, {{100, 2}});
+    test::TraceCapture trace;
+    Station s = next(plan, profile, true, 0.001, 0.0, 0.0, 100.0);
+    EXPECT_FALSE(s.found);
+    EXPECT_TRUE(std::isnan(s.horizontal) && std::isnan(s.slope));
+    EXPECT_TRUE(trace.contains("((interval > EPSILON_MM)) should be true."));
+    EXPECT_TRUE(next(plan, profile, true, 0.0011, 0.0, 0.0, 100.0).found);
+    s = next(plan, profile, true, 10.0, 0.0, 50.0, 50.0005);
+    EXPECT_FALSE(s.found);
+    EXPECT_TRUE(std::isnan(s.horizontal));
+    EXPECT_TRUE(trace.contains(
+        "(isEqual(prevHorzChainage, nextHorzChainage, EPSILON_MM)) should be false."));
+}
+
+TEST(Math3DStnNextChainage, KeyChainagesAndElementStarts) {
+    CAlntH plan;
+    plan.setStartPoint(0.0, 0.0);
+    ASSERT_TRUE(appendLineToPoint({45.0, 0.0}, plan));
+    ASSERT_TRUE(appendLineToPoint({100.0, 10.0}, plan));
+    double planLength = 0.0;
+    ASSERT_TRUE(plan.getHLengthInM(planLength));
+    const CAlntV profile = makeProfile(0.0, 10.0, {{planLength, 0}});
+
+    // A candidate within 1 mm of the key chainage gives the key chainage.
+    Station s = next(plan, profile, true, 10.0, 0.0, 20.0, 30.0005);
+    EXPECT_FALSE(s.found);
+    EXPECT_EQ(s.horizontal, 30.0005);
+    // Passing the key chainage, an element start between gives the start.
+    s = next(plan, profile, true, 10.0, 0.0, 40.0, 48.0);
+    EXPECT_TRUE(s.found);
+    EXPECT_NEAR(s.horizontal, 45.0, 1e-9);
+    EXPECT_NEAR(s.slope, 45.0, 1e-9);
+    s = next(plan, profile, false, 10.0, 0.0, 50.0, 42.0);
+    EXPECT_TRUE(s.found);
+    EXPECT_NEAR(s.horizontal, 45.0, 1e-9);
+    // The key chainage at an element start is the next station.
+    s = next(plan, profile, true, 10.0, 0.0, 40.0, 45.0);
+    EXPECT_FALSE(s.found);
+    EXPECT_EQ(s.horizontal, 45.0);
+    // With no element start between, a candidate beyond the key chainage stays as it is.
+    s = next(plan, profile, true, 10.0, 0.0, 50.0, 55.0);
+    EXPECT_TRUE(s.found);
+    EXPECT_NEAR(s.horizontal, 60.0, 1e-9);
+}
+
+TEST(Math3DStnNextChainage, FedItsOwnResultItAdvancesOneInterval) {
+    for (const double start : {0.0, 20000.0, 1000000.0}) {
+        const CAlntH plan = test::makeStraight(start, 3000.0);
+        const CAlntV profile = makeProfile(start, 100.0, {{1000, 30}, {1000, -50}, {1000, 10}});
+        for (const double interval : {0.1, 1.0, 20.0}) {
+            double horizontal = start;
+            double slope = start;
+            const int steps = static_cast<int>(2900.0 / interval) < 3000
+                                  ? static_cast<int>(2900.0 / interval)
+                                  : 3000;
+            for (int k = 1; k <= steps; ++k) {
+                double h = 0.0;
+                double s = 0.0;
+                ASSERT_TRUE(Math3DStn::GetNextChainage(h, s, true, interval, &plan, &profile, start,
+                                                       horizontal, start + 3000.0))
+                    << start << " " << interval << " " << k;
+                ASSERT_NEAR(s - slope, interval, 1e-6) << start << " " << interval << " " << k;
+                ASSERT_GT(h, horizontal);
+                EXPECT_NEAR(Math3DStn::Convert2DTo3DChainage(h, true, &plan, &plan, &profile), s,
+                            1e-6);
+                horizontal = h;
+                slope = s;
+            }
+        }
+    }
+}
+
+TEST(Math3DStnNextChainage, ThreePercentGradeThatRoundingUsedToStop) {
+    for (const auto& [start, interval] : {std::pair{20000.0, 1.0}, std::pair{0.0, 0.1}}) {
+        const CAlntH plan = test::makeStraight(start, 2000.0);
+        const CAlntV profile = makeProfile(start, 0.0, {{2000, 60}});
+        double horizontal = start;
+        double slope = start;
+        for (int k = 0; k < 6000; ++k) {
+            double h = 0.0;
+            double s = 0.0;
+            ASSERT_TRUE(Math3DStn::GetNextChainage(h, s, true, interval, &plan, &profile, start,
+                                                   horizontal, start + 2000.0));
+            ASSERT_NEAR(s - slope, interval, 1e-6) << start << " after " << horizontal;
+            horizontal = h;
+            slope = s;
+            if (horizontal > start + 1990.0) {
+                break;
+            }
+        }
+        EXPECT_GT(horizontal, start + 560.0) << "past where it used to stick";
+    }
+}
+
+// A profile with grades of 3 % and -2 %, a step of 4 m and a level end; slope distances from
+// its start.
+class Math3DStnMapped : public ::testing::Test {
+protected:
+    const CAlntV profile = makeProfile(500.0, 20.0, {{100, 3}, {100, -2}, {0, 4}, {50, 0}});
+    const double s1 = std::sqrt(10009.0);
+    const double s2 = std::sqrt(10004.0);
+    const double e1 = s1 - 100.0;
+    const double e2 = s2 - 100.0;
+
+    void expectMapped(double from, double to, bool forward, bool stop, double mapped,
+                      double excess) const {
+        double m = -1.0;
+        double e = -1.0;
+        ASSERT_TRUE(Math3DStn::GetMappedChainage(&profile, from, to, forward, stop, m, e))
+            << from << " " << to;
+        EXPECT_NEAR(m, mapped, 1e-10) << from << " " << to;
+        EXPECT_NEAR(e, excess, 1e-10) << from << " " << to;
+    }
+};
+
+TEST_F(Math3DStnMapped, ForwardStopsAtTheEndOfTheElementThatStartsAfterFrom) {
+    // From inside the second element the stop is the end of the step that follows it.
+    expectMapped(s1 + 10.0, s1 + s2 + 30.0, true, true, s1 + s2 + 4.0, e1 + e2 + 4.0);
+    // From the second element's start, its own end.
+    expectMapped(s1, s1 + s2 + 30.0, true, true, s1 + s2, e1 + e2);
+    // Without stops the target itself; passing the 4 m step adds 4 to the excess.
+    expectMapped(s1, s1 + s2 + 30.0, true, false, s1 + s2 + 30.0, e1 + e2 + 4.0);
+    expectMapped(10.0, 50.0, true, true, 50.0, 50.0 * (1.0 - 100.0 / s1));
+    // Before the start the first grade extends.
+    expectMapped(10.0, -5.0, true, false, -5.0, -5.0 * (1.0 - 100.0 / s1));
+    expectMapped(-10.0, 30.0, true, true, 0.0, 0.0);
+}
+
+TEST_F(Math3DStnMapped, BeyondTheEndTheLastElementExtends) {
+    const double end = s1 + s2 + 4.0 + 50.0;
+    expectMapped(s1 + s2 + 10.0, end + 20.0, true, false, end + 20.0, e1 + e2 + 4.0);
+    expectMapped(s1 + s2 + 10.0, end + 20.0, true, true, end, e1 + e2 + 4.0);
+    const CAlntV two = makeProfile(0.0, 0.0, {{100, 3}, {100, -2}});
+    double m = 0.0;
+    double e = 0.0;
+    ASSERT_TRUE(Math3DStn::GetMappedChainage(&two, 10.0, s1 + s2 + 20.0, true, false, m, e));
+    EXPECT_NEAR(m, s1 + s2 + 20.0, 1e-10);
+    EXPECT_NEAR(e, e1 + e2 + 20.0 * (1.0 - 100.0 / s2), 1e-10);
+    const CAlntV one = makeProfile(0.0, 0.0, {{100, 3}});
+    EXPECT_FALSE(Math3DStn::GetMappedChainage(&one, 10.0, s1 + 1.0, true, false, m, e))
+        << "a single element answers within itself only";
+}
+
+TEST_F(Math3DStnMapped, Backward) {
+    expectMapped(s1 + 50.0, 30.0, false, false, 30.0, 30.0 * (1.0 - 100.0 / s1));
+    expectMapped(s1 + s2 + 2.0, s1 + 10.0, false, false, s1 + 10.0, e1 + 10.0 * (1.0 - 100.0 / s2));
+    expectMapped(20.0, -3.0, false, true, 0.0, 0.0);
+    expectMapped(-2.0, -3.0, false, false, -3.0, -3.0 * (1.0 - 100.0 / s1));
+}
+
+TEST_F(Math3DStnMapped, Failures) {
+    double m = 0.0;
+    double e = 0.0;
+    EXPECT_FALSE(Math3DStn::GetMappedChainage(&profile, std::nan(""), 1.0, true, false, m, e));
+    EXPECT_FALSE(Math3DStn::GetMappedChainage(nullptr, 0.0, 1.0, true, false, m, e));
+    test::TraceCapture trace;
+    const CAlntV curves = makeProfile(0.0, 0.0, {{100, 2, true}});
+    EXPECT_FALSE(Math3DStn::GetMappedChainage(&curves, 0.0, 1.0, true, false, m, e));
+}
+
+} // namespace
+} // namespace zem_math
