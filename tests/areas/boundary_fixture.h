@@ -1,6 +1,9 @@
 #pragma once
 
+#include <zemmath/alignments/horizontal/arc_element.h>
+#include <zemmath/alignments/horizontal/straight_element.h>
 #include <zemmath/areas/boundary/area_segment.h>
+#include <zemmath/foundation/plane/arc_by_centre.h>
 
 #include "../support/placement.h"
 #include <cmath>
@@ -77,6 +80,34 @@ inline double greenArea(const std::vector<Corner>& corners) {
         sum += (cx * (y1 - y0) - cy * (x1 - x0)) / 2.0L + r * r * sweep / 2.0L;
     }
     return static_cast<double>(sum);
+}
+
+/// The alignment through the corners of a figure, each side an element that keeps its own
+/// direction; the last side is left out unless `closeIt`.
+template <class Alignment>
+Alignment alignmentThrough(const Placement& at, const std::vector<Corner>& corners,
+                           bool closeIt = true) {
+    Alignment alignment;
+    const auto first = at.at<C2DPoint>(corners[0].north, corners[0].east);
+    alignment.setStartPoint(first.x, first.y);
+    const std::size_t sides = closeIt ? corners.size() : corners.size() - 1;
+    for (std::size_t i = 0; i < sides; ++i) {
+        const Corner& from = corners[i];
+        const Corner& to = corners[(i + 1) % corners.size()];
+        const auto a = at.at<C2DPoint>(from.north, from.east);
+        const auto b = at.at<C2DPoint>(to.north, to.east);
+        if (from.arc) {
+            CArcByCentre arc;
+            (void)arc.setThreePoints(a, at.at<C2DPoint>(from.centreNorth, from.centreEast), b,
+                                     from.turn == TAreaSegment::kClockwise);
+            (void)alignment.appendElement(CAlntHeArc(arc));
+        } else {
+            CAlntHeSegment straight;
+            (void)straight.setFromTwoPoints(a, b);
+            (void)alignment.appendElement(straight);
+        }
+    }
+    return alignment;
 }
 
 /// The same boundary run the other way.

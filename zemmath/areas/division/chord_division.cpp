@@ -3,6 +3,7 @@
 #include <zemmath/areas/boundary/boundary_cut.h>
 #include <zemmath/areas/boundary/boundary_intersection.h>
 #include <zemmath/areas/division/chord_division.h>
+#include <zemmath/areas/division/detail/chord_swing.h>
 #include <zemmath/areas/division/detail/part_check.h>
 #include <zemmath/cogo/plane/circular_area.h>
 #include <zemmath/cogo/plane/polar.h>
@@ -22,9 +23,6 @@ namespace {
 constexpr double kPointTolerance = 1e-6;
 constexpr double kParallelAzimuths = 1e-4;
 constexpr double kSegmentExact = 1e-10;
-constexpr double kStalledArea = 1e-4;
-constexpr int kSwingLevelLimit = 20;
-constexpr int kSwingStepLimit = 200;
 
 bool near(const TCoord3& a, const TCoord3& b) {
     return a.isEqualXY(b, kPointTolerance);
@@ -123,59 +121,6 @@ struct Walk {
 bool isInward(const TAreaSegment& s, bool clockwise) {
     return s.isArc() &&
            s.turn == (clockwise ? TAreaSegment::kCounterClockwise : TAreaSegment::kClockwise);
-}
-
-/// The swing of the chord about P across W, between the tangents at P of W's first piece and of
-/// its last piece reversed. Q is the far crossing of the chord that leaves `wanted` m^2.
-int swingChord(const TBoundary& w, const TCoord3& p, double wanted, TCoord3& q) {
-    const TOptional<double> leaving = w.front().getStartDirection();
-    const TOptional<double> arriving = w.back().getEndDirection();
-    if (!leaving.isSet() || !arriving.isSet()) {
-        return kCutFailed;
-    }
-    const double first = leaving.get();
-    const double last = arriving.get() + kPi;
-    const bool clockwise = boundaryOrientation(w);
-    // A clockwise region lies clockwise (growing azimuth) from its leaving tangent.
-    TValueInterval interval =
-        clockwise ? TValueInterval(last, first, true) : TValueInterval(first, last, true);
-    double lastArea = 0.0;
-    TBoundary firstPiece;
-    TBoundary secondPiece;
-    bool found = false;
-    for (int step = 0; step < kSwingStepLimit && interval.getLevel() < kSwingLevelLimit; ++step) {
-        if (interval.isDone()) {
-            return kCutFailed;
-        }
-        const double azimuth = interval.getValue();
-        if (splitBoundaryByLine(p, &azimuth, w, firstPiece, secondPiece, nullptr, nullptr) !=
-            kCutSuccess) {
-            (void)interval.nextSample();
-            continue;
-        }
-        double m = 0.0;
-        if (determineArea(firstPiece, m) != kAreaCodeSuccess) {
-            return kCutFailed;
-        }
-        if (std::abs(m - wanted) <= detail::kAreaTargetTolerance) {
-            found = true;
-            break;
-        }
-        if (std::abs(m - lastArea) <= kStalledArea) {
-            return kCutFailed;
-        }
-        lastArea = m;
-        if ((m > wanted) == clockwise) {
-            interval.takeUpperHalf();
-        } else {
-            interval.takeLowerHalf();
-        }
-    }
-    if (!found || firstPiece.empty()) {
-        return kCutFailed;
-    }
-    q = firstPiece.back().start;
-    return kCutSuccess;
 }
 
 int divide(const TBoundary& b, const TCoord3& p, double whole, double target, TBoundary& part,
@@ -294,7 +239,7 @@ int divide(const TBoundary& b, const TCoord3& p, double whole, double target, TB
             return kCutFailed;
         }
     } else {
-        const int code = swingChord(walk.w, p, wanted, q);
+        const int code = detail::swingChord(walk.w, p, wanted, q);
         if (code != kCutSuccess) {
             return code;
         }
