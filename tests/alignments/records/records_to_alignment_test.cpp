@@ -1,4 +1,5 @@
 #include <zemmath/alignments/containers/horizontal_and_vertical_alignment.h>
+#include <zemmath/alignments/elements/element_types.h>
 #include <zemmath/alignments/records/records_to_alignment.h>
 
 #include <tests/support/placement.h>
@@ -158,6 +159,18 @@ TEST(RecordsToAlignment, NearlyStraightArcsAtGridCoordinatesBecomeStraights) {
     double east = 0.0;
     ASSERT_TRUE(alignment.getEndPoint(north, east));
     EXPECT_EQ(north, 5400350.0);
+
+    // A group 0.1 mm off a line gives an arc of more than 1e9 m radius, which counts as none.
+    const std::vector<Record> flat = {plain(-100.0, 0.0), coded(1, 0.0, 0.0), plain(500.0, 1e-4),
+                                      coded(2, 1000.0, 0.0), plain(1100.0, 0.0)};
+    ASSERT_EQ(convertRecordsToAlnt(flat, alignment, false, false, false), kRecordsConverted);
+    for (std::uint32_t i = 0; i < alignment.getNumberOfElements(); ++i) {
+        EXPECT_EQ(alignment.getElement(i)->getType(), EAlntHeSegment) << i;
+    }
+    for (const Record& r : flat) {
+        double chainage = 0.0;
+        EXPECT_NEAR(offsetFrom(alignment, r.point1.get2D(), chainage), 0.0, 1e-8);
+    }
 }
 
 TEST(RecordsToAlignment, ClosedFigures) {
@@ -188,6 +201,17 @@ TEST(RecordsToAlignment, ClosedFigures) {
     ASSERT_EQ(alignment.getNumberOfElements(), 3U);
     ASSERT_TRUE(alignment.getHLengthInM(length));
     EXPECT_NEAR(length, 20.0 * std::acos(-1.0), 1e-9);
+
+    // Three records 0.1 mm off a line make a circle of more than 1e9 m radius, which is taken
+    // for none: straights run through every record.
+    const std::vector<Record> inLine = {coded(5, 0.0, 0.0), plain(500.0, 1e-4), plain(1000.0, 0.0)};
+    ASSERT_EQ(convertRecordsToAlnt(inLine, alignment, false, false, false), kRecordsConverted);
+    ASSERT_EQ(alignment.getNumberOfElements(), 2U);
+    EXPECT_EQ(alignment.getElement(0)->getType(), EAlntHeSegment);
+    for (const Record& r : inLine) {
+        double chainage = 0.0;
+        EXPECT_NEAR(offsetFrom(alignment, r.point1.get2D(), chainage), 0.0, 1e-8);
+    }
 
     // Code 4 closes the figure unless its last point is its first.
     ASSERT_EQ(convertRecordsToAlnt({coded(4, 0.0, 0.0), plain(0.0, 10.0), plain(10.0, 10.0)},
