@@ -229,6 +229,27 @@ TEST(MatchControlPoints, EquilateralTriangleMatchesInAllSixOrders) {
     EXPECT_EQ(calculator.execute(false, input, result, nullptr), kMatchSeveral);
 }
 
+// Sides that differ by nearly the tolerance still match: the search abandons a choice only when
+// one of its sides is off by more than the tolerance, as the final test would.
+TEST(MatchControlPoints, SidesNearTheToleranceStillMatch) {
+    TMatchInput input;
+    input.control =
+        namedControl({TCoord3(0.0, 0.0, 0.0), TCoord3(60.0, 0.0, 0.0), TCoord3(20.0, 45.0, 0.0),
+                      TCoord3(-30.0, 70.0, 0.0), TCoord3(90.0, 80.0, 0.0)});
+    // Control points 2, 0 and 1, enlarged so that the longest side (60 m) is 0.048 m longer.
+    const double scale = 1.0 + 0.048 / 60.0;
+    for (const int c : {2, 0, 1}) {
+        const TCoord3& p = input.control[c].position.point;
+        input.measured.push_back(point(500.0 + scale * p.x, 300.0 + scale * p.y, 0.0));
+    }
+    MatchControlPointsCalculator calculator;
+    TMatchResult result;
+    ASSERT_EQ(calculator.execute(false, input, result, nullptr), kMatchOne);
+    EXPECT_EQ(indexesOf(result.matches[0]), (std::vector<int>{2, 0, 1}));
+    EXPECT_NEAR(result.statistics[0].distanceDiffs[1], 0.048, 1e-9);
+    expectSameAsPlainEnumeration(input, false);
+}
+
 TEST(MatchControlPoints, PlanAndSpatialDiffer) {
     // A right triangle whose corners rise steeply in the control set.
     TMatchInput input;
