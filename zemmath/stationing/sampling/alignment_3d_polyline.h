@@ -10,6 +10,7 @@
 
 namespace zem_math {
 
+class CAlntElemWalker;
 class CHorzAlntBase;
 class CHorzAndVertAlnt;
 class CHorzAndVertAlntBase;
@@ -84,6 +85,18 @@ public:
     bool chainageWalk(const TAlntPointRecords& records, const CHorzAndVertAlnt& alignment,
                       double horizontalTolerance, double verticalTolerance);
     ///@}
+
+    /// Adds to `plan` the point `offset` metres beside the alignment that `walker` walks (positive
+    /// to the right, continued along the end tangents outside it) at `station`, as a boundary,
+    /// and to `profile`, when given, its height: the height of `vertical` there (extrapolated
+    /// along its first or last grade outside it, 0 without one) plus `heightOffset`, all passed
+    /// through `converter`. False, adding nothing, when the walker walks no horizontal alignment,
+    /// the point cannot be computed, or the converter refuses it or leaves a coordinate invalid.
+    static bool addPointAtStationOffset(double station, double offset, double heightOffset,
+                                        const CAlntElemWalker& walker, CAlignment2DPolyLine& plan,
+                                        const IPointConverter& converter,
+                                        const CVertAlntBase* vertical,
+                                        CAlntProfilePolyLine* profile);
 
     /// Empties both parts; whether they were sampled together stays.
     void reset();

@@ -55,6 +55,8 @@ public:
     [[nodiscard]] double getStation() const { return station; }
     [[nodiscard]] std::int32_t getNumber() const { return number; }
     [[nodiscard]] CAlntElBase* getElement() const { return element; }
+    /// The walked alignment, or null; never owned.
+    [[nodiscard]] const CTypedObject* getWalked() const { return alignment; }
 
 protected:
     explicit CAlntElemWalker(const CTypedObject* walked) : alignment(walked) {}
