@@ -21,9 +21,12 @@ TEST(RTree, SearchAgreesWithBruteForce) {
     TRTree tree;
     std::vector<TRTree::Box> boxes;
     for (int i = 0; i < 600; ++i) {
-        const C2DPoint corner(5400000.0 + random.uniform(0.0, 1000.0),
-                              500000.0 + random.uniform(0.0, 1000.0));
-        const C2DPoint size(random.uniform(0.0, 60.0), random.uniform(0.0, 60.0));
+        const double north = 5400000.0 + random.uniform(0.0, 1000.0);
+        const double east = 500000.0 + random.uniform(0.0, 1000.0);
+        const C2DPoint corner(north, east);
+        const double height = random.uniform(0.0, 60.0);
+        const double width = random.uniform(0.0, 60.0);
+        const C2DPoint size(height, width);
         boxes.push_back({corner, corner + size});
         tree.Insert(corner, corner + size, static_cast<TRTree::Value>(i));
     }
@@ -32,10 +35,12 @@ TEST(RTree, SearchAgreesWithBruteForce) {
 
     std::vector<TRTree::Entry> results;
     for (int q = 0; q < 100; ++q) {
-        const C2DPoint corner(5400000.0 + random.uniform(-50.0, 1000.0),
-                              500000.0 + random.uniform(-50.0, 1000.0));
-        const TRTree::Box query{
-            corner, corner + C2DPoint(random.uniform(0.0, 200.0), random.uniform(0.0, 200.0))};
+        const double north = 5400000.0 + random.uniform(-50.0, 1000.0);
+        const double east = 500000.0 + random.uniform(-50.0, 1000.0);
+        const C2DPoint corner(north, east);
+        const double height = random.uniform(0.0, 200.0);
+        const double width = random.uniform(0.0, 200.0);
+        const TRTree::Box query{corner, corner + C2DPoint(height, width)};
         const std::size_t count = tree.Search(query.minimum, query.maximum, results, true);
         ASSERT_EQ(count, results.size());
         std::vector<TRTree::Value> found;

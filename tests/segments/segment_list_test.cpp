@@ -24,8 +24,9 @@ TEST(SegmentList, CrossingsAgreeWithBruteForce) {
                              500000.0 + random.uniform(0.0, 500.0));
         boost::shared_ptr<CGenericSegment> segment;
         if (random.integer(0, 2) == 0) {
-            const C2DPoint centre =
-                start + C2DPoint(random.uniform(-40.0, 40.0), random.uniform(-40.0, 40.0));
+            const double north = random.uniform(-40.0, 40.0);
+            const double east = random.uniform(-40.0, 40.0);
+            const C2DPoint centre = start + C2DPoint(north, east);
             const C2DPoint end =
                 centre + C2DPoint(random.uniform(-40.0, 40.0), random.uniform(-40.0, 40.0));
             segment = boost::make_shared<CCurveArc>(start, centre, end, random.sign() > 0.0);

@@ -152,7 +152,9 @@ TEST(HorizontalAlignmentBase, PrunedProjectionAnswersAsTheWalkOnATangle) {
     // A self-crossing tangle on a 10 m lattice with repeated points, so that ties abound.
     std::vector<C2DPoint> corners;
     for (int i = 0; i < 300; ++i) {
-        const C2DPoint next(10.0 * random.integer(0, 6), 10.0 * random.integer(0, 6));
+        const double north = 10.0 * random.integer(0, 6);
+        const double east = 10.0 * random.integer(0, 6);
+        const C2DPoint next(north, east);
         corners.push_back(next);
         if (random.integer(0, 5) == 0) {
             corners.push_back(next);
@@ -163,8 +165,9 @@ TEST(HorizontalAlignmentBase, PrunedProjectionAnswersAsTheWalkOnATangle) {
         tangle.setClosed(closed);
         std::vector<C2DPoint> points;
         for (int k = 0; k < 500; ++k) {
-            points.emplace_back(5.0 * random.integer(-2, 14) + random.uniform(0.0, 0.0005),
-                                5.0 * random.integer(-2, 14));
+            const double north = 5.0 * random.integer(-2, 14) + random.uniform(0.0, 0.0005);
+            const double east = 5.0 * random.integer(-2, 14);
+            points.emplace_back(north, east);
         }
         expectPrunedEqualsWalk(tangle, points);
     }
@@ -178,9 +181,12 @@ TEST(HorizontalAlignmentBase, PrunedProjectionAnswersAsTheWalkOnIpTraverses) {
         traverse.setStartPoint(test::kGridNorth, test::kGridEast);
         for (int i = 0; i < 150; ++i) {
             CAlntHeIp ip;
-            ip.setIp(test::kGridNorth + random.uniform(0.0, 1000.0),
-                     test::kGridEast + random.uniform(0.0, 1000.0), random.uniform(0.0, 3.0),
-                     random.uniform(1.0, largestRadius), random.uniform(0.0, 3.0));
+            const double north = test::kGridNorth + random.uniform(0.0, 1000.0);
+            const double east = test::kGridEast + random.uniform(0.0, 1000.0);
+            const double spiralIn = random.uniform(0.0, 3.0);
+            const double radius = random.uniform(1.0, largestRadius);
+            const double spiralOut = random.uniform(0.0, 3.0);
+            ip.setIp(north, east, spiralIn, radius, spiralOut);
             ASSERT_TRUE(traverse.appendElement(ip));
         }
         std::vector<C2DPoint> points;
