@@ -9,6 +9,7 @@
 #include <zemmath/road/templates/cross_sect_templ_link.h>
 #include <zemmath/road/templates/surface_function.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zem_math {
