@@ -2,6 +2,8 @@
 #include <zemmath/surfaces/triangulator/triangulation_error.h>
 #include <zemmath/surfaces/triangulator/triangulation_progress.h>
 
+#include <tests/support/random.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -180,6 +182,61 @@ TEST(Triangulate, OverlappingSegmentsAndSegmentsThroughPoints) {
     ASSERT_EQ(triangulate(L"pzcnQ", &in, &out, nullptr, nullptr), 0);
     EXPECT_EQ(out.numberOfPoints, 7);
     EXPECT_EQ(out.numberOfTriangles, 2 * 7 - 2 - 4);
+}
+
+TEST(Triangulate, NearlyCoincidentSegmentsAtGridEndPromptly) {
+    // Random breaklines at grid coordinates, every fourth a copy of the one before that is moved
+    // by a fraction of a micrometre: the two cross at an angle of about 1e-8. The triangulation
+    // either succeeds or reports an internal failure; it never runs on until memory is gone.
+    const double north = 5400000.0;
+    const double east = 500000.0;
+    for (std::uint64_t seed = 0; seed < 40; ++seed) {
+        SCOPED_TRACE(seed);
+        test::Random random(seed);
+        std::vector<double> points;
+        std::vector<int> segments;
+        for (int i = 0; i < 20; ++i) {
+            const double n = random.uniform(0.0, 100.0);
+            const double e = random.uniform(0.0, 100.0);
+            points.insert(points.end(), {north + n, east + e});
+        }
+        for (int s = 0; s < 8; ++s) {
+            double ends[4];
+            for (double& value : ends) {
+                value = random.uniform(0.0, 100.0);
+            }
+            if (s % 4 == 3) {
+                const std::size_t previous = points.size() - 4;
+                ends[0] = points[previous] - north + 1e-7;
+                ends[1] = points[previous + 1] - east;
+                ends[2] = points[previous + 2] - north - 5e-7;
+                ends[3] = points[previous + 3] - east + 1e-6;
+            }
+            const int first = static_cast<int>(points.size() / 2);
+            segments.insert(segments.end(), {first, first + 1});
+            points.insert(points.end(),
+                          {north + ends[0], east + ends[1], north + ends[2], east + ends[3]});
+        }
+        triangulateio in;
+        triangulateio out;
+        setPoints(in, points);
+        in.segmentList = copyToHeap(segments);
+        in.numberOfSegments = static_cast<int>(segments.size() / 2);
+        const int code = triangulate(L"pczjQSY", &in, &out, nullptr, nullptr);
+        if (code == kTriangulationOk) {
+            ASSERT_GT(out.numberOfTriangles, 0);
+            for (int t = 0; t < out.numberOfTriangles; ++t) {
+                EXPECT_GT(signedArea(out, t, 0), 0.0) << t;
+            }
+        } else {
+            EXPECT_TRUE(code == kTriangulationSegmentWalkFailed ||
+                        code == kTriangulationIntersectionFailed)
+                << code;
+            EXPECT_EQ(out.pointList, nullptr);
+        }
+        out.holeList = nullptr;
+        out.regionList = nullptr;
+    }
 }
 
 TEST(TriangulationProgress, ReportsTheRoundedShareAndStopsAt99) {

@@ -36,13 +36,39 @@ struct VertexInfo {
 constexpr std::int32_t kFaceKept = -1;
 constexpr std::int32_t kFaceRemoved = -2;
 
-using VertexBase = CGAL::Triangulation_vertex_base_with_info_2<VertexInfo, Kernel>;
-using FaceBase =
-    CGAL::Triangulation_face_base_with_info_2<std::int32_t, Kernel,
-                                              CGAL::Constrained_triangulation_face_base_2<Kernel>>;
+bool isFinite(const Point& p) {
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+/// The kernel, with an orientation test that refuses a point that is not finite. The crossing of
+/// two nearly parallel pieces of segments can come out so, and the exact arithmetic behind the
+/// test, given such a point, would grow without end; the test is the first that a crossing
+/// point meets, so the build fails there as an internal error.
+struct GuardedKernel : Kernel {
+    class Orientation_2 {
+    public:
+        using result_type = CGAL::Orientation;
+
+        CGAL::Orientation operator()(const Point& p, const Point& q, const Point& r) const {
+            if (!isFinite(p) || !isFinite(q) || !isFinite(r)) {
+                throw TErrorOfTriangul(kTriangulationIntersectionFailed);
+            }
+            return orientation(p, q, r);
+        }
+
+    private:
+        Kernel::Orientation_2 orientation;
+    };
+
+    Orientation_2 orientation_2_object() const { return Orientation_2(); }
+};
+
+using VertexBase = CGAL::Triangulation_vertex_base_with_info_2<VertexInfo, GuardedKernel>;
+using FaceBase = CGAL::Triangulation_face_base_with_info_2<
+    std::int32_t, GuardedKernel, CGAL::Constrained_triangulation_face_base_2<GuardedKernel>>;
 using DataStructure = CGAL::Triangulation_data_structure_2<VertexBase, FaceBase>;
-using Triangulation =
-    CGAL::Constrained_Delaunay_triangulation_2<Kernel, DataStructure, CGAL::Exact_predicates_tag>;
+using Triangulation = CGAL::Constrained_Delaunay_triangulation_2<GuardedKernel, DataStructure,
+                                                                 CGAL::Exact_predicates_tag>;
 using VertexHandle = Triangulation::Vertex_handle;
 using FaceHandle = Triangulation::Face_handle;
 
