@@ -21,9 +21,10 @@ namespace Math3DStn {
 /// The element and position on the leading run of vertical steps at slope distance `d` from the
 /// profile start: `onStep` is the slope distance along the steps (negative before the start),
 /// `index` the holding step (the first or last measured element outside the run), `rising` the
-/// direction of the last step walked, `excess` 0. Defined for purely vertical profiles and for
-/// `d` within a leading run; on other profiles the answer is approximate (see the source).
-/// False when the count fails or no element is measured (trace line).
+/// direction of the last step walked, `excess` 0. It answers for purely vertical profiles, and
+/// for `d` up to the top of a run of steps that starts the profile; on other profiles, and
+/// beyond such a run, it answers false. False also when the count fails or no element is
+/// measured (trace line).
 ZEMMATH_API bool GetVertElementAt3D(const CVertAlntBase* pVert, double d, double& excess,
                                     double& onStep, std::uint32_t& index, bool& rising);
 
