@@ -91,14 +91,14 @@ public:
           const C2DPoint& sweepDirection)
         : vertices(sweepVertices), edges(sweepEdges), d(sweepDirection) {}
 
-    bool divide(double target, std::vector<C2DPoint>& part, int& indexA, int& indexB) {
-        buildEvents();
-        collectSlabs();
-        return findSlab(target, part, indexA, indexB) && indexA != -1 && indexB != -1;
+    bool sweepDivideArea(double target, std::vector<C2DPoint>& part, int& indexA, int& indexB) {
+        buildSweepEvents();
+        collectSweepSlabs();
+        return findSlabForArea(target, part, indexA, indexB) && indexA != -1 && indexB != -1;
     }
 
 private:
-    void buildEvents() {
+    void buildSweepEvents() {
         const TLineCoefficients base = lineThroughPointWithDirection(d, edges.front().first->point);
         for (CSweepVertex& v : vertices) {
             v.offset = lineValueAt(base, v.point);
@@ -117,7 +117,7 @@ private:
         sections.push_back({vertex, active.begin()->second, std::next(active.begin())->second});
     }
 
-    void collectSlabs() {
+    void collectSweepSlabs() {
         std::map<std::size_t, const CSweepEvent*> active;
         for (const CSweepEvent& event : events) {
             const auto key = static_cast<std::size_t>(event.edge - edges.data());
@@ -175,7 +175,7 @@ private:
         return std::abs(0.5 * q);
     }
 
-    bool findSlab(double target, std::vector<C2DPoint>& part, int& indexA, int& indexB) {
+    bool findSlabForArea(double target, std::vector<C2DPoint>& part, int& indexA, int& indexB) {
         if (slabs.size() < 2) {
             return false;
         }
@@ -187,10 +187,10 @@ private:
             const std::size_t mid = (lo + hi) / 2;
             if (hi - lo == 1) {
                 if (lowerArea(lo) < target && target < upperArea(lo)) {
-                    return cutSlab(slabs[lo], target - lowerArea(lo), part, indexA, indexB);
+                    return cutSlabAtArea(slabs[lo], target - lowerArea(lo), part, indexA, indexB);
                 }
                 if (lowerArea(hi) < target && target < upperArea(hi)) {
-                    return cutSlab(slabs[hi], target - lowerArea(hi), part, indexA, indexB);
+                    return cutSlabAtArea(slabs[hi], target - lowerArea(hi), part, indexA, indexB);
                 }
                 return false;
             }
@@ -201,7 +201,7 @@ private:
             } else if (a2 < target) {
                 lo = mid;
             } else {
-                return cutSlab(slabs[mid], target - a1, part, indexA, indexB);
+                return cutSlabAtArea(slabs[mid], target - a1, part, indexA, indexB);
             }
             if (hi == lo) {
                 return false;
@@ -209,8 +209,8 @@ private:
         }
     }
 
-    bool cutSlab(const CSweepSlab& slab, double remaining, std::vector<C2DPoint>& part, int& indexA,
-                 int& indexB) {
+    bool cutSlabAtArea(const CSweepSlab& slab, double remaining, std::vector<C2DPoint>& part,
+                       int& indexA, int& indexB) {
         const CSweepSection& lower = sections[slab.lower];
         const CSweepSection& upper = sections[slab.upper];
         const TLineCoefficients lowLine = lineThroughPointWithDirection(d, lower.vertex->point);
@@ -273,13 +273,13 @@ private:
         if (!std::isfinite(cutA.x + cutA.y + cutB.x + cutB.y)) {
             return false;
         }
-        collectPart(lower, lower.vertex->offset + t, cutA, cutB, part, indexA, indexB);
+        collectDividedPart(lower, lower.vertex->offset + t, cutA, cutB, part, indexA, indexB);
         return true;
     }
 
-    void collectPart(const CSweepSection& section, double cutOffset, const C2DPoint& cutA,
-                     const C2DPoint& cutB, std::vector<C2DPoint>& part, int& indexA,
-                     int& indexB) const {
+    void collectDividedPart(const CSweepSection& section, double cutOffset, const C2DPoint& cutA,
+                            const C2DPoint& cutB, std::vector<C2DPoint>& part, int& indexA,
+                            int& indexB) const {
         const bool reversed = edges.size() >= 2 && edges[0].first == edges[1].second;
         const std::size_t n = edges.size();
         for (std::size_t step = 0; step < n; ++step) {
@@ -362,7 +362,7 @@ bool divideAreaParallelToEdge(const void* /*reserved*/, double targetArea,
     int localA = indexA;
     int localB = indexB;
     Sweep sweep(vertices, edges, direction);
-    if (!sweep.divide(targetArea, local, localA, localB)) {
+    if (!sweep.sweepDivideArea(targetArea, local, localA, localB)) {
         return false;
     }
     const double whole = polygonArea(points);
