@@ -378,3 +378,40 @@ bool CAlignment3DPolyLine::chainageWalk(const TAlntPointRecords& records,
 }
 
 } // namespace zem_math
+
+namespace zem_math {
+
+bool CAlignment3DPolyLine::make(const CHorzAlntBase& alignment,
+                                const std::vector<StationOffsetHeight>& rows, double tolerance,
+                                int extend, const IPointConverter& converter) {
+    jointlySampled = false;
+    horizontal.reset();
+    return PolyLineFromAlignment(alignment, horizontal, rows, tolerance, extend, converter, nullptr,
+                                 nullptr);
+}
+
+bool CAlignment3DPolyLine::make(const CHorzAlntBase& alignment,
+                                const std::vector<StationOffsetHeight>& rows, double tolerance,
+                                int extend, const IPointConverter& converter,
+                                const CVertAlntBase& vertical) {
+    jointlySampled = true;
+    reset();
+    return PolyLineFromAlignment(alignment, horizontal, rows, tolerance, extend, converter,
+                                 &vertical, &profile);
+}
+
+bool CAlignment3DPolyLine::make(const CAlntProfilePolyLine& source,
+                                const std::vector<StationValuePair>& rows) {
+    jointlySampled = false;
+    profile.reset();
+    return VertOffsetPolyLine(source, profile, rows);
+}
+
+bool CAlignment3DPolyLine::make(const CVertAlntBase& vertical,
+                                const std::vector<StationValuePair>& rows, double tolerance) {
+    jointlySampled = false;
+    profile.reset();
+    return VertPolyLineAtStations(vertical, profile, rows, tolerance);
+}
+
+} // namespace zem_math

@@ -5,6 +5,8 @@
 #include <zemmath/foundation/points/coord3.h>
 #include <zemmath/stationing/sampling/alignment_2d_polyline.h>
 #include <zemmath/stationing/sampling/alignment_profile_polyline.h>
+#include <zemmath/stationing/sampling/offset_profiles.h>
+#include <zemmath/stationing/sampling/polyline_from_alignment.h>
 
 #include <cstdint>
 
@@ -46,6 +48,21 @@ public:
     /// point, and leaves what was added before a failure. Chainages are in metres along the
     /// horizontal alignment; tolerances are in metres.
     ///@{
+    /// The string that `rows` describes beside `alignment` (see `PolyLineFromAlignment`), with
+    /// `tolerance` in metres and `extend` 0 or 1. Without `vertical` only the plan part is
+    /// emptied and filled and "sampled together" is cleared; with it both parts are, and it is
+    /// set. The sampler's result.
+    bool make(const CHorzAlntBase& alignment, const std::vector<StationOffsetHeight>& rows,
+              double tolerance, int extend, const IPointConverter& converter);
+    bool make(const CHorzAlntBase& alignment, const std::vector<StationOffsetHeight>& rows,
+              double tolerance, int extend, const IPointConverter& converter,
+              const CVertAlntBase& vertical);
+    /// The profile part alone, emptied and filled by `VertOffsetPolyLine` from `source`, or by
+    /// `VertPolyLineAtStations` from `vertical` with `tolerance` metres; "sampled together" is
+    /// cleared. The builder's result.
+    bool make(const CAlntProfilePolyLine& source, const std::vector<StationValuePair>& rows);
+    bool make(const CVertAlntBase& vertical, const std::vector<StationValuePair>& rows,
+              double tolerance);
     /// One sample per record point (`point2` with `useSecondPoint`, else `point1`), a boundary
     /// of both parts, at the running plan distance from the first from chainage 0; a missing
     /// height gives a NaN value. With `closed` the first point is added again at the end, as no
