@@ -194,5 +194,32 @@ TEST(DiagnoseSelfIntersections, CodesOfSimpleAndCrossingBoundaries) {
     }
 }
 
+TEST(DiagnoseSelfIntersections, FilletedCornersRoundedToTheMillimetre) {
+    // A 40 m by 20 m rectangle whose corners are tangent arcs of 5 m, its points rounded to
+    // 1 mm as a host stores them: neighbours touch only at their shared points.
+    const auto rounded = [](const TCoord3& p) {
+        return TCoord3(std::round(p.x * 1000.0) / 1000.0, std::round(p.y * 1000.0) / 1000.0, 0.0);
+    };
+    for (const Placement& at : kPlacements) {
+        SCOPED_TRACE(at.name);
+        const std::vector<Corner> corners = {
+            {0, 5},   {0, 35, true, 5, 35, TAreaSegment::kCounterClockwise},
+            {5, 40},  {15, 40, true, 15, 35, TAreaSegment::kCounterClockwise},
+            {20, 35}, {20, 5, true, 15, 5, TAreaSegment::kCounterClockwise},
+            {15, 0},  {5, 0, true, 5, 5, TAreaSegment::kCounterClockwise}};
+        TBoundary boundary;
+        for (const TAreaSegment& piece : test::placedBoundary(at, corners)) {
+            if (piece.isArc()) {
+                boundary.emplace_back(rounded(piece.start), rounded(piece.end),
+                                      rounded(piece.centre), piece.turn);
+            } else {
+                boundary.emplace_back(rounded(piece.start), rounded(piece.end));
+            }
+        }
+        EXPECT_EQ(diagnoseSelfIntersections(boundary, false), 0);
+        EXPECT_EQ(diagnoseSelfIntersections(test::reversedBoundary(boundary), false), 0);
+    }
+}
+
 } // namespace
 } // namespace zem_math

@@ -110,6 +110,31 @@ TEST(DivideAreaByParallelLine, ParcelsWithOutwardArcsNeverFail) {
     }
 }
 
+TEST(DivideAreaByParallelLine, TargetsWhoseCutPassesAVertex) {
+    // The cut for 3000 m^2 runs through the vertex (30, 100); just beside it the line passes
+    // within the 0.0005 m that the pieces admit beyond their ends.
+    const std::vector<Corner> parcel = {{0, 0}, {0, 100}, {30, 100}, {60, 50}, {40, 0}};
+    for (const Placement& at : kPlacements) {
+        SCOPED_TRACE(at.name);
+        const TBoundary boundary = test::placedBoundary(at, parcel);
+        const double azimuth = at.turnRadians() + kPi / 2;
+        const double whole = areaOf(boundary);
+        for (const double target : {2999.99, 3000.0, 3000.01}) {
+            for (const bool left : {true, false}) {
+                SCOPED_TRACE(std::to_string(target) + (left ? " left" : " right"));
+                const double wanted = left ? whole - target : target;
+                TBoundary part;
+                TBoundary rest;
+                ASSERT_EQ(divideAreaByParallelLine(&azimuth, &wanted, left, boundary, part, rest,
+                                                   nullptr, nullptr),
+                          kCutSuccess);
+                EXPECT_NEAR(areaOf(part), wanted, 0.001);
+                EXPECT_NEAR(areaOf(part) + areaOf(rest), whole, 1e-4);
+            }
+        }
+    }
+}
+
 TEST(DivideAreaByParallelLine, RefusedTargets) {
     const TBoundary square =
         test::placedBoundary(kPlacements[2], {{0, 0}, {0, 10}, {10, 10}, {10, 0}});
