@@ -1,0 +1,784 @@
+#include <zemmath/alignments/elements/horizontal_element_base.h>
+#include <zemmath/alignments/elements/vertical_element_base.h>
+#include <zemmath/alignments/interfaces/horizontal_alignment_base.h>
+#include <zemmath/alignments/interfaces/vertical_alignment_base.h>
+#include <zemmath/alignments/vertical/vertical_element_impl.h>
+#include <zemmath/foundation/points/point_2d.h>
+#include <zemmath/foundation/scalar/tolerance.h>
+#include <zemmath/stationing/iterator/chainage_iterator.h>
+#include <zemmath/stationing/iterator/detail/key_point_collectors.h>
+#include <zemutils/guard.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace zem_math {
+
+constexpr double CChainageIterator::kEventTolerance;
+
+namespace {
+
+constexpr std::uint32_t kNoHint = 0xFFFFFFFFU;
+constexpr double kTol = CChainageIterator::kEventTolerance;
+/// The window around the current position whose key stations are its kinds.
+constexpr double kBehindCurrent = 0.001;
+/// Directions closer than this are one direction.
+constexpr double kAngleTolerance = 1e-7;
+/// The element types that `CHorzAlntElemBase::getType` gives a circular arc.
+constexpr int kArcElementType = 1;
+
+/// Folds `x` into [0, length] by remainder, so that it ends however far out it lies. A value
+/// beyond the length that is a whole number of laps stays at the length, and one a whole number
+/// of laps below 0 comes to 0.
+double foldIntoLoop(double x, double length) {
+    if (!(x > length) && !(x < 0.0)) {
+        return x;
+    }
+    double folded = std::fmod(x, length);
+    if (x > length) {
+        return folded == 0.0 ? length : folded;
+    }
+    if (folded < 0.0) {
+        folded += length;
+    }
+    return folded;
+}
+
+/// The along range of an element of either alignment; false when its chainages cannot be read.
+template <class Alignment>
+bool elementRange(const Alignment& alignment, std::uint32_t index, double& ds, double& de) {
+    const auto* element = alignment.getElement(index);
+    double start = 0.0;
+    double end = 0.0;
+    if (element == nullptr || !element->getStartChainage(start) || !element->getEndChainage(end)) {
+        return false;
+    }
+    ds = alignment.chainageToDistance(start);
+    de = alignment.chainageToDistance(end);
+    return true;
+}
+
+/// The first element that a forward walk over [lo, hi] must look at (the first that ends at or
+/// after lo - 0.0005) or the last for a backward walk (the last that starts at or before
+/// hi + 0.0005), found by bisection; every element skipped would only be passed over. The ends
+/// of the list when a chainage on the way cannot be read.
+template <class Alignment>
+std::int64_t bisectStart(const Alignment& alignment, std::uint32_t count, double lo, double hi,
+                         bool forward) {
+    std::int64_t low = 0;
+    std::int64_t high = count; // the answer lies in [low, high]
+    while (low < high) {
+        const std::int64_t middle = low + (high - low) / 2;
+        double ds = 0.0;
+        double de = 0.0;
+        if (!elementRange(alignment, static_cast<std::uint32_t>(middle), ds, de)) {
+            return forward ? 0 : std::int64_t{count} - 1;
+        }
+        const bool before = forward ? de < lo - kTol : ds <= hi + kTol;
+        if (before) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    if (forward) {
+        return low < count ? low : std::int64_t{count} - 1;
+    }
+    return low - 1 >= 0 ? low - 1 : 0;
+}
+
+/// Where a walk begins: from the hint when it is fresh, else by bisection.
+template <class Alignment>
+std::int64_t walkStart(const Alignment& alignment, std::uint32_t count, std::uint32_t hint,
+                       double lo, double hi, bool forward) {
+    if (hint == kNoHint || hint >= count) {
+        return bisectStart(alignment, count, lo, hi, forward);
+    }
+    std::int64_t i = hint;
+    double ds = 0.0;
+    double de = 0.0;
+    if (forward) {
+        while (i >= 0 &&
+               !(elementRange(alignment, static_cast<std::uint32_t>(i), ds, de) && ds <= lo)) {
+            --i;
+        }
+        return i < 0 ? 0 : i;
+    }
+    while (i < count &&
+           !(elementRange(alignment, static_cast<std::uint32_t>(i), ds, de) && de >= hi)) {
+        ++i;
+    }
+    return i >= count ? std::int64_t{count} - 1 : i;
+}
+
+/// Visits the elements that overlap [lo - 0.0005, hi + 0.0005] in walking order, ending at the
+/// first that lies wholly beyond the window, or beyond the best candidate already held, which no
+/// later element can improve on.
+template <class Alignment, class Examine>
+bool walkElements(const Alignment& alignment, std::uint32_t hint, double lo, double hi,
+                  bool forward, const CFlaggedChainage& window, Examine examine) {
+    const std::uint32_t count = alignment.getNumberOfElements();
+    if (count == 0) {
+        return false;
+    }
+    bool found = false;
+    for (std::int64_t i = walkStart(alignment, count, hint, lo, hi, forward); i >= 0 && i < count;
+         i += forward ? 1 : -1) {
+        double ds = 0.0;
+        double de = 0.0;
+        if (!elementRange(alignment, static_cast<std::uint32_t>(i), ds, de)) {
+            continue;
+        }
+        if (forward ? (ds > hi + kTol || ds > window.getBest() + kTol)
+                    : (de < lo - kTol || de < window.getBest() - kTol)) {
+            break;
+        }
+        if (ds <= hi + kTol && de >= lo - kTol && examine(static_cast<std::uint32_t>(i), ds, de)) {
+            found = true;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+struct CChainageIterator::SavedPosition {
+    double currentAlong;
+    CPlaneAngle angleBack;
+    CPlaneAngle angleAhead;
+    std::uint32_t horzHint;
+};
+
+CChainageIterator::CChainageIterator()
+    : angleBack(0.0), angleAhead(0.0), wantedTypes(kChainageRegular) {}
+
+CChainageIterator::CChainageIterator(const CChainageIterator& other) = default;
+CChainageIterator& CChainageIterator::operator=(const CChainageIterator& other) = default;
+CChainageIterator::~CChainageIterator() = default;
+
+void CChainageIterator::OnPositionChanged() {}
+
+void CChainageIterator::SetUpperLimit(double excess) {
+    if (!std::isnan(excess)) {
+        slopeExcess = excess;
+    }
+}
+
+// Predicates -------------------------------------------------------------------------------------
+
+bool CChainageIterator::CanIterate() const {
+    const CHorzAlntBase* horz = getHorzAlnt();
+    double length = 0.0;
+    return horz != nullptr && horz->getHLengthInM(length) && !isZero(length);
+}
+
+bool CChainageIterator::IsReversed() const {
+    return getStationInterval() < 0.0;
+}
+
+bool CChainageIterator::HasRegularStations() const {
+    return wantedTypes.Includes(kChainageRegular) && std::fabs(getStationInterval()) > kTol;
+}
+
+bool CChainageIterator::ShouldStopAtHorzPoints() const {
+    const CHorzAlntBase* horz = getHorzAlnt();
+    return wantedTypes.HasHorzTypes() && horz != nullptr && horz->getNumberOfElements() > 0;
+}
+
+bool CChainageIterator::ShouldStopAtProfilePoints() const {
+    const CVertAlntBase* vert = getVertAlnt();
+    return wantedTypes.HasProfileTypes() && vert != nullptr && vert->getNumberOfElements() > 0;
+}
+
+bool CChainageIterator::ShouldStopAtCurvePoints() const {
+    return curvePoints &&
+           wantedTypes.HasOneOfTypes(kChainageCurveA, kChainageCurveB, kChainageCurveC,
+                                     kChainageNoKind, kChainageNoKind);
+}
+
+double CChainageIterator::GetStartChainage() const {
+    if (const CHorzAlntBase* horz = getHorzAlnt()) {
+        return horz->getStartChainage();
+    }
+    const CVertAlntBase* vert_ptr = getVertAlnt();
+    ZEM_GUARD_NOT_NULL(vert_ptr, kNaN);
+    return vert_ptr->getStartChainage();
+}
+
+double CChainageIterator::horzLength() const {
+    const CHorzAlntBase* horz = getHorzAlnt();
+    double length = 0.0;
+    return horz != nullptr && horz->getHLengthInM(length) ? length : 0.0;
+}
+
+bool CChainageIterator::isClosedLoop() const {
+    const CHorzAlntBase* horz = getHorzAlnt();
+    return horz != nullptr && horz->isClosedLoop();
+}
+
+double CChainageIterator::seamLength() const {
+    if (!isClosedLoop()) {
+        return 0.0;
+    }
+    const double length = horzLength();
+    return length > 0.0 ? length : 0.0;
+}
+
+// Position ---------------------------------------------------------------------------------------
+
+void CChainageIterator::Restart() {
+    InitAlong();
+    OnPositionChanged();
+}
+
+void CChainageIterator::InitAlong() {
+    keyStationsDirty = true;
+    firstAlong = 0.0;
+    currentAlong = 0.0;
+}
+
+void CChainageIterator::SetChainage(double chainage) {
+    InitKeyStations(false);
+    if (const CHorzAlntBase* horz = getHorzAlnt()) {
+        firstAlong = horz->chainageToDistance(chainage);
+        currentAlong = firstAlong;
+        OnPositionChanged();
+    }
+}
+
+void CChainageIterator::SetAlong(double first, double current) {
+    firstAlong = first;
+    currentAlong = current;
+    InitKeyStations(true);
+    OnPositionChanged();
+}
+
+void CChainageIterator::GetFirstAndCurrentAlong(double& first, double& current) {
+    InitKeyStations(true);
+    first = firstAlong;
+    current = currentAlong;
+    horzHint = kNoHint;
+    vertHint = kNoHint;
+}
+
+double CChainageIterator::GetFrontChainage() {
+    InitKeyStations(false);
+    const CHorzAlntBase* horz = getHorzAlnt();
+    if (horz == nullptr) {
+        return 0.0;
+    }
+    const double loop = seamLength();
+    if (loop > 0.0) {
+        currentAlong = foldIntoLoop(currentAlong, loop);
+    }
+    return horz->distanceToChainage(currentAlong);
+}
+
+CChainageIterator::SavedPosition CChainageIterator::save() const {
+    return {currentAlong, angleBack, angleAhead, horzHint};
+}
+
+void CChainageIterator::restore(const SavedPosition& saved) {
+    currentAlong = saved.currentAlong;
+    angleBack = saved.angleBack;
+    angleAhead = saved.angleAhead;
+    horzHint = saved.horzHint;
+}
+
+// Stepping ---------------------------------------------------------------------------------------
+
+bool CChainageIterator::GetNextChainage(bool forward) {
+    double chainage = 0.0;
+    return GetNextChainage(chainage, forward);
+}
+
+bool CChainageIterator::GetNextChainage(double& chainage, bool forward) {
+    CTypeOfChainage kinds;
+    return GetNextChainage(chainage, kinds, forward, true);
+}
+
+bool CChainageIterator::GetNextStationIsKey(double& chainage, bool& isKey, bool forward) {
+    CTypeOfChainage kinds;
+    if (!GetNextChainage(chainage, kinds, forward, true)) {
+        return false;
+    }
+    isKey = kinds.Includes(kChainageElementStart);
+    return true;
+}
+
+bool CChainageIterator::GetNextStep(double& along, bool forward) const {
+    if (!CanIterate()) {
+        return false;
+    }
+    along += getStationInterval() * (forward ? 1.0 : -1.0);
+    return true;
+}
+
+bool CChainageIterator::GetNextChainage(double& chainage, CTypeOfChainage& kinds, bool forward,
+                                        bool advance) {
+    if (!CanIterate()) {
+        return false;
+    }
+    InitKeyStations(false);
+    if (IsReversed()) {
+        forward = !forward;
+    }
+    const SavedPosition saved = save();
+    double candidate = kNaN;
+    bool found = forward ? FindNextChainage(candidate, kinds) : FindPrevChainage(candidate, kinds);
+    if (!skipsDroppedStations(forward, kinds, candidate, found)) {
+        restore(saved);
+        return false;
+    }
+    if (!advance) {
+        restore(saved);
+    }
+    CHorzAlntBase* horz = getHorzAlnt();
+    if (!found || horz == nullptr) {
+        return false;
+    }
+    const double loop = seamLength();
+    if (loop > 0.0 && kinds.Includes(kChainageRegular)) {
+        candidate = foldIntoLoop(candidate, loop);
+    }
+    if (advance) {
+        currentAlong = candidate;
+        foundTypes = kinds;
+        OnPositionChanged();
+    }
+    chainage = horz->distanceToChainage(candidate);
+    return true;
+}
+
+bool CChainageIterator::skipsDroppedStations(bool forward, CTypeOfChainage& kinds,
+                                             double& candidate, bool& found) {
+    CHorzAlntBase* horz = getHorzAlnt();
+    if (!HasRegularStations() || isZero(pointTolerance) || horz == nullptr) {
+        return true;
+    }
+    // Every station of a loop can lie beside a corner; after more than a lap of dropped
+    // stations the step gives up.
+    const double loop = seamLength();
+    const double step = std::fabs(getStationInterval());
+    std::uint32_t drops = 0;
+    while (found && kinds.Includes(kChainageRegular) && !kinds.HasKeyTypes() &&
+           IsCloseToAnglePoint(horz, horz->distanceToChainage(candidate))) {
+        ++drops;
+        if (loop > 0.0 && static_cast<double>(drops - 1) * step > loop) {
+            return false;
+        }
+        const double moved = GetNextRegularStation(forward, false, 0.0);
+        if (!std::isfinite(moved) || moved == currentAlong) {
+            return false;
+        }
+        currentAlong = moved;
+        found = forward ? FindNextChainage(candidate, kinds) : FindPrevChainage(candidate, kinds);
+    }
+    return true;
+}
+
+bool CChainageIterator::FindNextChainage(double& along, CTypeOfChainage& kinds) {
+    const double length = horzLength();
+    bool regular = HasRegularStations();
+    double next = DBL_MAX;
+    if (regular) {
+        const CHorzAlntBase* horz = getHorzAlnt();
+        if (horz != nullptr && horz->isClosed() && isZero(getStationInterval() - length)) {
+            // One interval a lap gives no regular stations.
+            regular = false;
+        } else {
+            next = GetNextRegularStation(true, false, 0.0);
+            if (std::isnan(next)) {
+                return false;
+            }
+        }
+    }
+    const double loop = seamLength();
+    if (regular && loop > 0.0 && (next < currentAlong || next >= loop - kTol)) {
+        return findAcrossSeam(next, true, along, kinds);
+    }
+    CFlaggedChainageForward window(currentAlong, next);
+    if (FindKeyStations(currentAlong, next, &window, true)) {
+        along = window.getBest();
+        kinds = window.getKinds();
+        if (regular && std::fabs(along - next) <= kTol) {
+            along = next;
+            kinds.AddType(kChainageRegular);
+        }
+        return true;
+    }
+    if (!regular) {
+        return false;
+    }
+    kinds = CTypeOfChainage(kChainageRegular);
+    along = loop > 0.0 ? foldIntoLoop(next, loop) : next;
+    return true;
+}
+
+bool CChainageIterator::FindPrevChainage(double& along, CTypeOfChainage& kinds) {
+    const bool regular = HasRegularStations();
+    double prev = -DBL_MAX;
+    if (regular) {
+        prev = GetNextRegularStation(false, false, 0.0);
+        if (std::isnan(prev)) {
+            return false;
+        }
+    }
+    const double loop = seamLength();
+    if (regular && loop > 0.0 && prev <= kTol) {
+        return findAcrossSeam(prev, false, along, kinds);
+    }
+    CFlaggedChainageBackward window(currentAlong, prev);
+    if (FindKeyStations(prev, currentAlong, &window, false)) {
+        along = window.getBest();
+        kinds = window.getKinds();
+        if (regular && std::fabs(along - prev) <= kTol) {
+            along = prev;
+            kinds.AddType(kChainageRegular);
+        }
+        return true;
+    }
+    if (!regular) {
+        return false;
+    }
+    kinds = CTypeOfChainage(kChainageRegular);
+    along = loop > 0.0 ? foldIntoLoop(prev, loop) : prev;
+    return true;
+}
+
+/// The next stop of a closed loop when the regular station `station` lies on or across the
+/// seam: the key stations up to the seam, then those from the other end up to the folded
+/// station, and the station itself when none comes first.
+bool CChainageIterator::findAcrossSeam(double station, bool forward, double& along,
+                                       CTypeOfChainage& kinds) {
+    const double loop = seamLength();
+    // A forward station on the seam comes back folded to 0, below the current position.
+    const bool folded = forward && station < currentAlong;
+    const double unfolded = folded ? station + loop : station;
+    const double regularValue = folded ? station : foldIntoLoop(station, loop);
+    const double seam = forward ? loop : 0.0;
+
+    const auto take = [&](const CFlaggedChainage& window, double stationThere) {
+        along = window.getBest();
+        kinds = window.getKinds();
+        if (std::fabs(along - stationThere) <= kTol) {
+            along = regularValue;
+            kinds.AddType(kChainageRegular);
+        }
+    };
+    const auto regularStop = [&] {
+        along = regularValue;
+        kinds = CTypeOfChainage(kChainageRegular);
+    };
+
+    if (forward) {
+        CFlaggedChainageForward upToSeam(currentAlong, seam);
+        if (FindKeyStations(currentAlong, seam, &upToSeam, true)) {
+            take(upToSeam, unfolded);
+            return true;
+        }
+        if (unfolded <= seam + kTol) {
+            regularStop();
+            return true;
+        }
+        CFlaggedChainageForward fromStart(0.0, regularValue);
+        if (FindKeyStations(0.0, regularValue, &fromStart, true)) {
+            take(fromStart, regularValue);
+            return true;
+        }
+        regularStop();
+        return true;
+    }
+    CFlaggedChainageBackward downToSeam(currentAlong, seam);
+    if (FindKeyStations(seam, currentAlong, &downToSeam, false)) {
+        take(downToSeam, unfolded);
+        return true;
+    }
+    if (unfolded >= seam - kTol) {
+        regularStop();
+        return true;
+    }
+    CFlaggedChainageBackward fromEnd(loop, regularValue);
+    if (FindKeyStations(regularValue, loop, &fromEnd, false)) {
+        take(fromEnd, regularValue);
+        return true;
+    }
+    regularStop();
+    return true;
+}
+
+double CChainageIterator::GetNextRegularStation(bool forward, bool explicitFrom, double from) {
+    if (!HasRegularStations()) {
+        return currentAlong;
+    }
+    if (!explicitFrom) {
+        from = currentAlong;
+    }
+    const double step = std::fabs(getStationInterval());
+    const CHorzAlntBase* horz = getHorzAlnt();
+    const bool closed = horz != nullptr && horz->isClosed();
+    if (closed && forward && isZero(from) && from < firstAlong - kZeroTolerance) {
+        // After a full turn the grid starts again at the loop's start.
+        firstAlong = from;
+    }
+    double candidate = from;
+    if (explicitFrom || foundTypes.HasKeyTypes()) {
+        const double laps = (from - firstAlong) / step;
+        candidate = firstAlong + (forward ? std::ceil(laps) : std::floor(laps)) * step;
+    }
+    // A step lost in rounding cannot move the station: no station then.
+    if (forward) {
+        while (candidate <= from + kTol) {
+            const double moved = candidate + step;
+            if (!(moved > candidate)) {
+                return kNaN;
+            }
+            candidate = moved;
+        }
+    } else {
+        while (candidate >= from - kTol) {
+            const double moved = candidate - step;
+            if (!(moved < candidate)) {
+                return kNaN;
+            }
+            candidate = moved;
+        }
+    }
+    const double length = horzLength();
+    if (closed && length > 0.0 && forward && isZero(candidate - length)) {
+        candidate = 0.0;
+    }
+    return skipArcs(candidate, step, forward);
+}
+
+double CChainageIterator::skipArcs(double candidate, double step, bool forward) const {
+    const CHorzAlntBase* horz = getHorzAlnt();
+    if (!ShouldStopAtCurvePoints() || horz == nullptr) {
+        return candidate;
+    }
+    for (;;) {
+        double distance = 0.0;
+        std::uint32_t index = kNoHint;
+        const CHorzAlntElemBase* element =
+            horz->findElementAt(horz->distanceToChainage(candidate), &distance, &index);
+        if (element == nullptr || element->getType() != kArcElementType) {
+            return candidate;
+        }
+        const double moved = forward ? candidate + step : candidate - step;
+        if (moved == candidate) {
+            return kNaN;
+        }
+        candidate = moved;
+    }
+}
+
+bool CChainageIterator::IsCloseToAnglePoint(CHorzAlntBase* alignment, double chainage) const {
+    if (alignment == nullptr) {
+        return false;
+    }
+    double distance = 0.0;
+    std::uint32_t index = kNoHint;
+    CHorzAlntElemBase* element = alignment->findElementAt(chainage, &distance, &index);
+    if (element == nullptr || index == kNoHint) {
+        return false;
+    }
+    C2DPoint point;
+    if (!element->getPointAtChainageOffset(chainage, pointTolerance, point.x, point.y)) {
+        return false;
+    }
+    const std::uint32_t count = alignment->getNumberOfElements();
+    if (index > 0 && IsCloseToPoint(point, alignment->getElement(index - 1))) {
+        return true;
+    }
+    return index + 1 < count && IsCloseToPoint(point, alignment->getElement(index + 1));
+}
+
+bool CChainageIterator::IsCloseToPoint(const C2DPoint& point, CHorzAlntElemBase* element) const {
+    double chainage = 0.0;
+    double offset = 0.0;
+    if (element == nullptr || !element->getChainageOffset(point.x, point.y, chainage, offset)) {
+        return false;
+    }
+    return std::fabs(offset) + kTol < std::fabs(pointTolerance);
+}
+
+// Key stations -----------------------------------------------------------------------------------
+
+bool CChainageIterator::InitKeyStations(bool force) {
+    if (force) {
+        keyStationsDirty = true;
+    }
+    if (!keyStationsDirty || !CanIterate()) {
+        return false;
+    }
+    horzHint = kNoHint;
+    vertHint = kNoHint;
+    foundTypes = CTypeOfChainage();
+    const double lo = currentAlong - kBehindCurrent;
+    const double hi = currentAlong + kTol;
+    CFlaggedChainageForward window(lo, hi);
+    if (!FindKeyStations(lo, hi, &window, true)) {
+        return false;
+    }
+    foundTypes = window.getKinds();
+    keyStationsDirty = false;
+    return true;
+}
+
+bool CChainageIterator::FindKeyStations(double lo, double hi, CFlaggedChainage* window,
+                                        bool forward) {
+    bool found = false;
+    if (ShouldStopAtHorzPoints()) {
+        CHorzAlntBase* pHorzAlign = getHorzAlnt();
+        ZEM_GUARD_NOT_NULL(pHorzAlign, false);
+        found = FindHorzKeyPoints(pHorzAlign, lo, hi, window, forward);
+    }
+    if (ShouldStopAtProfilePoints()) {
+        const CHorzAlntBase* pHorzAlign = getHorzAlnt();
+        ZEM_GUARD_NOT_NULL(pHorzAlign, false);
+        CVertAlntBase* pVertAlign = getVertAlnt();
+        ZEM_GUARD_NOT_NULL(pVertAlign, false);
+        const double shift = pHorzAlign->getStartChainage() - pVertAlign->getStartChainage();
+        if (FindKeyPointsOfProfileShifted(pVertAlign, shift, lo, hi, window, forward)) {
+            found = true;
+        }
+    }
+    return found;
+}
+
+bool CChainageIterator::FindHorzKeyPoints(CHorzAlntBase* alignment, double lo, double hi,
+                                          CFlaggedChainage* window, bool forward) {
+    if (alignment == nullptr || window == nullptr) {
+        return false;
+    }
+    return walkElements(*alignment, horzHint, lo, hi, forward, *window,
+                        [&](std::uint32_t index, double ds, double de) {
+                            return examineHorzElement(alignment, index, ds, de, window);
+                        });
+}
+
+bool CChainageIterator::examineHorzElement(CHorzAlntBase* alignment, std::uint32_t index, double ds,
+                                           double de, CFlaggedChainage* window) {
+    CHorzAlntElemBase* element = alignment->getElement(index);
+    if (element == nullptr) {
+        return false;
+    }
+    const bool wantStarts = wantedTypes.Includes(kChainageElementStart);
+    bool found = false;
+    CHorzKeyPointCollector collector(ds, window, wantedTypes);
+    if (element->AcceptCurveVisitor(collector)) {
+        found = true;
+        horzHint = index;
+        // An IP element offers the starts of its parts too; only its own start can be a kink.
+        if (wantStarts && window->getKinds().Includes(kChainageElementStart) &&
+            std::fabs(window->getBest() - ds) <= kTol && IsAnglePointBefore(alignment, element)) {
+            window->AddType(kChainageAnglePoint);
+        }
+    }
+    if (index + 1 == alignment->getNumberOfElements() && wantStarts &&
+        window->IsCandidate(de, kChainageElementStart)) {
+        found = true;
+        horzHint = index;
+        if (IsClosingAnglePoint(alignment, element)) {
+            window->AddType(kChainageAnglePoint);
+        }
+    }
+    return found;
+}
+
+bool CChainageIterator::FindKeyPointsOfProfile(CVertAlntBase* profile, double lo, double hi,
+                                               CFlaggedChainage* window, bool forward) {
+    if (profile == nullptr || window == nullptr) {
+        return false;
+    }
+    return walkElements(*profile, vertHint, lo, hi, forward, *window,
+                        [&](std::uint32_t index, double ds, double de) {
+                            return examineVertElement(profile, index, ds, de, window, forward);
+                        });
+}
+
+bool CChainageIterator::examineVertElement(CVertAlntBase* profile, std::uint32_t index, double ds,
+                                           double de, CFlaggedChainage* window, bool forward) {
+    const std::uint32_t count = profile->getNumberOfElements();
+    CAlntVe* element = CAlntVe::castFrom(profile->getElement(index));
+    bool found = false;
+    if (element != nullptr) {
+        CVertKeyPointCollector collector(ds, window, wantedTypes);
+        if (element->Accept(collector)) {
+            found = true;
+            vertHint = index;
+        }
+    }
+    const bool hasNeighbour = forward ? index > 0 : index + 1 < count;
+    const bool wantHigh = wantedTypes.Includes(kChainageHighPoint);
+    const bool wantLow = wantedTypes.Includes(kChainageLowPoint);
+    if (element != nullptr && hasNeighbour && (wantHigh || wantLow)) {
+        const CVertAlntElemBase* neighbour = profile->getElement(forward ? index - 1 : index + 1);
+        if (neighbour != nullptr) {
+            const CVertAlntElemBase* before = forward ? neighbour : element;
+            const CVertAlntElemBase* after = forward ? element : neighbour;
+            const double joint = forward ? ds : de;
+            const double g1 = before->getEndGrade();
+            const double g2 = after->getStartGrade();
+            const bool accepted =
+                (g1 > 0.0 && g2 < 0.0 && wantHigh &&
+                 window->IsCandidate(joint, kChainageHighPoint)) ||
+                (g1 < 0.0 && g2 > 0.0 && wantLow && window->IsCandidate(joint, kChainageLowPoint));
+            if (accepted) {
+                found = true;
+                vertHint = index;
+            }
+        }
+    }
+    if (index + 1 == count && wantedTypes.Includes(kChainageVertStart) &&
+        window->IsCandidate(de, kChainageVertStart)) {
+        found = true;
+    }
+    return found;
+}
+
+bool CChainageIterator::FindKeyPointsOfProfileShifted(CVertAlntBase* profile, double shift,
+                                                      double lo, double hi,
+                                                      CFlaggedChainage* window, bool forward) {
+    if (window == nullptr) {
+        return false;
+    }
+    *window += shift;
+    const bool found = FindKeyPointsOfProfile(profile, lo + shift, hi + shift, window, forward);
+    *window -= shift;
+    return found;
+}
+
+bool CChainageIterator::FindDirectionChange(CHorzAlntElemBase* before, CHorzAlntElemBase* after) {
+    if (before == nullptr || after == nullptr || !after->getStartAzimuth(angleAhead) ||
+        !before->getEndAzimuth(angleBack)) {
+        return false;
+    }
+    return !angleBack.isEqual(angleAhead, kAngleTolerance);
+}
+
+bool CChainageIterator::IsAnglePointBefore(CHorzAlntBase* alignment, CHorzAlntElemBase* element) {
+    if (alignment == nullptr || static_cast<std::int32_t>(horzHint) <= 0) {
+        return false;
+    }
+    return FindDirectionChange(alignment->getElement(horzHint - 1), element);
+}
+
+bool CChainageIterator::IsClosingAnglePoint(CHorzAlntBase* alignment, CHorzAlntElemBase* element) {
+    if (alignment == nullptr || element == nullptr || horzHint == kNoHint || horzHint <= 1 ||
+        horzHint + 1 != alignment->getNumberOfElements()) {
+        return false;
+    }
+    CHorzAlntElemBase* first = alignment->getElement(0);
+    C2DPoint start;
+    C2DPoint end;
+    if (first == nullptr || !first->getStartPoint(start.x, start.y) ||
+        !element->getEndPoint(end.x, end.y) || !start.isEqualMM(end)) {
+        return false;
+    }
+    return FindDirectionChange(element, first);
+}
+
+} // namespace zem_math

@@ -1,0 +1,255 @@
+#pragma once
+
+#include <zemmath/foundation/angles/plane_angle.h>
+#include <zemmath/foundation/class_allocation.h>
+#include <zemmath/foundation/export.h>
+#include <zemmath/stationing/iterator/flagged_chainage.h>
+#include <zemmath/stationing/iterator/type_of_chainage.h>
+
+#include <cstdint>
+
+namespace zem_math {
+
+class C2DPoint;
+class CHorzAlntBase;
+class CHorzAlntElemBase;
+class CVertAlntBase;
+
+/// Walks an alignment stop by stop. A stop is a regular station (a multiple of the station
+/// interval) or a key station of the elements (element starts, angle points, arc midpoints,
+/// starts of vertical elements, high and low points of the profile), reported as a chainage with
+/// the set of kinds that meet there (`CTypeOfChainage`).
+///
+/// The host derives from it and supplies the horizontal alignment, the profile and the station
+/// interval; the library never creates one. Both alignments are only read, and may be null.
+///
+/// Positions inside are **alongs**: metres along the horizontal alignment from its start, that is
+/// chainage minus the alignment's start chainage. Every stepping operation answers in chainage.
+/// The profile's own alongs count from its own start chainage; its key stations are moved onto
+/// the horizontal alongs by the difference of the two start chainages.
+///
+/// What will surprise you:
+/// - Stops within 0.0005 m of each other are one stop with the kinds of both, and a key station
+///   within 0.0005 m of a regular station takes the regular station's value.
+/// - The walk does not end at the ends of an open alignment: beyond the last element it goes on
+///   with regular stations, and the host compares the chainage with the alignment's end. Without
+///   regular stations a step answers false once no key station is left in that direction.
+/// - The grid of regular stations runs from the first along while the walk steps from key
+///   stations, and from the last regular stop otherwise.
+/// - On a closed loop regular stations fold into [0, L] (a station at L becomes 0) and the key
+///   stations on either side of the seam are found on the way.
+/// - A negative interval swaps the two directions; an interval of 0.0005 m or less means no
+///   regular stations.
+/// - `SetChainage` keeps the found kinds of the previous position; the next step searches again
+///   only while the key stations are marked dirty.
+/// - A step that rounding cannot move (an along of 1e300, say) answers false.
+class ZEMMATH_API CChainageIterator {
+public:
+    ZEMMATH_CLASS_ALLOCATION;
+
+    /// The half millimetre within which stops are one.
+    static constexpr double kEventTolerance = 0.0005;
+
+    CChainageIterator();
+    CChainageIterator(const CChainageIterator& other);
+    CChainageIterator& operator=(const CChainageIterator& other);
+    virtual ~CChainageIterator();
+
+    /// Advances one stop and forgets the chainage; false as the main step.
+    virtual bool GetNextChainage(bool forward);
+    /// The main step: the next stop in the direction given (swapped by a negative interval),
+    /// as a chainage in metres with its kinds. With `advance` false it only looks ahead and
+    /// leaves the position as it was. False, writing nothing, when the alignment cannot be
+    /// iterated or no stop is left; `kinds` may then hold scratch values.
+    virtual bool GetNextChainage(double& chainage, CTypeOfChainage& kinds, bool forward,
+                                 bool advance);
+    /// An operation of the host's own; the library never calls it.
+    virtual void HostOperation() = 0;
+    /// Called after `Restart`, `SetChainage`, `SetAlong` and every advancing step; does nothing
+    /// here.
+    virtual void OnPositionChanged();
+    /// Whether the direction changes by more than 1e-7 rad at the start of `element`, whose index
+    /// the caller has just stored as the horizontal element hint. False for the first element.
+    virtual bool IsAnglePointBefore(CHorzAlntBase* alignment, CHorzAlntElemBase* element);
+    /// Whether the last of at least three elements ends on the start of the first (within
+    /// 0.001 m) with a change of direction there of more than 1e-7 rad.
+    virtual bool IsClosingAnglePoint(CHorzAlntBase* alignment, CHorzAlntElemBase* element);
+    /// The host's horizontal alignment; may be null.
+    [[nodiscard]] virtual CHorzAlntBase* getHorzAlnt() const = 0;
+    /// The host's profile; may be null.
+    [[nodiscard]] virtual CVertAlntBase* getVertAlnt() const = 0;
+    /// The interval of regular stations in metres, read at every use. Its absolute value is the
+    /// spacing; a negative value swaps the directions; 0.0005 or less means no regular stations.
+    [[nodiscard]] virtual double getStationInterval() const = 0;
+
+    /// Configuration.
+    ///@{
+    void SetWantedTypes(const CTypeOfChainage& kinds) { wantedTypes = kinds; }
+    [[nodiscard]] const CTypeOfChainage& GetWantedTypes() const { return wantedTypes; }
+    /// Adds one wanted kind and returns the wanted set.
+    CTypeOfChainage SetType(std::uint8_t kind) {
+        wantedTypes.AddType(kind);
+        return wantedTypes;
+    }
+    /// Removes one wanted kind and returns the wanted set.
+    CTypeOfChainage ForgetType(std::uint8_t kind) {
+        wantedTypes.Remove(kind);
+        return wantedTypes;
+    }
+    /// `CTypeOfChainage::Includes` on the wanted set (10: all of 0 to 8; 11: none wanted).
+    [[nodiscard]] bool GetTypeEnabled(std::uint8_t kind) const {
+        return wantedTypes.Includes(kind);
+    }
+    /// The kinds of the current position.
+    [[nodiscard]] const CTypeOfChainage& GetFoundTypes() const { return foundTypes; }
+    /// With the option set and one of kinds 3 to 5 wanted, regular stations inside circular
+    /// arcs are skipped.
+    void SetOption(bool skipInsideArcs) { curvePoints = skipInsideArcs; }
+    [[nodiscard]] bool GetOption() const { return curvePoints; }
+    /// Slope measure for the key stations and the nearest-chainage query.
+    void SetSlopeMode(bool slope) { slopeMode = slope; }
+    [[nodiscard]] bool GetSlopeMode() const { return slopeMode; }
+    /// Sideways distance in metres for skipping regular stations beside angle points; 0 is off.
+    void SetPointTolerance(double tolerance) { pointTolerance = tolerance; }
+    /// Stores the slope excess of the recorded position, unless `excess` is NaN.
+    void SetUpperLimit(double excess);
+    /// 0.0005 m.
+    [[nodiscard]] static double GetEventTolerance() { return kEventTolerance; }
+    /// The directions before and after the joint last tested for an angle point.
+    [[nodiscard]] const CPlaneAngle& GetAngleBack() const { return angleBack; }
+    [[nodiscard]] const CPlaneAngle& GetAngleAhead() const { return angleAhead; }
+    ///@}
+
+    /// Predicates.
+    ///@{
+    /// A horizontal alignment with a length that is not zero within 1e-12.
+    [[nodiscard]] bool CanIterate() const;
+    /// `getStationInterval() < 0`.
+    [[nodiscard]] bool IsReversed() const;
+    /// Kind 0 wanted and |interval| > 0.0005.
+    [[nodiscard]] bool HasRegularStations() const;
+    /// One of kinds 1, 3, 4, 5 wanted and a horizontal alignment with elements.
+    [[nodiscard]] bool ShouldStopAtHorzPoints() const;
+    /// One of kinds 6, 7, 8 wanted and a profile with elements.
+    [[nodiscard]] bool ShouldStopAtProfilePoints() const;
+    /// The curve-points option set and one of kinds 3, 4, 5 wanted.
+    [[nodiscard]] bool ShouldStopAtCurvePoints() const;
+    /// The horizontal alignment's start chainage, else the profile's; without either a GUARD
+    /// line "(vert_ptr) is null." and NaN.
+    [[nodiscard]] double GetStartChainage() const;
+    ///@}
+
+    /// Position.
+    ///@{
+    /// Marks the key stations dirty, puts first and current along at 0, notifies.
+    void Restart();
+    /// The same without the notification.
+    void InitAlong();
+    /// Brings the kinds of the old position up to date, then, with a horizontal alignment, puts
+    /// first and current along at the along of `chainage` and notifies. Keeps the found kinds.
+    void SetChainage(double chainage);
+    /// Sets first and current along (metres), finds the kinds there and notifies.
+    void SetAlong(double first, double current);
+    /// Finds the kinds of the current position and returns both alongs; forgets the element
+    /// hints.
+    void GetFirstAndCurrentAlong(double& first, double& current);
+    /// The chainage of the current position. On a closed loop of length L the current along is
+    /// first folded into [0, L] in place. 0.0 without a horizontal alignment.
+    double GetFrontChainage();
+    ///@}
+
+    /// Stepping.
+    ///@{
+    /// The main step with `advance` set; `chainage` in metres.
+    bool GetNextChainage(double& chainage, bool forward);
+    /// The main step; `isKey` tells whether the stop is an element start (kind 1).
+    bool GetNextStationIsKey(double& chainage, bool& isKey, bool forward);
+    /// Adds one interval (forward) or subtracts one to `along`; false when the alignment cannot
+    /// be iterated.
+    bool GetNextStep(double& along, bool forward) const;
+    /// The next stop after the current along (as an along) with its kinds, without moving. False,
+    /// leaving both untouched, when there is none; on a closed loop with regular stations the
+    /// result lies in [0, L].
+    bool FindNextChainage(double& along, CTypeOfChainage& kinds);
+    /// The same before the current along.
+    bool FindPrevChainage(double& along, CTypeOfChainage& kinds);
+    /// The next regular station (as an along) more than 0.0005 m beyond `from` (the current along
+    /// unless `explicitFrom`). From a key station, or from an explicit position, it snaps to the
+    /// grid of the first along; from a regular station the grid runs on from it. The current
+    /// along without regular stations; NaN when rounding cannot move the station.
+    double GetNextRegularStation(bool forward, bool explicitFrom, double from);
+    /// Whether the regular station at `chainage`, moved the point tolerance sideways, comes
+    /// nearer than that tolerance less 0.0005 m to the element before or after its own.
+    bool IsCloseToAnglePoint(CHorzAlntBase* alignment, double chainage) const;
+    /// Whether `point` (North, East) lies nearer than the point tolerance less 0.0005 m beside
+    /// `element`; false when it does not project onto the element.
+    bool IsCloseToPoint(const C2DPoint& point, CHorzAlntElemBase* element) const;
+    ///@}
+
+    /// Key stations, in alongs of the horizontal alignment.
+    ///@{
+    /// With `force` marks the kinds of the current position dirty; while dirty, finds them.
+    /// True when something was found there.
+    bool InitKeyStations(bool force);
+    /// Key stations of both alignments for `lo` <= `hi`; the window keeps the best. GUARD lines
+    /// "(pHorzAlign) is null." and "(pVertAlign) is null." when a wanted alignment is missing.
+    bool FindKeyStations(double lo, double hi, CFlaggedChainage* window, bool forward);
+    /// Element starts (with angle points), arc midpoints and the end of the last element.
+    bool FindHorzKeyPoints(CHorzAlntBase* alignment, double lo, double hi, CFlaggedChainage* window,
+                           bool forward);
+    /// Vertical element starts, high and low points and the end; `lo`, `hi` and the window in
+    /// the profile's own alongs.
+    bool FindKeyPointsOfProfile(CVertAlntBase* profile, double lo, double hi,
+                                CFlaggedChainage* window, bool forward);
+    /// `FindKeyPointsOfProfile` with the window and range moved by `shift` (horizontal start
+    /// chainage less the profile's), the window moved back afterwards.
+    bool FindKeyPointsOfProfileShifted(CVertAlntBase* profile, double shift, double lo, double hi,
+                                       CFlaggedChainage* window, bool forward);
+    /// Stores the end direction of `before` and the start direction of `after`; true when they
+    /// differ by more than 1e-7 rad.
+    bool FindDirectionChange(CHorzAlntElemBase* before, CHorzAlntElemBase* after);
+    ///@}
+
+protected:
+    /// The position fields, for a host that steps on its own.
+    ///@{
+    [[nodiscard]] double getFirstAlong() const { return firstAlong; }
+    [[nodiscard]] double getCurrentAlong() const { return currentAlong; }
+    ///@}
+
+private:
+    struct SavedPosition;
+    [[nodiscard]] SavedPosition save() const;
+    void restore(const SavedPosition& saved);
+    /// The horizontal length, 0 without an alignment or a length.
+    [[nodiscard]] double horzLength() const;
+    [[nodiscard]] bool isClosedLoop() const;
+    /// The loop length of a closed loop with regular stations, else 0.
+    [[nodiscard]] double seamLength() const;
+    bool findAcrossSeam(double next, bool forward, double& along, CTypeOfChainage& kinds);
+    bool skipsDroppedStations(bool forward, CTypeOfChainage& kinds, double& candidate, bool& found);
+    [[nodiscard]] double skipArcs(double candidate, double step, bool forward) const;
+    bool examineHorzElement(CHorzAlntBase* alignment, std::uint32_t index, double ds, double de,
+                            CFlaggedChainage* window);
+    bool examineVertElement(CVertAlntBase* profile, std::uint32_t index, double ds, double de,
+                            CFlaggedChainage* window, bool forward);
+
+    bool keyStationsDirty = true;
+    bool curvePoints = false;
+    bool slopeMode = false;
+    double lastSlopeChainage = 0.0;
+    double lastHorzChainage = 0.0;
+    double slopeExcess = 0.0;
+    double stepRise = 0.0;
+    double firstAlong = 0.0;
+    double currentAlong = 0.0;
+    double pointTolerance = 0.0;
+    std::uint32_t horzHint = 0;
+    std::uint32_t vertHint = 0;
+    CPlaneAngle angleBack;
+    CPlaneAngle angleAhead;
+    CTypeOfChainage foundTypes;
+    CTypeOfChainage wantedTypes;
+};
+
+} // namespace zem_math
