@@ -1,3 +1,4 @@
+#include <zemmath/alignments/horizontal/straight_element.h>
 #include <zemmath/stationing/slope/chainage_conversion.h>
 #include <zemmath/stationing/slope/slope_stepping.h>
 
@@ -143,6 +144,44 @@ TEST(Math3DStnNextChainage, ThreePercentGradeThatRoundingUsedToStop) {
         }
         EXPECT_GT(horizontal, start + 560.0) << "past where it used to stick";
     }
+}
+
+/// A plan whose second element is missing, or has no length.
+class BrokenPlan : public CAlntH {
+public:
+    explicit BrokenPlan(bool withoutElement) : missing(withoutElement) {
+        setStartPoint(0.0, 0.0);
+        EXPECT_TRUE(appendLineToPoint({40.0, 0.0}, *this));
+        EXPECT_TRUE(appendLineToPoint({100.0, 0.0}, *this));
+    }
+    CHorzAlntElemBase* getElement(std::uint32_t index) const override {
+        if (index != 1) {
+            return CAlntH::getElement(index);
+        }
+        return missing ? nullptr : &lengthless;
+    }
+
+private:
+    class Lengthless : public CAlntHeSegment {
+    public:
+        bool getHLengthInM(double&) const override { return false; }
+    };
+    bool missing;
+    mutable Lengthless lengthless;
+};
+
+TEST(Math3DStnNextChainage, ABrokenPlanElementFailsWithNaN) {
+    const CAlntV profile = makeProfile(0.0, 10.0, {{100, 2}});
+    test::TraceCapture trace;
+    for (const bool missing : {true, false}) {
+        const BrokenPlan plan(missing);
+        // The candidate passes the key chainage, so the element starts are searched.
+        const Station s = next(plan, profile, true, 30.0, 0.0, 50.0, 55.0);
+        EXPECT_FALSE(s.found);
+        EXPECT_TRUE(std::isnan(s.horizontal) && std::isnan(s.slope));
+    }
+    EXPECT_TRUE(trace.contains("(horzElem) is null."));
+    EXPECT_TRUE(trace.contains("(horzElem->getHLengthInM(length)) should be true."));
 }
 
 // A profile with grades of 3 % and -2 %, a step of 4 m and a level end; slope distances from
