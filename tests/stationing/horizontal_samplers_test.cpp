@@ -1,10 +1,12 @@
 #include <zemmath/alignments/containers/horizontal_alignment.h>
+#include <zemmath/alignments/horizontal/horizontal_element.h>
 #include <zemmath/foundation/points/point_converter.h>
 #include <zemmath/stationing/sampling/alignment_2d_polyline.h>
 
 #include <gtest/gtest.h>
 
 #include "../support/placement.h"
+#include <cmath>
 #include <vector>
 
 namespace zem_math {
@@ -102,6 +104,19 @@ TEST(HorizontalSamplers, HiddenStraightsAreFlaggedByTheChordWalk) {
     for (std::int32_t i = 0; i < line.count(); ++i) {
         EXPECT_EQ(line.getVertex(i).flag, 0) << i;
     }
+}
+
+TEST(HorizontalSamplers, AWalkStoppedByAnElementThatCannotBeEnteredFails) {
+    CAlntH alignment = polygon(kPlacements[0], {{0, 0}, {10, 0}, {25, 0}, {40, 0}});
+    // An element without a start chainage is not valid: the walk cannot go on into it.
+    CAlntHe::castFrom(alignment.getElement(1))->setStartChainage(std::nan(""));
+    CAlignment2DPolyLine line;
+    EXPECT_FALSE(line.makeByChordTolerance(alignment, 0.01));
+    expectStations(line, {0});
+    EXPECT_FALSE(line.makeEvenlySpaced(alignment, 4.0));
+    expectStations(line, {0, 4, 8});
+    EXPECT_FALSE(line.makeByChordTolerance(alignment, false, 0.01, 1.0));
+    EXPECT_EQ(line.count(), 1) << "the samples taken before stay";
 }
 
 /// Moves every point by (1, 2) and refuses points north of `limit`.
