@@ -113,7 +113,8 @@ TEST(GeodesicDirect, RandomLinesAgreeWithAnExactSolution) {
             const double lat = random.uniform(-90.0, 90.0);
             const double lon = random.uniform(-180.0, 180.0);
             const double azimuth = random.uniform(-360.0, 360.0);
-            const double distance = random.sign() * random.uniform(1e-3, 1.0) * band.distance;
+            const double sense = random.sign();
+            const double distance = sense * random.uniform(1e-3, 1.0) * band.distance;
             worst = std::max(worst, endPointError(lat, lon, azimuth, distance));
         }
         EXPECT_LT(worst, band.tolerance) << "lines up to " << band.distance << " m";

@@ -129,8 +129,12 @@ TEST(TPairList, SplitAgainstAnotherListKeepsTheOrder) {
     TPairList a;
     TPairList b;
     for (int i = 0; i < 300; ++i) {
-        a.add(random.integer(-5, 5), random.integer(-5, 5));
-        b.add(random.integer(-5, 5), random.integer(-5, 5));
+        const int aFirst = random.integer(-5, 5);
+        const int aSecond = random.integer(-5, 5);
+        a.add(aFirst, aSecond);
+        const int bFirst = random.integer(-5, 5);
+        const int bSecond = random.integer(-5, 5);
+        b.add(bFirst, bSecond);
     }
     TPairList inB;
     TPairList notInB;

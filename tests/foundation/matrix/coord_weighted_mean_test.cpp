@@ -49,8 +49,10 @@ TEST(TCoordWeightedMean, InverseCovarianceWeightsAtGrid) {
     Eigen::Vector3d weighted = Eigen::Vector3d::Zero();
     const Eigen::Vector3d origin(5400000.0, 500000.0, 100.0);
     for (int i = 0; i < 6; ++i) {
-        const Eigen::Vector3d offset(random.uniform(-0.05, 0.05), random.uniform(-0.05, 0.05),
-                                     random.uniform(-0.05, 0.05));
+        Eigen::Vector3d offset;
+        for (int k = 0; k < 3; ++k) {
+            offset(k) = random.uniform(-0.05, 0.05);
+        }
         const Eigen::Matrix3d Q = test::randomOrthogonal(random, 3);
         Eigen::Vector3d sigmas2;
         for (int k = 0; k < 3; ++k) {

@@ -35,7 +35,8 @@ KnownArc drawArc(Random& random, const C2DPoint& centre) {
     KnownArc arc{};
     arc.centre = centre;
     arc.radius = std::pow(10.0, random.uniform(0.0, std::log10(5000.0)));
-    arc.turned = random.sign() * random.uniform(10.0, 350.0) * kRadiansPerDegree;
+    const double sense = random.sign();
+    arc.turned = sense * random.uniform(10.0, 350.0) * kRadiansPerDegree;
     const Precise startDirection = random.uniform(-kPi, kPi);
     const Precise turned = arc.turned;
     const Precise fraction = random.uniform(0.2, 0.8);
@@ -71,8 +72,9 @@ TEST(ArcByCentre, ThreePointsGiveTheKnownCircleInBothSenses) {
     for (const auto& place : places) {
         SCOPED_TRACE(place.name);
         for (int i = 0; i < 400; ++i) {
-            const C2DPoint centre(place.origin.x + random.uniform(-500.0, 500.0),
-                                  place.origin.y + random.uniform(-500.0, 500.0));
+            const double north = place.origin.x + random.uniform(-500.0, 500.0);
+            const double east = place.origin.y + random.uniform(-500.0, 500.0);
+            const C2DPoint centre(north, east);
             const KnownArc known = drawArc(random, centre);
             SCOPED_TRACE(testing::Message() << "radius " << known.radius << ", turned "
                                             << known.turned * kDegreesPerRadian);

@@ -56,8 +56,9 @@ TEST(LineEquation, PassesThroughItsOwnPointsAtGrid) {
 
     Random random(17);
     for (int i = 0; i < 200; ++i) {
-        const C2DPoint from(test::kGridNorth + random.uniform(-1000.0, 1000.0),
-                            test::kGridEast + random.uniform(-1000.0, 1000.0));
+        const double north = test::kGridNorth + random.uniform(-1000.0, 1000.0);
+        const double east = test::kGridEast + random.uniform(-1000.0, 1000.0);
+        const C2DPoint from(north, east);
         const TAngle direction(random.uniform(-kPi, kPi));
         const double length = std::pow(10.0, random.uniform(-2.0, 2.0));
         const C2DPoint to = direction.getPolarPoint(length, from);
@@ -72,10 +73,12 @@ TEST(LineEquation, PassesThroughItsOwnPointsAtGrid) {
 TEST(LineEquation, CrossesChordsAtGridAsExactArithmeticDoes) {
     Random random(19);
     for (int i = 0; i < 500; ++i) {
-        const C2DPoint crossing(test::kGridNorth + random.uniform(-500.0, 500.0),
-                                test::kGridEast + random.uniform(-500.0, 500.0));
+        const double north = test::kGridNorth + random.uniform(-500.0, 500.0);
+        const double east = test::kGridEast + random.uniform(-500.0, 500.0);
+        const C2DPoint crossing(north, east);
         const TAngle first(random.uniform(-kPi, kPi));
-        const TAngle second = first + TAngle(random.sign() * random.uniform(kPi / 6, 5 * kPi / 6));
+        const double sense = random.sign();
+        const TAngle second = first + TAngle(sense * random.uniform(kPi / 6, 5 * kPi / 6));
         const double length1 = std::pow(10.0, random.uniform(-2.0, 2.0));
         const double length2 = std::pow(10.0, random.uniform(-2.0, 2.0));
         const C2DPoint a0 = first.getPolarPoint(random.uniform(-2.0, 1.0) * length1, crossing);
@@ -96,10 +99,12 @@ TEST(LineEquation, CrossesChordsAtGridAsExactArithmeticDoes) {
 TEST(LineEquation, CrossesPointAndAngleLinesAtGrid) {
     Random random(23);
     for (int i = 0; i < 500; ++i) {
-        const C2DPoint p0(test::kGridNorth + random.uniform(-500.0, 500.0),
-                          test::kGridEast + random.uniform(-500.0, 500.0));
+        const double north = test::kGridNorth + random.uniform(-500.0, 500.0);
+        const double east = test::kGridEast + random.uniform(-500.0, 500.0);
+        const C2DPoint p0(north, east);
         const TAngle first(random.uniform(-kPi, kPi));
-        const TAngle second = first + TAngle(random.sign() * random.uniform(kPi / 6, 5 * kPi / 6));
+        const double sense = random.sign();
+        const TAngle second = first + TAngle(sense * random.uniform(kPi / 6, 5 * kPi / 6));
         const C2DPoint crossing = first.getPolarPoint(100.0, p0);
         const C2DPoint p1 = second.getPolarPoint(-100.0, crossing);
 

@@ -279,11 +279,15 @@ TEST(DirectionVector3, ReducedEndLiesOnTheGeodesic) {
     const GeographicLib::Geodesic& exact = GeographicLib::Geodesic::WGS84();
     Random random(37);
     for (int i = 0; i < 200; ++i) {
-        const TCoord3 start(random.uniform(-80.0, 80.0), random.uniform(-180.0, 180.0),
-                            random.uniform(-100.0, 3000.0));
+        const double startLatitude = random.uniform(-80.0, 80.0);
+        const double startLongitude = random.uniform(-180.0, 180.0);
+        const double startHeight = random.uniform(-100.0, 3000.0);
+        const TCoord3 start(startLatitude, startLongitude, startHeight);
+        const double hz = random.uniform(0.0, 360.0);
+        const double v = random.uniform(-30.0, 30.0);
+        const double distance = random.uniform(1.0, 5000.0);
         CDirectionVector3 vector;
-        vector.setPolar(random.uniform(0.0, 360.0), random.uniform(-30.0, 30.0),
-                        random.uniform(1.0, 5000.0));
+        vector.setPolar(hz, v, distance);
         TCoord3 end(0u);
         vector.getReducedEndPoint(start, end);
         const double ground = std::hypot(vector.X(), vector.Y()) / (1.0 + start.z / 6371000.0);

@@ -19,8 +19,10 @@ TEST(NearestNumber, StepsToTheNeighbouringDouble) {
     EXPECT_EQ(NearestNumber(0.0, 1.0), 0x1p-53);
     Random random(11);
     for (int i = 0; i < 1000; ++i) {
-        const double x =
-            random.sign() * std::ldexp(random.uniform(1.0, 2.0), random.integer(-60, 60));
+        const double sign = random.sign();
+        const double mantissa = random.uniform(1.0, 2.0);
+        const int exponent = random.integer(-60, 60);
+        const double x = sign * std::ldexp(mantissa, exponent);
         const double infinity = std::numeric_limits<double>::infinity();
         EXPECT_EQ(NearestNumber(x, 0.0), std::nextafter(x, infinity)) << x;
         EXPECT_EQ(NearestNumber(x, -0.5), std::nextafter(x, -infinity)) << x;

@@ -97,7 +97,8 @@ TEST(NumberText, FormattedNumbersReadBackWithinHalfTheLastUnit) {
     for (const wchar_t* separator : {L".", L","}) {
         for (int i = 0; i < 2000; ++i) {
             const int decimals = random.integer(0, 6);
-            const double value = random.sign() * random.uniform(0.0, 1e6);
+            const double sign = random.sign();
+            const double value = sign * random.uniform(0.0, 1e6);
             const String text = DoubleToText(value, decimals, separator, random.integer(0, 1));
             double read = 0.0;
             ASSERT_TRUE(StringToDouble(text, &read)) << text.toUtf8();

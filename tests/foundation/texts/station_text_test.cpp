@@ -84,7 +84,8 @@ TEST(StationText, StationTextsReadBackWithinHalfACentimetre) {
     for (const double stationLength : {100.0, 1000.0, 20.0}) {
         for (int i = 0; i < 3000; ++i) {
             // Half of the chainages sit within a millimetre of a station.
-            double chainage = random.sign() * random.uniform(0.0, 1e5);
+            const double sign = random.sign();
+            double chainage = sign * random.uniform(0.0, 1e5);
             if (i % 2 == 0) {
                 chainage = std::round(chainage / stationLength) * stationLength +
                            random.uniform(-0.001, 0.001);
