@@ -108,6 +108,8 @@ TEST(Math3DStnPosition, HeightBeforeAndBeyondTheSlopeEnds) {
     EXPECT_TRUE(outside && before && !after);
     EXPECT_EQ(start, 1000.0);
     EXPECT_EQ(startHeight, 50.0);
+    EXPECT_FALSE(Math3DStn::GetLevel3DOutside(&profile, std::nan(""), start, startHeight, height,
+                                              outside, before, after));
 }
 
 TEST(Math3DStnPosition, ExcessAtAHorizontalDistanceWithoutSteps) {

@@ -64,6 +64,13 @@ TEST(Math3DStnNextChainage, PreconditionsGiveNaN) {
     EXPECT_TRUE(std::isnan(s.horizontal));
     EXPECT_TRUE(trace.contains(
         "(isEqual(prevHorzChainage, nextHorzChainage, EPSILON_MM)) should be false."));
+    for (const double previous : {std::nan(""), HUGE_VAL}) {
+        s = next(plan, profile, true, 10.0, 0.0, previous, 100.0);
+        EXPECT_FALSE(s.found) << previous;
+        EXPECT_TRUE(std::isnan(s.horizontal) && std::isnan(s.slope)) << previous;
+    }
+    s = next(plan, profile, true, 10.0, std::nan(""), 0.0, 100.0);
+    EXPECT_FALSE(s.found) << "a NaN origin";
 }
 
 TEST(Math3DStnNextChainage, KeyChainagesAndElementStarts) {

@@ -90,6 +90,8 @@ TEST(Math3DStnVerticalStation, ElementOnALeadingRunOfSteps) {
     EXPECT_EQ(excess, 0.0);
     EXPECT_FALSE(Math3DStn::GetVertElementAt3D(&profile, 20.0, excess, onStep, index, rising))
         << "beyond the run, on the grade";
+    EXPECT_FALSE(
+        Math3DStn::GetVertElementAt3D(&profile, std::nan(""), excess, onStep, index, rising));
 }
 
 struct EndStation {

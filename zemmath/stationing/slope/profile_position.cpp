@@ -153,6 +153,9 @@ bool GetLevel3DOutside(const CVertAlntBase* pVert, double slopeChainage, double&
         startHeight = 0.0;
     }
     height = startHeight;
+    if (std::isnan(slopeChainage)) {
+        return false;
+    }
     if (isLessOrEqual(slopeChainage, startChainage)) {
         if (isLess(slopeChainage, startChainage)) {
             outside = before = true;

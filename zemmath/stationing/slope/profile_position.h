@@ -29,8 +29,8 @@ ZEMMATH_API bool GetLength3D(const CVertAlntBase* pVert, double x, double& exces
 
 /// The height at a slope chainage before the profile start or beyond its slope end, along the
 /// first or last element's slope. Writes the profile's start chainage and start height (0 when
-/// unset). False inside the profile (height the start height), and with height NaN when the
-/// slope length or end height cannot be had.
+/// unset). False inside the profile and for a NaN slope chainage (height the start height), and
+/// with height NaN when the slope length or end height cannot be had.
 ZEMMATH_API bool GetLevel3DOutside(const CVertAlntBase* pVert, double slopeChainage,
                                    double& startChainage, double& startHeight, double& height,
                                    bool& outside, bool& before, bool& after);

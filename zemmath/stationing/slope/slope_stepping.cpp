@@ -96,6 +96,10 @@ bool GetNextChainage(double& horzResult, double& slopeResult, bool forward, doub
     const double pS = ScanElements(prevHorzChainage, true, pVert);
     const double nS = ScanElements(nextHorzChainage, true, pVert);
     const double cS = oS + nextGridIndex(pS, oS, interval, forward) * interval;
+    if (!std::isfinite(cS) || std::isnan(nS)) {
+        // A NaN or infinite position has no next station.
+        return false;
+    }
     if (isEqual(cS, nS, EPSILON_MM)) {
         horzResult = nextHorzChainage;
         slopeResult = nS;

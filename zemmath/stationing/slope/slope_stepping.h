@@ -24,7 +24,7 @@ namespace Math3DStn {
 /// is when no element start lies between. False: the key chainage is the next station (both
 /// results set to it); or a precondition failed, with results NaN and a trace line: an interval
 /// not above 1 mm, previous and next within 1 mm, a missing horizontal element or one without a
-/// length.
+/// length; and, without a trace line, a position that is NaN or infinite.
 ZEMMATH_API bool GetNextChainage(double& horzResult, double& slopeResult, bool forward,
                                  double interval, const CHorzAlntBase* pHorz,
                                  const CVertAlntBase* pVert, double origin, double prevHorzChainage,

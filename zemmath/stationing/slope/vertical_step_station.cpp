@@ -14,7 +14,7 @@ namespace Math3DStn {
 bool GetVertElementAt3D(const CVertAlntBase* pVert, double d, double& excess, double& onStep,
                         std::uint32_t& index, bool& rising) {
     std::uint32_t count = 0;
-    if (!GetNumberOfElements(pVert, count)) {
+    if (std::isnan(d) || !GetNumberOfElements(pVert, count)) {
         return false;
     }
     excess = 0.0;

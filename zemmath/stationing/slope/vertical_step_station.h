@@ -23,8 +23,8 @@ namespace Math3DStn {
 /// `index` the holding step (the first or last measured element outside the run), `rising` the
 /// direction of the last step walked, `excess` 0. It answers for purely vertical profiles, and
 /// for `d` up to the top of a run of steps that starts the profile; on other profiles, and
-/// beyond such a run, it answers false. False also when the count fails or no element is
-/// measured (trace line).
+/// beyond such a run, it answers false. False also for a NaN `d` and when the count fails or no
+/// element is measured (trace line).
 ZEMMATH_API bool GetVertElementAt3D(const CVertAlntBase* pVert, double d, double& excess,
                                     double& onStep, std::uint32_t& index, bool& rising);
 
