@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/placement.h"
 #include <cmath>
 #include <vector>
 
@@ -42,12 +43,15 @@ inline CAlntV makeProfile(double startChainage, double startHeight,
     return profile;
 }
 
-/// A straight plan alignment of `length` metres from (0, 0) along North, from `startChainage`.
-inline CAlntH makeStraight(double startChainage, double length) {
+/// A straight plan alignment of `length` metres from (0, 0) along North, from `startChainage`,
+/// put on the map by `placement`.
+inline CAlntH makeStraight(double startChainage, double length,
+                           const Placement& placement = kPlacements[0]) {
     CAlntH alignment;
-    alignment.setStartPoint(0.0, 0.0);
+    const auto start = placement.at<C2DPoint>(0.0, 0.0);
+    alignment.setStartPoint(start.x, start.y);
     alignment.setStartChainage(startChainage);
-    EXPECT_TRUE(appendLineToPoint({length, 0.0}, alignment));
+    EXPECT_TRUE(appendLineToPoint(placement.at<C2DPoint>(length, 0.0), alignment));
     return alignment;
 }
 

@@ -46,6 +46,14 @@ TEST(Math3DStnVerticalStation, PointsOnAShaft) {
         {15.0, 5.0, 0, false}, {25.0, 15.0, 1, false}, {35.0, 25.0, 1, true},
         {5.0, -5.0, 0, true},  {30.0, 20.0, 1, false},
     };
+    for (const test::Placement& placement : test::kPlacements) {
+        SCOPED_TRACE(placement.name);
+        const CAlntH placed = test::makeStraight(0.0, 1000.0, placement);
+        const auto point = placement.at<C2DPoint>(503.0, 4.0);
+        const VerticalStation s = stationOf(shaft, placed, point.x, point.y, 20.0);
+        ASSERT_TRUE(s.found);
+        EXPECT_NEAR(s.offset, 5.0, 1e-8);
+    }
     for (const Case& c : cases) {
         const VerticalStation s = stationOf(shaft, plan, 503.0, 4.0, c.elevation);
         ASSERT_TRUE(s.found) << c.elevation;
@@ -106,12 +114,12 @@ struct EndStation {
     std::uint32_t index = 1;
 };
 
-EndStation endStationOf(const CAlntV& profile, const CAlntH& plan, double north, double elevation,
-                        double entryChainage) {
+EndStation endStationOf(const CAlntV& profile, const CAlntH& plan, const C2DPoint& point,
+                        double elevation, double entryChainage) {
     EndStation s;
     s.chainage = entryChainage;
     bool flag = true;
-    s.found = Math3DStn::GetStationAtPoint(&profile, &plan, north, 0.0, elevation, s.excess,
+    s.found = Math3DStn::GetStationAtPoint(&profile, &plan, point.x, point.y, elevation, s.excess,
                                            s.onSteps, s.atStart, s.chainage, s.offset,
                                            s.elevationOut, s.beyond, s.index, flag);
     return s;
@@ -132,7 +140,7 @@ TEST(Math3DStnStationAtPoint, OnTheStepsAtTheStart) {
         {106.0, 4.0, 104.0, false, 0},
     };
     for (const Case& c : cases) {
-        const EndStation s = endStationOf(profile, plan, 1.0, c.elevation, 100.0);
+        const EndStation s = endStationOf(profile, plan, {1.0, 0.0}, c.elevation, 100.0);
         ASSERT_TRUE(s.found) << c.elevation;
         EXPECT_TRUE(s.atStart);
         EXPECT_NEAR(s.excess, c.excess, 1e-12) << c.elevation;
@@ -143,10 +151,10 @@ TEST(Math3DStnStationAtPoint, OnTheStepsAtTheStart) {
         EXPECT_EQ(s.chainage, 100.0);
         EXPECT_NEAR(s.offset, 1.0, 1e-9);
     }
-    EXPECT_FALSE(endStationOf(profile, plan, 1.0, 102.0, 150.0).found)
+    EXPECT_FALSE(endStationOf(profile, plan, {1.0, 0.0}, 102.0, 150.0).found)
         << "an entry chainage at neither end";
     const CAlntV grades = makeProfile(100.0, 100.0, {{50, 1}, {50, 1}, {50, -1}});
-    EXPECT_FALSE(endStationOf(grades, plan, 1.0, 102.0, 100.0).found) << "no steps";
+    EXPECT_FALSE(endStationOf(grades, plan, {1.0, 0.0}, 102.0, 100.0).found) << "no steps";
     test::TraceCapture trace;
     EndStation s;
     bool flag = false;
@@ -159,22 +167,32 @@ TEST(Math3DStnStationAtPoint, OnTheStepsAtTheStart) {
 TEST(Math3DStnStationAtPoint, StepsAtBothEndsTakeTheNearerEnd) {
     // Steps of 4 m up at 0 and 3 m up at 100.
     const CAlntV profile = makeProfile(0.0, 10.0, {{0, 4}, {50, 1}, {50, -1}, {0, 3}});
-    const CAlntH plan = test::makeStraight(0.0, 100.0);
     const double slope = 4.0 + 2.0 * std::sqrt(2501.0) + 3.0;
-    const EndStation s = endStationOf(profile, plan, 98.0, 15.0, 0.0);
-    ASSERT_TRUE(s.found);
-    EXPECT_FALSE(s.atStart);
-    EXPECT_NEAR(s.chainage, 100.0, 1e-12);
-    EXPECT_NEAR(s.offset, 2.0, 1e-9);
-    // The point stands 1 m up the 3 m end step, 2 m below its top at 17.
-    EXPECT_NEAR(s.excess, slope - 100.0 - 2.0, 1e-9);
-    EXPECT_NEAR(s.onSteps, 1.0, 1e-12);
-    EXPECT_EQ(s.index, 3U);
-    EXPECT_FALSE(s.beyond);
-    const EndStation top = endStationOf(profile, plan, 98.0, 20.0, 0.0);
-    ASSERT_TRUE(top.found);
-    EXPECT_TRUE(top.beyond);
-    EXPECT_NEAR(top.excess, slope - 100.0 + 3.0, 1e-9);
+    for (const test::Placement& placement : test::kPlacements) {
+        SCOPED_TRACE(placement.name);
+        const CAlntH plan = test::makeStraight(0.0, 100.0, placement);
+        const auto point = placement.at<C2DPoint>(98.0, 0.0);
+        EndStation s = endStationOf(profile, plan, point, 15.0, 0.0);
+        ASSERT_TRUE(s.found);
+        EXPECT_FALSE(s.atStart);
+        EXPECT_NEAR(s.chainage, 100.0, 1e-9);
+        EXPECT_NEAR(s.offset, 2.0, 1e-8);
+        // The point stands 1 m up the 3 m end step, 2 m below its top at 17.
+        EXPECT_NEAR(s.excess, slope - 100.0 - 2.0, 1e-9);
+        EXPECT_NEAR(s.onSteps, 1.0, 1e-12);
+        EXPECT_EQ(s.index, 3U);
+        EXPECT_FALSE(s.beyond);
+        s = endStationOf(profile, plan, point, 20.0, 0.0);
+        ASSERT_TRUE(s.found);
+        EXPECT_TRUE(s.beyond);
+        EXPECT_NEAR(s.excess, slope - 100.0 + 3.0, 1e-9);
+        // Nearer the start point the start steps hold it.
+        s = endStationOf(profile, plan, placement.at<C2DPoint>(1.5, 0.0), 12.0, 0.0);
+        ASSERT_TRUE(s.found);
+        EXPECT_TRUE(s.atStart);
+        EXPECT_NEAR(s.offset, 1.5, 1e-8);
+        EXPECT_NEAR(s.onSteps, 2.0, 1e-12);
+    }
 }
 
 } // namespace
