@@ -84,10 +84,12 @@ TEST(CurveSolutions, CircleThroughThreePointsAtGrid) {
     test::Random random(123);
     for (int trial = 0; trial < 600; ++trial) {
         const double radius = std::exp(random.uniform(0.0, std::log(5000.0)));
-        const C2DPoint centre(test::kGridNorth + random.uniform(-1000.0, 1000.0),
-                              test::kGridEast + random.uniform(-1000.0, 1000.0));
+        const double north = test::kGridNorth + random.uniform(-1000.0, 1000.0);
+        const double east = test::kGridEast + random.uniform(-1000.0, 1000.0);
+        const C2DPoint centre(north, east);
         const double start = random.uniform(0.0, kTwoPi);
-        const double step = random.uniform(0.1, 2.0) * random.sign();
+        const double stepSize = random.uniform(0.1, 2.0);
+        const double step = stepSize * random.sign();
         std::array<TCoord3, 3> on;
         for (int i = 0; i < 3; ++i) {
             const double azimuth = start + i * step;

@@ -44,15 +44,23 @@ double distanceTo(const TCoord3& p, const ExactPoint& e) {
     return static_cast<double>(hypot(Exact(p.x) - e.x, Exact(p.y) - e.y));
 }
 
+/// The placed point of a figure point drawn in [-half, half) north, then east; further
+/// arguments pass on to the point's constructor.
+template <class Point, class... More>
+Point drawPlaced(test::Random& random, const test::Placement& placement, double half,
+                 More... more) {
+    const double north = random.uniform(-half, half);
+    const double east = random.uniform(-half, half);
+    return placement.at<Point>(north, east, more...);
+}
+
 TEST(LineCircleIntersections, TwoLinesCrossExactlyEnough) {
     test::Random random(107);
     for (const test::Placement& placement : test::kPlacements) {
         SCOPED_TRACE(placement.name);
         for (int trial = 0; trial < 300; ++trial) {
-            const auto p1 = placement.at<TCoord3>(random.uniform(-500.0, 500.0),
-                                                  random.uniform(-500.0, 500.0), 4.0);
-            const auto p2 =
-                placement.at<TCoord3>(random.uniform(-500.0, 500.0), random.uniform(-500.0, 500.0));
+            const auto p1 = drawPlaced<TCoord3>(random, placement, 500.0, 4.0);
+            const auto p2 = drawPlaced<TCoord3>(random, placement, 500.0);
             const double azimuth1 = random.uniform(0.0, kTwoPi);
             const double angle = random.uniform(0.1, kPi - 0.1);
             const double azimuth2 = azimuth1 + angle;
@@ -134,8 +142,7 @@ TEST(LineCircleIntersections, LineAndCircleMatchExactArithmetic) {
         SCOPED_TRACE(placement.name);
         for (int trial = 0; trial < 300; ++trial) {
             const double radius = std::exp(random.uniform(0.0, std::log(3000.0)));
-            const auto centre =
-                placement.at<TCoord3>(random.uniform(-300.0, 300.0), random.uniform(-300.0, 300.0));
+            const auto centre = drawPlaced<TCoord3>(random, placement, 300.0);
             const double azimuth = random.uniform(0.0, kTwoPi);
             // The line crosses at 0.1 radians or more: its offset is below R cos 0.1.
             const double offset = radius * std::cos(0.1) * random.uniform(-1.0, 1.0);
@@ -171,8 +178,9 @@ TEST(LineCircleIntersections, TangentLinesAreNeverMissedAtGrid) {
     for (const double radius : {100.0, 3000.0, 10000.0}) {
         SCOPED_TRACE(radius);
         for (int trial = 0; trial < 400; ++trial) {
-            const C2DPoint touch(test::kGridNorth + random.uniform(-1000.0, 1000.0),
-                                 test::kGridEast + random.uniform(-1000.0, 1000.0));
+            const double north = test::kGridNorth + random.uniform(-1000.0, 1000.0);
+            const double east = test::kGridEast + random.uniform(-1000.0, 1000.0);
+            const C2DPoint touch(north, east);
             const double azimuth = random.uniform(0.0, kTwoPi);
             const double side = random.sign();
             const TCoord3 centre(touch.x - side * radius * std::sin(azimuth),
@@ -241,8 +249,7 @@ TEST(LineCircleIntersections, CompoundCurvesTouchInOnePoint) {
         SCOPED_TRACE(placement.name);
         for (int trial = 0; trial < 300; ++trial) {
             // Two arcs that share a point and its tangent: compound or reverse.
-            const auto touch = placement.at<C2DPoint>(random.uniform(-500.0, 500.0),
-                                                      random.uniform(-500.0, 500.0));
+            const auto touch = drawPlaced<C2DPoint>(random, placement, 500.0);
             const double normal = random.uniform(0.0, kTwoPi);
             const C2DPoint unit(std::cos(normal), std::sin(normal));
             const double r1 = std::exp(random.uniform(std::log(100.0), std::log(10000.0)));
@@ -270,8 +277,7 @@ TEST(LineCircleIntersections, TwoCirclesMatchExactArithmetic) {
         for (int trial = 0; trial < 300; ++trial) {
             const double r1 = std::exp(random.uniform(0.0, std::log(3000.0)));
             const double r2 = std::exp(random.uniform(0.0, std::log(3000.0)));
-            const auto c1 =
-                placement.at<TCoord3>(random.uniform(-300.0, 300.0), random.uniform(-300.0, 300.0));
+            const auto c1 = drawPlaced<TCoord3>(random, placement, 300.0);
             // The angle at the crossing between the radii is at least 0.1 radians.
             const double gamma = random.uniform(0.1, kPi - 0.1);
             const double d = std::sqrt(r1 * r1 + r2 * r2 - 2.0 * r1 * r2 * std::cos(gamma));
@@ -305,10 +311,8 @@ TEST(LineCircleIntersections, PerpendicularDistanceMatchesExactArithmetic) {
     for (const test::Placement& placement : test::kPlacements) {
         SCOPED_TRACE(placement.name);
         for (int trial = 0; trial < 300; ++trial) {
-            const auto q =
-                placement.at<TCoord3>(random.uniform(-500.0, 500.0), random.uniform(-500.0, 500.0));
-            const auto p =
-                placement.at<TCoord3>(random.uniform(-500.0, 500.0), random.uniform(-500.0, 500.0));
+            const auto q = drawPlaced<TCoord3>(random, placement, 500.0);
+            const auto p = drawPlaced<TCoord3>(random, placement, 500.0);
             const double azimuth = random.uniform(0.0, kTwoPi);
             double distance = -1.0;
             ASSERT_TRUE(calcIntersectionLineArcAtDirection(p, q, azimuth, distance));

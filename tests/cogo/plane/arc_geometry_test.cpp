@@ -86,8 +86,9 @@ TEST(ArcGeometry, PointAndTangentAtAnArcLengthFarFromTheOrigin) {
         for (int trial = 0; trial < 200; ++trial) {
             const bool counterClockwise = trial % 2 == 1;
             const double radius = random.uniform(5.0, 3000.0);
-            const auto centre = placement.at<C2DPoint>(random.uniform(-500.0, 500.0),
-                                                       random.uniform(-500.0, 500.0));
+            const double north = random.uniform(-500.0, 500.0);
+            const double east = random.uniform(-500.0, 500.0);
+            const auto centre = placement.at<C2DPoint>(north, east);
             const double startAzimuth = (trial % 4) * kHalfPi + random.uniform(0.0, kHalfPi);
             const C2DPoint start = pointAlong(centre, radius, startAzimuth, 0.0, false);
             // Sweeps below and above a half turn, and beyond the arc.

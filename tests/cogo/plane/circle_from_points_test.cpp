@@ -39,8 +39,9 @@ TEST(CircleFromPoints, CentreOfThreePointsMatchesTheExactCircumcentre) {
     test::Random random(103);
     for (int trial = 0; trial < 600; ++trial) {
         const double radius = std::exp(random.uniform(0.0, std::log(5000.0)));
-        const C2DPoint centre(test::kGridNorth + random.uniform(-1000.0, 1000.0),
-                              test::kGridEast + random.uniform(-1000.0, 1000.0));
+        const double north = test::kGridNorth + random.uniform(-1000.0, 1000.0);
+        const double east = test::kGridEast + random.uniform(-1000.0, 1000.0);
+        const C2DPoint centre(north, east);
         const double start = random.uniform(0.0, kTwoPi);
         const double step = random.uniform(0.1, 2.0);
         std::array<C2DPoint, 3> points;
@@ -78,9 +79,12 @@ TEST(CircleFromPoints, CollinearPointsHaveNoCentre) {
     test::Random random(104);
     for (int trial = 0; trial < 200; ++trial) {
         // Millimetre coordinates on one grid line, which rounding bends by an ulp.
-        const C2DPoint start(test::kGridNorth + random.integer(0, 100000) * 0.001,
-                             test::kGridEast + random.integer(0, 100000) * 0.001);
-        const C2DPoint step(random.integer(-500, 500) * 0.001, random.integer(1, 500) * 0.001);
+        const double startNorth = test::kGridNorth + random.integer(0, 100000) * 0.001;
+        const double startEast = test::kGridEast + random.integer(0, 100000) * 0.001;
+        const C2DPoint start(startNorth, startEast);
+        const double stepNorth = random.integer(-500, 500) * 0.001;
+        const double stepEast = random.integer(1, 500) * 0.001;
+        const C2DPoint step(stepNorth, stepEast);
         EXPECT_FALSE(GetCentreFrom3Points(start, start + step * 3.0, start + step * 7.0, circle));
     }
     EXPECT_EQ(circle.radius, 3.0);

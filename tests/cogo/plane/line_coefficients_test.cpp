@@ -23,7 +23,8 @@ TEST(LineCoefficients, LineMeetsItsOwnPointsAtGridCoordinates) {
         for (int trial = 0; trial < 300; ++trial) {
             const double x1 = test::kGridNorth + random.uniform(-1000.0, 1000.0);
             const double y1 = test::kGridEast + random.uniform(-1000.0, 1000.0);
-            const double azimuth = random.uniform(0.3, 1.2) * random.sign();
+            const double angle = random.uniform(0.3, 1.2);
+            const double azimuth = angle * random.sign();
             const double x2 = x1 + spacing * std::cos(azimuth);
             const double y2 = y1 + spacing * std::sin(azimuth);
             TLineCoefficients line;

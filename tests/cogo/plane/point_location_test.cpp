@@ -82,8 +82,9 @@ TEST(PointLocation, PointOnAStraightSegment) {
 TEST(PointLocation, ComputedPointsLieOnShortSegmentsAtGrid) {
     test::Random random(106);
     for (int trial = 0; trial < 500; ++trial) {
-        const TCoord3 a(test::kGridNorth + random.uniform(-1000.0, 1000.0),
-                        test::kGridEast + random.uniform(-1000.0, 1000.0));
+        const double north = test::kGridNorth + random.uniform(-1000.0, 1000.0);
+        const double east = test::kGridEast + random.uniform(-1000.0, 1000.0);
+        const TCoord3 a(north, east);
         const double azimuth = random.uniform(0.0, kTwoPi);
         const double length = random.uniform(0.1, 50.0);
         const TCoord3 b(a.x + length * std::cos(azimuth), a.y + length * std::sin(azimuth));

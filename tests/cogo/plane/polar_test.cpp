@@ -26,8 +26,9 @@ TEST(PolarPoint, InverseRecoversAzimuthAndDistanceEverywhere) {
     for (const test::Placement& placement : test::kPlacements) {
         SCOPED_TRACE(placement.name);
         for (int trial = 0; trial < 200; ++trial) {
-            const C2DPoint from = placement.at<C2DPoint>(random.uniform(-500.0, 500.0),
-                                                         random.uniform(-500.0, 500.0));
+            const double fromNorth = random.uniform(-500.0, 500.0);
+            const double fromEast = random.uniform(-500.0, 500.0);
+            const C2DPoint from = placement.at<C2DPoint>(fromNorth, fromEast);
             const double azimuth = random.uniform(0.0, kTwoPi);
             const double distance = random.uniform(0.1, 1000.0);
             double east = 0.0;

@@ -114,9 +114,14 @@ TEST(BestFitPlane, PointsOnALineSpanNoPlane) {
     // With the first two points equal the line test passes them, but the scatter is flat.
     test::Random random(116);
     for (int trial = 0; trial < 100; ++trial) {
-        const V start(test::kGridNorth + random.uniform(-100, 100),
-                      test::kGridEast + random.uniform(-100, 100), random.uniform(0, 100));
-        const V step(random.uniform(-1, 1), random.uniform(-1, 1), random.uniform(-1, 1));
+        const double startNorth = test::kGridNorth + random.uniform(-100, 100);
+        const double startEast = test::kGridEast + random.uniform(-100, 100);
+        const double startHeight = random.uniform(0, 100);
+        const V start(startNorth, startEast, startHeight);
+        const double stepNorth = random.uniform(-1, 1);
+        const double stepEast = random.uniform(-1, 1);
+        const double stepHeight = random.uniform(-1, 1);
+        const V step(stepNorth, stepEast, stepHeight);
         EXPECT_FALSE(
             fit({start, start, start + step, start + step * 2.0, start + step * 5.0}, 0.0, false)
                 .ok)

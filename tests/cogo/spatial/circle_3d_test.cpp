@@ -33,9 +33,10 @@ TEST(Circle3D, TiltedCirclesAtGrid) {
     test::Random random(114);
     for (int trial = 0; trial < 300; ++trial) {
         const double radius = std::exp(random.uniform(0.0, std::log(1000.0)));
-        const TCartesianVector3 centre(test::kGridNorth + random.uniform(-500.0, 500.0),
-                                       test::kGridEast + random.uniform(-500.0, 500.0),
-                                       random.uniform(-100.0, 100.0));
+        const double north = test::kGridNorth + random.uniform(-500.0, 500.0);
+        const double east = test::kGridEast + random.uniform(-500.0, 500.0);
+        const double height = random.uniform(-100.0, 100.0);
+        const TCartesianVector3 centre(north, east, height);
         // An orthonormal pair spanning a tilted plane.
         const double tilt = random.uniform(0.0, 1.4);
         const double turn = random.uniform(0.0, kTwoPi);
@@ -43,7 +44,8 @@ TEST(Circle3D, TiltedCirclesAtGrid) {
         const TCartesianVector3 e2(-std::sin(turn) * std::cos(tilt),
                                    std::cos(turn) * std::cos(tilt), std::sin(tilt));
         const double start = random.uniform(0.0, kTwoPi);
-        const double step = random.uniform(0.3, 2.0) * random.sign();
+        const double stepSize = random.uniform(0.3, 2.0);
+        const double step = stepSize * random.sign();
         const auto on = [&](int i) {
             const double angle = start + i * step;
             const TCartesianVector3 p =

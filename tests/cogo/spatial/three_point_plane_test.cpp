@@ -94,9 +94,10 @@ TEST(ThreePointPlane, CollinearPlanePointsAreRefused) {
     EXPECT_TRUE(refuses(kOrigin, kOrigin, kNorth));
     test::Random random(113);
     for (int trial = 0; trial < 100; ++trial) {
-        const TCoord3 start(test::kGridNorth + random.integer(0, 100000) * 0.001,
-                            test::kGridEast + random.integer(0, 100000) * 0.001,
-                            random.integer(0, 100000) * 0.001);
+        const double north = test::kGridNorth + random.integer(0, 100000) * 0.001;
+        const double east = test::kGridEast + random.integer(0, 100000) * 0.001;
+        const double height = random.integer(0, 100000) * 0.001;
+        const TCoord3 start(north, east, height);
         const double dx = random.integer(-900, 900) * 0.001;
         const double dy = random.integer(-900, 900) * 0.001;
         const double dz = random.integer(-900, 900) * 0.001;

@@ -32,9 +32,9 @@ TEST(ArcStationOffset, RecoversPlacedPointsInBothSensesAndBeyondTheEnds) {
     for (const test::Placement& placement : test::kPlacements) {
         SCOPED_TRACE(placement.name);
         for (int trial = 0; trial < 400; ++trial) {
-            PlacedArc arc{placement.at<C2DPoint>(random.uniform(-200.0, 200.0),
-                                                 random.uniform(-200.0, 200.0)),
-                          random.uniform(20.0, 2000.0),
+            const double north = random.uniform(-200.0, 200.0);
+            const double east = random.uniform(-200.0, 200.0);
+            PlacedArc arc{placement.at<C2DPoint>(north, east), random.uniform(20.0, 2000.0),
                           (trial % 4) * kHalfPi + random.uniform(0.0, kHalfPi),
                           random.uniform(0.2, 1.8 * kPi), trial % 2 == 1};
             const double length = arc.sweep * arc.radius;

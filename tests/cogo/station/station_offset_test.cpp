@@ -56,8 +56,9 @@ TEST(StationOffset, RecoversPlacedPointsEverywhere) {
             const double azimuth = random.uniform(-kPi, kPi);
             const double chainage = random.uniform(-500.0, 1500.0);
             const double offset = random.uniform(-30.0, 30.0);
-            const auto start = placement.at<TCoord3>(random.uniform(-100.0, 100.0),
-                                                     random.uniform(-100.0, 100.0), 10.0);
+            const double north = random.uniform(-100.0, 100.0);
+            const double east = random.uniform(-100.0, 100.0);
+            const auto start = placement.at<TCoord3>(north, east, 10.0);
             const double turned = azimuth + placement.turnRadians();
             const C2DPoint ahead(std::cos(turned), std::sin(turned));
             const C2DPoint right(-ahead.y, ahead.x);
@@ -174,8 +175,10 @@ TEST(StationOffset, GeographicTargetsAndFeetLieOnTheEllipsoidsGeodesic) {
     const GeographicLib::Geodesic& wgs84 = GeographicLib::Geodesic::WGS84();
     test::Random random(119);
     for (int trial = 0; trial < 50; ++trial) {
-        const TCoord3 start(random.uniform(-70.0, 70.0), random.uniform(-180.0, 180.0),
-                            random.uniform(0.0, 2000.0));
+        const double startLatitude = random.uniform(-70.0, 70.0);
+        const double startLongitude = random.uniform(-180.0, 180.0);
+        const double startHeight = random.uniform(0.0, 2000.0);
+        const TCoord3 start(startLatitude, startLongitude, startHeight);
         const double azimuth = random.uniform(0.0, 360.0);
         const double distance = random.uniform(-1000.0, 1000.0);
         TCoord3 target;

@@ -66,15 +66,19 @@ TEST(SimilarityTransform, ExactSimilarityAtGridIncludingAPointAtTheCentroid) {
         CHorzSimilarityTransform truth;
         CPlaneAngle angle;
         angle.setRadians(random.uniform(-kPi, kPi));
-        truth.set(random.uniform(0.9, 1.1), C2DPoint(),
-                  C2DPoint(random.uniform(-1000.0, 1000.0), random.uniform(-1000.0, 1000.0)),
-                  angle);
+        const double scale = random.uniform(0.9, 1.1);
+        const double shiftNorth = random.uniform(-1000.0, 1000.0);
+        const double shiftEast = random.uniform(-1000.0, 1000.0);
+        truth.set(scale, C2DPoint(), C2DPoint(shiftNorth, shiftEast), angle);
         // Sources around the grid; every third set also gets its centroid as a source point.
         std::vector<TPointPair> pairs;
-        const C2DPoint middle(test::kGridNorth + random.uniform(-100.0, 100.0),
-                              test::kGridEast + random.uniform(-100.0, 100.0));
+        const double middleNorth = test::kGridNorth + random.uniform(-100.0, 100.0);
+        const double middleEast = test::kGridEast + random.uniform(-100.0, 100.0);
+        const C2DPoint middle(middleNorth, middleEast);
         for (int i = 0; i < 3; ++i) {
-            const C2DPoint offset(random.uniform(-200.0, 200.0), random.uniform(-200.0, 200.0));
+            const double offsetNorth = random.uniform(-200.0, 200.0);
+            const double offsetEast = random.uniform(-200.0, 200.0);
+            const C2DPoint offset(offsetNorth, offsetEast);
             pairs.push_back({middle + offset, C2DPoint()});
             pairs.push_back({middle - offset, C2DPoint()});
         }
@@ -110,10 +114,15 @@ TEST(SimilarityTransform, CollinearPointsAtGridGiveTheTrueFit) {
     // Three evenly spaced points put the middle one on the centroid, up to rounding.
     test::Random random(126);
     for (int trial = 0; trial < 100; ++trial) {
-        const C2DPoint start(test::kGridNorth + random.uniform(-1000.0, 1000.0),
-                             test::kGridEast + random.uniform(-1000.0, 1000.0));
-        const C2DPoint step(random.uniform(-50.0, 50.0), random.uniform(-50.0, 50.0));
-        const C2DPoint shift(random.uniform(-10.0, 10.0), random.uniform(-10.0, 10.0));
+        const double startNorth = test::kGridNorth + random.uniform(-1000.0, 1000.0);
+        const double startEast = test::kGridEast + random.uniform(-1000.0, 1000.0);
+        const C2DPoint start(startNorth, startEast);
+        const double stepNorth = random.uniform(-50.0, 50.0);
+        const double stepEast = random.uniform(-50.0, 50.0);
+        const C2DPoint step(stepNorth, stepEast);
+        const double shiftNorth = random.uniform(-10.0, 10.0);
+        const double shiftEast = random.uniform(-10.0, 10.0);
+        const C2DPoint shift(shiftNorth, shiftEast);
         std::vector<TPointPair> pairs;
         // The middle point first, so that its rounding does not cancel out of the centroid.
         for (const double i : {1.0, 0.0, 2.0}) {
