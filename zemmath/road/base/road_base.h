@@ -42,6 +42,13 @@ struct CRoadSectionSample;
 /// - A template road without a profile has elevation 0 everywhere, and the queries succeed.
 /// - Templates take precedence: a road with both template links and road strings (a derived road
 ///   only) is cut through its templates.
+/// - Of two links of one side at one chainage the earlier in link order (no flag, flag 3, flag 2)
+///   ends the run before and the later starts the next: an abrupt change is an unflagged link
+///   followed by a flag-3 link. A flag-2 end and a new start at one chainage sort the other way
+///   round, so the run before blends into the new template and that side is not built up to the
+///   next link.
+/// - The second section at a run change holds only the sides that change there, and one side
+///   that builds makes the call true.
 class ZEMMATH_API CRoadBase : public CHorzAndVertAlntBase {
 public:
     ZEMMATH_TYPED_OBJECT(CRoadBase);
@@ -138,8 +145,8 @@ public:
     /// The chainages of a template road's cross sections, strictly ascending from the later of the
     /// plan start and the first link: every plan or profile step of 0.01 m chord tolerance, every
     /// link, and a chainage 0.01 m before the profile start when the profile starts later than the
-    /// plan. Without links the list starts at the plan start. False, list cleared, without a plan
-    /// or without template links.
+    /// plan. Without links the list starts at the plan start. False, list untouched, without a
+    /// plan or without template links.
     bool getTemplateSectionChainages(std::vector<double>& chainages) const;
     /// Result codes of `sampleCrossSectionAt`.
     ///@{

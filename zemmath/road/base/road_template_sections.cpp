@@ -51,6 +51,14 @@ void setRatios(CTemplSetCrossSection& section, std::uint8_t side, double cut, do
     target.setFillRatio(-fill);
 }
 
+/// The side ratios blended from template `a`'s at the first link to `b`'s at the next.
+void setInterpolatedRatios(CTemplSetCrossSection& section, std::uint8_t side,
+                           const CCrossSectTemplate& a, const CCrossSectTemplate& b, double span,
+                           double distance) {
+    setRatios(section, side, interpolate(a.getCutRatio(), b.getCutRatio(), span, distance),
+              interpolate(a.getFillRatio(), b.getFillRatio(), span, distance));
+}
+
 bool applyTemplateLink(CTemplSetCrossSection& section, std::uint8_t side,
                        const CCrossSectTemplLink& link, double distance) {
     CTemplSetSectionBuilder builder(&section, 0.0, distance);
@@ -71,8 +79,7 @@ bool applyInterpolatedLinks(CTemplSetCrossSection& section, std::uint8_t side,
     if (!a.producePoints(b, builder) || ta == nullptr || tb == nullptr) {
         return false;
     }
-    setRatios(section, side, interpolate(ta->getCutRatio(), tb->getCutRatio(), span, distance),
-              interpolate(ta->getFillRatio(), tb->getFillRatio(), span, distance));
+    setInterpolatedRatios(section, side, *ta, *tb, span, distance);
     return true;
 }
 
