@@ -76,8 +76,9 @@ TEST(GenericArc, BoundingBoxHoldsDenseSamples) {
         CCurveArc arc;
         arc.setPlacementDeg(5400000.0, 500000.0, random.uniform(-180.0, 180.0));
         const double radius = random.uniform(5.0, 500.0);
-        arc.getCurveGeom().SetDefinition(random.uniform(0.1, 6.2) * radius, radius,
-                                         random.sign() > 0.0);
+        const double length = random.uniform(0.1, 6.2) * radius;
+        const bool positive = random.sign() > 0.0;
+        arc.getCurveGeom().SetDefinition(length, radius, positive);
         const C2DMinMaxBox box = arc.getBoundingBox();
         C2DMinMaxBox sampled;
         for (int k = 0; k <= 5000; ++k) {

@@ -14,25 +14,29 @@
 namespace zem_math {
 namespace {
 
+/// An offset drawn in [-half, half) north, then east.
+C2DPoint drawOffset(test::Random& random, double half) {
+    const double north = random.uniform(-half, half);
+    const double east = random.uniform(-half, half);
+    return C2DPoint(north, east);
+}
+
 // Random lines and arcs: the crossings found through the tree are those of every pair.
 TEST(SegmentList, CrossingsAgreeWithBruteForce) {
     test::Random random(88);
     CGenericSegmentList list;
     std::vector<boost::shared_ptr<CGenericSegment>> segments;
     for (int i = 0; i < 150; ++i) {
-        const C2DPoint start(5400000.0 + random.uniform(0.0, 500.0),
-                             500000.0 + random.uniform(0.0, 500.0));
+        const double north = 5400000.0 + random.uniform(0.0, 500.0);
+        const double east = 500000.0 + random.uniform(0.0, 500.0);
+        const C2DPoint start(north, east);
         boost::shared_ptr<CGenericSegment> segment;
         if (random.integer(0, 2) == 0) {
-            const double north = random.uniform(-40.0, 40.0);
-            const double east = random.uniform(-40.0, 40.0);
-            const C2DPoint centre = start + C2DPoint(north, east);
-            const C2DPoint end =
-                centre + C2DPoint(random.uniform(-40.0, 40.0), random.uniform(-40.0, 40.0));
+            const C2DPoint centre = start + drawOffset(random, 40.0);
+            const C2DPoint end = centre + drawOffset(random, 40.0);
             segment = boost::make_shared<CCurveArc>(start, centre, end, random.sign() > 0.0);
         } else {
-            const C2DPoint end =
-                start + C2DPoint(random.uniform(-80.0, 80.0), random.uniform(-80.0, 80.0));
+            const C2DPoint end = start + drawOffset(random, 80.0);
             segment = boost::make_shared<TLine>(start, end);
         }
         segments.push_back(segment);
