@@ -1,12 +1,15 @@
 #include <zemmath/alignments/horizontal/straight_element.h>
 #include <zemmath/stationing/slope/chainage_conversion.h>
+#include <zemmath/stationing/slope/profile_lengths.h>
 #include <zemmath/stationing/slope/slope_stepping.h>
 
 #include <gtest/gtest.h>
 
+#include "../support/random.h"
 #include "../support/trace_capture.h"
 #include "slope_profiles.h"
 #include <cmath>
+#include <vector>
 
 namespace zem_math {
 namespace {
@@ -245,6 +248,47 @@ TEST_F(Math3DStnMapped, Backward) {
     expectMapped(s1 + s2 + 2.0, s1 + 10.0, false, false, s1 + 10.0, e1 + 10.0 * (1.0 - 100.0 / s2));
     expectMapped(20.0, -3.0, false, true, 0.0, 0.0);
     expectMapped(-2.0, -3.0, false, false, -3.0, -3.0 * (1.0 - 100.0 / s1));
+}
+
+TEST(Math3DStnMappedRandom, TheStopLessItsExcessIsItsHorizontalDistance) {
+    test::Random random(0x3A99ED);
+    std::vector<test::ProfilePiece> pieces;
+    for (int i = 0; i < 60; ++i) {
+        const bool step = i > 0 && i < 59 && random.integer(0, 7) == 0;
+        if (step) {
+            const double height = random.uniform(0.5, 5.0);
+            pieces.push_back({0.0, random.sign() * height});
+        } else {
+            const double length = random.uniform(10.0, 300.0);
+            const double grade = random.uniform(-0.12, 0.12);
+            pieces.push_back({length, grade * length});
+        }
+    }
+    const CAlntV profile = makeProfile(7000.0, 300.0, pieces);
+    double total = 0.0;
+    ASSERT_TRUE(Math3DStn::Get3DLength(&profile, total));
+    for (int k = 0; k < 300; ++k) {
+        const double from = random.uniform(-30.0, total + 30.0);
+        const double to = random.uniform(-30.0, total + 30.0);
+        const bool forward = to >= from;
+        const bool stop = random.integer(0, 1) == 1;
+        double mapped = 0.0;
+        double excess = 0.0;
+        ASSERT_TRUE(
+            Math3DStn::GetMappedChainage(&profile, from, to, forward, stop, mapped, excess));
+        if (forward) {
+            EXPECT_LE(mapped, to + 1e-9);
+        } else {
+            EXPECT_GE(mapped, to - 1e-9);
+        }
+        double e = 0.0;
+        double rise = 0.0;
+        bool outside = false;
+        bool rising = false;
+        const double horizontal = Math3DStn::Convert3DTo2DChainage(
+            nullptr, &profile, 7000.0 + mapped, e, rise, outside, rising);
+        EXPECT_NEAR(7000.0 + mapped - excess, horizontal, 1e-8) << from << " " << to;
+    }
 }
 
 TEST_F(Math3DStnMapped, Failures) {
