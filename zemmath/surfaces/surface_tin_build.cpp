@@ -2,11 +2,11 @@
 #include <zemmath/surfaces/surface_tin.h>
 #include <zemmath/surfaces/triangulator/triangulate.h>
 #include <zemmath/surfaces/triangulator/triangulateio.h>
+#include <zemutils/string.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
-#include <string>
 #include <utility>
 
 namespace zem_math {
@@ -297,9 +297,9 @@ bool SurfaceTin::triangulate(IProgressCallback* callback) {
         return false;
     }
 
-    std::wstring switches = L"jpnzQSY";
+    zem_utils::String switches(L"jpnzQSY");
     if (regions.empty()) {
-        switches += L"c";
+        switches += L'c';
     }
     triangulateio out;
     const int code =
