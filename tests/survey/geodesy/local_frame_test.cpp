@@ -27,8 +27,10 @@ TEST(LocalFrame, OffsetsRoundTripAndAgreeWithThePolarRecord) {
         station.height = random.uniform(0.0, 3000.0);
         TVector3 reference;
         blhToXyz(reference, station);
-        const TVector3 offset(random.uniform(-2000.0, 2000.0), random.uniform(-2000.0, 2000.0),
-                              random.uniform(-300.0, 300.0));
+        const double north = random.uniform(-2000.0, 2000.0);
+        const double east = random.uniform(-2000.0, 2000.0);
+        const double up = random.uniform(-300.0, 300.0);
+        const TVector3 offset(north, east, up);
         TVector3 target;
         localToEcef(target, reference, offset);
 

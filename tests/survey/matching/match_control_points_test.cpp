@@ -387,7 +387,9 @@ TEST(MatchControlPoints, ReportsProgressInTenSteps) {
     test::Random random(602);
     std::vector<TCoord3> coordinates;
     for (int c = 0; c < 100; ++c) {
-        coordinates.emplace_back(random.uniform(0.0, 1000.0), random.uniform(0.0, 1000.0), 0.0);
+        const double north = random.uniform(0.0, 1000.0);
+        const double east = random.uniform(0.0, 1000.0);
+        coordinates.emplace_back(north, east, 0.0);
     }
     TMatchInput input;
     input.control = namedControl(coordinates);

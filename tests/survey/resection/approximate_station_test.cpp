@@ -33,8 +33,9 @@ TEST(ApproximateStationPosition, FindsTheStationOfRandomSetUps) {
     for (const Placement& placement : kPlacements) {
         SCOPED_TRACE(placement.name);
         for (int i = 0; i < 300; ++i) {
-            const auto station = placement.at<NorthEast>(random.uniform(-500.0, 500.0),
-                                                         random.uniform(-500.0, 500.0));
+            const double stationNorth = random.uniform(-500.0, 500.0);
+            const double stationEast = random.uniform(-500.0, 500.0);
+            const auto station = placement.at<NorthEast>(stationNorth, stationEast);
             const double orientation = random.uniform(0.0, 360.0);
             const int targets = random.integer(2, 6);
             const bool directionsOnly = targets >= 3 && random.integer(0, 3) == 0;

@@ -28,6 +28,13 @@ Point placed(const Placement& placement, double north, double east) {
     return {at.east, at.north};
 }
 
+/// The placed point of a figure point drawn in [-half, half) north, then east.
+Point drawPlaced(test::Random& random, const Placement& placement, double half) {
+    const double north = random.uniform(-half, half);
+    const double east = random.uniform(-half, half);
+    return placed(placement, north, east);
+}
+
 /// The direction from `from` to `to` in degrees from North towards East, read on a circle turned
 /// by `orientation`.
 double direction(const Point& from, const Point& to, double orientation) {
@@ -270,12 +277,9 @@ TEST(StationFromTwoDistances, OneSolutionIsTheStationOnTheGrid) {
     for (const Placement& placement : kPlacements) {
         SCOPED_TRACE(placement.name);
         for (int i = 0; i < 500; ++i) {
-            const Point station =
-                placed(placement, random.uniform(-200.0, 200.0), random.uniform(-200.0, 200.0));
-            const Point a =
-                placed(placement, random.uniform(-200.0, 200.0), random.uniform(-200.0, 200.0));
-            const Point b =
-                placed(placement, random.uniform(-200.0, 200.0), random.uniform(-200.0, 200.0));
+            const Point station = drawPlaced(random, placement, 200.0);
+            const Point a = drawPlaced(random, placement, 200.0);
+            const Point b = drawPlaced(random, placement, 200.0);
             Point first{0.0, 0.0};
             Point second{0.0, 0.0};
             std::int32_t count = 0;
