@@ -94,6 +94,7 @@ const std::vector<TwoPieces>& twoPieceFigures() {
         {"major segment", {{0, -8, true, 6, 0, kCw}, {0, 8}}, false},
         {"crescent", {{0, -8, true, 6, 0, kCw}, {0, 8, true, 15, 0, kCcw}}, true},
         {"thick crescent", {{0, -8, true, -6, 0, kCw}, {0, 8, true, 15, 0, kCcw}}, true},
+        {"crescent of unequal arcs", {{0, -8, true, 6, 0, kCw}, {0, 8, true, -15, 0, kCcw}}, true},
     };
     return all;
 }
