@@ -74,7 +74,7 @@ public:
     [[nodiscard]] virtual CXsSfSet* getXsSfSet() const = 0;
     /// Template links exist and hold at least one link.
     [[nodiscard]] virtual bool hasXsSfLinks() const;
-    /// A road-string set is held. Its strings are not counted: the road reads nothing of the set.
+    /// A road-string set is held. Its strings are not counted.
     [[nodiscard]] virtual bool hasRoadStrings() const;
     /// `hasXsSfLinks` or `hasRoadStrings`.
     [[nodiscard]] virtual bool hasCrossSectionData() const;
@@ -126,9 +126,17 @@ public:
     /// The cross sections at `chainage`, the list cleared first. A template road gives one
     /// section, or two where a side's template run ends and the next begins at the chainage.
     /// `extrapolateHeight` continues the profile's end grades outside it instead of holding its
-    /// end heights. The caller owns the sections. A road without template links (or without a
-    /// plan) gives false: no section is cut through road strings, and `sideSlopes`, which asks for
-    /// side ratios of such a section, has no effect.
+    /// end heights. The caller owns the sections.
+    ///
+    /// A road without template links (or without a plan) is cut through its road strings: one
+    /// section, also when no string crosses, whose points are the crossings of the unbounded line
+    /// at right angles to the plan at `chainage`, in ascending offset (offsets within 1e-12 by the
+    /// strings' `getId`, then in the order found). Crossings beyond a set offset limit by more
+    /// than 0.001 m are left out, as are repeated crossings of one piece within 0.001 m of each
+    /// other. With `sideSlopes` and more than two points, the side ratios follow the outermost
+    /// segments (a level one gives cut ratio 0, which reads as vertical). The first such call
+    /// builds the road-string index. False, list empty, without a road-string set, a plan, or a
+    /// plan point and direction at `chainage`: so beyond about 0.001 m past the plan's ends.
     virtual bool getCrossSectionAt(double chainage,
                                    std::vector<boost::shared_ptr<CRoadCrossSection>>& sections,
                                    bool sideSlopes, bool extrapolateHeight) const;
@@ -163,6 +171,9 @@ public:
     int sampleCrossSectionAt(double chainage, double interval, double tolerance,
                              std::vector<CRoadSectionSample>& samples) const;
 
+    /// Builds the road-string index unless the road holds one. False, no index kept, without a
+    /// plan or a road-string set.
+    bool prepareRoadStringIndex() const;
     /// The road-string index, null until it is built.
     [[nodiscard]] CRoadStringBuilder* getRoadStringIndex() const { return cache.get(); }
     /// Takes over `index` in place of the one held (which is freed).
