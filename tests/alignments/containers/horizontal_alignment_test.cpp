@@ -126,7 +126,8 @@ TEST(HorizontalAlignment, IndicesOutOfRangeChangeNothing) {
 /// follows an IP would otherwise take the direction of a curve that its successor decides.
 std::unique_ptr<CAlntHe> drawElement(test::Random& random) {
     const double length = random.uniform(5.0, 100.0);
-    const double radius = random.sign() * random.uniform(100.0, 1000.0);
+    const double sense = random.sign();
+    const double radius = sense * random.uniform(100.0, 1000.0);
     const double degrees = random.uniform(0.0, 360.0);
     switch (random.integer(0, 3)) {
     case 0: {
@@ -147,8 +148,9 @@ std::unique_ptr<CAlntHe> drawElement(test::Random& random) {
     }
     default: {
         auto ip = std::make_unique<CAlntHeIp>();
-        ip->setIp(test::kGridNorth + random.uniform(-2000.0, 2000.0),
-                  test::kGridEast + random.uniform(-2000.0, 2000.0), 0.0, std::abs(radius), 0.0);
+        const double north = test::kGridNorth + random.uniform(-2000.0, 2000.0);
+        const double east = test::kGridEast + random.uniform(-2000.0, 2000.0);
+        ip->setIp(north, east, 0.0, std::abs(radius), 0.0);
         return ip;
     }
     }
@@ -257,8 +259,9 @@ TEST(HorizontalAlignment, OffsetJoinsAtTangentsGiveTheOffsetEndPoint) {
              {Pair{500.0, 750.0}, Pair{0.0, 10000.0}, Pair{20000.0, 0.0}, Pair{-500.0, -750.0}}) {
             for (int k = 0; k < 20; ++k) {
                 CAlntH alignment;
-                const C2DPoint start = placement.at<C2DPoint>(random.uniform(-500.0, 500.0),
-                                                              random.uniform(-500.0, 500.0));
+                const double startNorth = random.uniform(-500.0, 500.0);
+                const double startEast = random.uniform(-500.0, 500.0);
+                const C2DPoint start = placement.at<C2DPoint>(startNorth, startEast);
                 alignment.setStartPoint(start.x, start.y);
                 auto element = [](double radius) -> std::unique_ptr<CAlntHe> {
                     if (radius == 0.0) {

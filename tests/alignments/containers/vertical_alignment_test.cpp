@@ -250,8 +250,9 @@ TEST(AlntV, EditHistoryLeavesNoTrace) {
     std::vector<CVerticalLSElement> pool;
     for (int k = 0; k < kSlots; ++k) {
         const double length = k % 5 == 0 ? 0.0 : random.uniform(0.0, 200.0);
-        pool.push_back(pviElement(1000.0 * k + random.uniform(0.0, 300.0),
-                                  random.uniform(100.0, 140.0), length));
+        const double chainage = 1000.0 * k + random.uniform(0.0, 300.0);
+        const double height = random.uniform(100.0, 140.0);
+        pool.push_back(pviElement(chainage, height, length));
     }
     CAlntV profile;
     std::vector<int> slots; // the slot of each element, ascending

@@ -139,9 +139,9 @@ TEST(HorizontalAlignmentBase, PrunedProjectionAnswersAsTheWalkOnARoad) {
     std::vector<C2DPoint> points;
     for (int k = 0; k < 400; ++k) {
         C2DPoint point;
-        ASSERT_TRUE(road.getPointAtChainageOffset(random.uniform(-50.0, length + 50.0),
-                                                  random.uniform(-300.0, 300.0), point.x, point.y,
-                                                  nullptr));
+        const double chainage = random.uniform(-50.0, length + 50.0);
+        const double offset = random.uniform(-300.0, 300.0);
+        ASSERT_TRUE(road.getPointAtChainageOffset(chainage, offset, point.x, point.y, nullptr));
         points.push_back(point);
     }
     expectPrunedEqualsWalk(road, points);
@@ -165,7 +165,8 @@ TEST(HorizontalAlignmentBase, PrunedProjectionAnswersAsTheWalkOnATangle) {
         tangle.setClosed(closed);
         std::vector<C2DPoint> points;
         for (int k = 0; k < 500; ++k) {
-            const double north = 5.0 * random.integer(-2, 14) + random.uniform(0.0, 0.0005);
+            const double lattice = 5.0 * random.integer(-2, 14);
+            const double north = lattice + random.uniform(0.0, 0.0005);
             const double east = 5.0 * random.integer(-2, 14);
             points.emplace_back(north, east);
         }
@@ -191,8 +192,9 @@ TEST(HorizontalAlignmentBase, PrunedProjectionAnswersAsTheWalkOnIpTraverses) {
         }
         std::vector<C2DPoint> points;
         for (int k = 0; k < 300; ++k) {
-            points.emplace_back(test::kGridNorth + random.uniform(-100.0, 1100.0),
-                                test::kGridEast + random.uniform(-100.0, 1100.0));
+            const double north = test::kGridNorth + random.uniform(-100.0, 1100.0);
+            const double east = test::kGridEast + random.uniform(-100.0, 1100.0);
+            points.emplace_back(north, east);
         }
         expectPrunedEqualsWalk(traverse, points);
     }

@@ -111,7 +111,8 @@ TEST(RecordsToAlignment, CurveGroupsPassThroughEveryRecord) {
                 }
                 at = at + C2DPoint(std::cos(heading), std::sin(heading)) * length;
                 record(1);
-                const double radius = random.uniform(200.0, 2000.0) * random.sign();
+                const double size = random.uniform(200.0, 2000.0);
+                const double radius = size * random.sign();
                 const int inner = random.integer(0, 2);
                 const double sweep = random.uniform(0.1, 0.6) / (inner + 1);
                 const C2DPoint centre =
