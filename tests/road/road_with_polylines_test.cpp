@@ -102,6 +102,15 @@ TEST(CRoadWithPolyLines, StringLinesFollowTheTemplatesToTheRoadEnd) {
     EXPECT_EQ(road.getStringLineState(), CRoadWithPolyLines::kBuilt);
     EXPECT_TRUE(road.getRoadStringPolyLines(&fixture.identity, &fixture.identity).empty());
 
+    road.setOwner(6);
+    CRoadWithPolyLines copy(road); // the road part only
+    EXPECT_TRUE(copy == road);
+    EXPECT_EQ(copy.getOwner(), 6u);
+    EXPECT_EQ(copy.getStringLineState(), CRoadWithPolyLines::kNeverBuilt);
+    copy.getRightStringLines(&fixture.identity, nullptr);
+    copy = road;
+    EXPECT_EQ(copy.getStringLineState(), CRoadWithPolyLines::kBuilt); // kept by assignment
+
     road.invalidateTemplateStringLines(false);
     EXPECT_EQ(road.getStringLineState(), CRoadWithPolyLines::kInvalidated);
     EXPECT_EQ(road.getLeftStringLinesSecondary(nullptr, &fixture.identity).size(), 2u);

@@ -26,8 +26,9 @@ constexpr int kClipToAlignment = 0;
 
 } // namespace
 
-CRoadWithPolyLines::CRoadWithPolyLines(const CRoadWithPolyLines& other)
-    : CTypedObject(other), CRoadBaseImpl(other) {}
+CRoadWithPolyLines::CRoadWithPolyLines(const CRoadWithPolyLines& other) : CRoadBaseImpl() {
+    copyFrom(other);
+}
 
 CRoadWithPolyLines& CRoadWithPolyLines::operator=(const CRoadWithPolyLines& other) {
     CRoadBaseImpl::operator=(other);

@@ -45,7 +45,8 @@ public:
     ///@}
 
     CRoadWithPolyLines() = default;
-    /// Copies the road part; the polylines start empty and no provider is set.
+    /// Copies the road part (`copyFrom`, the owner word included); the polylines start empty and
+    /// no provider is set.
     CRoadWithPolyLines(const CRoadWithPolyLines& other);
     /// Copies the road part only.
     CRoadWithPolyLines& operator=(const CRoadWithPolyLines& other);
