@@ -1,5 +1,7 @@
 #include <zemmath/alignments/containers/horizontal_alignment.h>
+#include <zemmath/alignments/horizontal/arc_element.h>
 #include <zemmath/alignments/horizontal/horizontal_element.h>
+#include <zemmath/foundation/plane/arc_by_centre.h>
 #include <zemmath/foundation/points/point_converter.h>
 #include <zemmath/stationing/sampling/alignment_2d_polyline.h>
 
@@ -72,6 +74,25 @@ TEST(HorizontalSamplers, OneElementByIntervalAndByChord) {
     ASSERT_TRUE(line.makeByChordTolerance(element, 0.01));
     expectStations(line, {100, 125});
     EXPECT_EQ(boundariesOf(line), (std::vector<std::int32_t>{0, 1}));
+}
+
+TEST(HorizontalSamplers, AnArcEndsItsWalkWhateverTheTolerance) {
+    CAlntH alignment;
+    CArcByCentre arc;
+    arc.setByStartAndRatio({0.0, 0.0}, CPlaneAngle(0.0), 50.0, 40.0, true);
+    ASSERT_TRUE(alignment.appendElement(CAlntHeArc(arc)));
+    const CHorzAlntElemBase& element = *alignment.getElement(0);
+    CAlignment2DPolyLine line;
+    ASSERT_TRUE(line.makeByChordTolerance(element, 0.01));
+    EXPECT_GT(line.count(), 3);
+    EXPECT_NEAR(line.getVertex(line.count() - 1).station, 40.0, 1e-9);
+    for (const double tolerance : {std::nan(""), 0.0, -1.0}) {
+        // The element chooses its step for a tolerance it cannot use; the walk still ends, and
+        // a walk reported whole reaches the end.
+        if (line.makeByChordTolerance(element, tolerance)) {
+            EXPECT_NEAR(line.getVertex(line.count() - 1).station, 40.0, 1e-9) << tolerance;
+        }
+    }
 }
 
 TEST(HorizontalSamplers, WholeAlignmentSamplesEveryJoinOnce) {
@@ -174,22 +195,24 @@ TEST(HorizontalSamplers, OffsetLineIsMitredAtEveryCornerAndClosesOnce) {
     }
 }
 
-TEST(HorizontalSamplers, OffsetMitreOfASmallDeflectionOnTheGrid) {
-    // At a deflection of 1e-4 rad the mitre lies o / cos(deflection / 2) along the bisector.
-    const double deflection = 1e-4;
-    const C2DPoint bend(100.0 * std::cos(deflection), 100.0 * std::sin(deflection));
-    for (const Placement& placement : kPlacements) {
-        SCOPED_TRACE(placement.name);
-        const CAlntH alignment = polygon(placement, {{-100, 0}, {0, 0}, bend});
-        CAlignment2DPolyLine line;
-        ASSERT_TRUE(line.makeByChordTolerance(alignment, false, 0.01, -3.0));
-        ASSERT_EQ(line.count(), 3);
-        const double along = -3.0 / std::cos(deflection / 2.0);
-        const C2DPoint expected(-along * std::sin(deflection / 2.0),
-                                along * std::cos(deflection / 2.0));
-        expectPointNear(line.getVertex(1).point, placement.at<C2DPoint>(expected.x, expected.y),
-                        1e-6);
-        EXPECT_EQ(boundariesOf(line), (std::vector<std::int32_t>{0, 1, 2}));
+TEST(HorizontalSamplers, OffsetMitresLieOnTheBisectorOnTheGrid) {
+    // The mitre lies o / cos(deflection / 2) from the joint along the bisector.
+    for (const double deflection : {1e-6, 1e-4, 0.01, 0.3, 1.0, 1.5707963267948966}) {
+        const C2DPoint bend(100.0 * std::cos(deflection), 100.0 * std::sin(deflection));
+        for (const Placement& placement : kPlacements) {
+            SCOPED_TRACE(placement.name);
+            SCOPED_TRACE(deflection);
+            const CAlntH alignment = polygon(placement, {{-100, 0}, {0, 0}, bend});
+            CAlignment2DPolyLine line;
+            ASSERT_TRUE(line.makeByChordTolerance(alignment, false, 0.01, -3.0));
+            ASSERT_EQ(line.count(), 3);
+            const double along = -3.0 / std::cos(deflection / 2.0);
+            const C2DPoint expected(-along * std::sin(deflection / 2.0),
+                                    along * std::cos(deflection / 2.0));
+            expectPointNear(line.getVertex(1).point, placement.at<C2DPoint>(expected.x, expected.y),
+                            1e-6);
+            EXPECT_EQ(boundariesOf(line), (std::vector<std::int32_t>{0, 1, 2}));
+        }
     }
 }
 
