@@ -210,6 +210,57 @@ public:
     bool FindDirectionChange(CHorzAlntElemBase* before, CHorzAlntElemBase* after);
     ///@}
 
+    /// Slope measure. A slope along is a slope distance from the start of the alignment; the
+    /// slope excess of a position is its slope distance less its horizontal distance, and the
+    /// step rise the part of a vertical step already climbed there. Lengths in metres;
+    /// "none" is the element index with all 32 bits set.
+    ///@{
+    /// The horizontal chainage of a slope chainage, with its excess and step rise, by the host's
+    /// two alignments (either may be null).
+    double Convert3DTo2DChainage(double chainage3D, double& excess, double& stepRise) const;
+    /// The slope chainage `chainage2D + horzAndSlopeLengthDiff` once it is confirmed to lie on
+    /// the profile; NaN when the profile cannot be measured or does not hold it. A level profile
+    /// with a non-zero difference writes a GUARD line and still answers the sum.
+    double ConvertAlong2DTo3D(double chainage2D, double horzAndSlopeLengthDiff) const;
+    /// The horizontal chainage of the next stop when the stations are counted in horizontal
+    /// measure; `excess` becomes its slope excess. NaN passes through.
+    double GetNextChainageOnProfile(double chainage2D, double& excess, bool forward);
+    /// The slope chainage of that stop: the next regular station of the grid, kept inside the
+    /// vertical element that holds `chainage3D` (one interval further inside it, or its
+    /// boundary). NaN for NaN, a profile without elements, or a step lost in rounding.
+    double GetMappedChainageOnProfile(double chainage3D, bool forward) const;
+    /// The next stop in slope measure from `fromAlong3D` towards `toAlong3D`, as a slope
+    /// chainage; false for NaN or without a profile.
+    bool GetStationOnProfile(double fromAlong3D, double toAlong3D, bool forward,
+                             double& chainage3D) const;
+    /// The slope along of an end of the line when the start lies outside the horizontal
+    /// elements: going forward 0 when lo < 0 < hi, going backward the slope length when it
+    /// lies strictly between hi and lo; else NaN (also without a profile).
+    double fetchProfileLength(double lo, double hi, bool forward) const;
+    /// Vertical elements 0 to `index`: `accumulated` is the slope less horizontal length up to
+    /// and including it; for that element `ratio` is horizontal over slope length, `length` its
+    /// horizontal length (its height for a vertical step, with `isStep` set) and `rising` whether
+    /// it climbs. False when element `index` cannot be measured.
+    bool GetVertElementScale(std::uint32_t index, double& accumulated, double& ratio,
+                             double& length, bool& isStep, bool& rising) const;
+    /// The vertical element at slope along `alignOffset` from the start (or from the end): its
+    /// slope length up to the offset in `lengthPart` and the excess of that part. At a joint the
+    /// next element answers unless `stopAtJoint`. GUARD lines for NaN and a negative offset.
+    bool GetVertPosition(double alignOffset, double& excessPart, double& lengthPart, bool fromStart,
+                         bool stopAtJoint) const;
+    /// The slope length from horizontal along `along2D` to the top of the first vertical step at
+    /// or beyond it (walking from the start, or back from the end). False when there is none.
+    bool GetLength3D(double along2D, double& length, bool fromStart) const;
+    /// The horizontal element holding `chainage`, counted in horizontal or slope measure, with
+    /// the distance into it (slope measure: its counted length); none when there is none.
+    std::uint32_t GetLocatedElement(CHorzAlntBase* alignment, double chainage, double& distance,
+                                    bool slopeMeasure) const;
+    /// The horizontal element holding slope along `along`; the element that starts there going
+    /// forward, the one that ends there going backward; none when there is none.
+    std::uint32_t GetLocatedElementAlong(CHorzAlntBase* alignment, double along,
+                                         bool forward) const;
+    ///@}
+
 protected:
     /// The position fields, for a host that steps on its own.
     ///@{
@@ -240,7 +291,7 @@ private:
     double lastSlopeChainage = 0.0;
     double lastHorzChainage = 0.0;
     double slopeExcess = 0.0;
-    double stepRise = 0.0;
+    double recordedRise = 0.0;
     double firstAlong = 0.0;
     double currentAlong = 0.0;
     double pointTolerance = 0.0;
