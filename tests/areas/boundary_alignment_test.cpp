@@ -1,6 +1,7 @@
 #include <zemmath/alignments/containers/horizontal_and_vertical_alignment.h>
 #include <zemmath/alignments/vertical/vertical_element.h>
 #include <zemmath/areas/boundary/boundary_alignment.h>
+#include <zemmath/areas/boundary/boundary_area.h>
 #include <zemmath/areas/boundary/boundary_construction.h>
 
 #include <gtest/gtest.h>
@@ -59,6 +60,28 @@ TEST(MakeAlignmentFromBoundary, HeightsPairedWithThePiecesByIndex) {
         // An empty boundary leaves the target as it was.
         EXPECT_FALSE(makeAlignmentFromBoundary(TBoundary{}, source, target));
         EXPECT_EQ(target.getElementCount(), 3u);
+    }
+}
+
+TEST(MakeAlignmentFromBoundary, ArcsKeepTheirSense) {
+    for (const Placement& at : kPlacements) {
+        SCOPED_TRACE(at.name);
+        const CHorzAndVertAlnt source = risingSquare(at);
+        for (const std::uint8_t turn :
+             {TAreaSegment::kClockwise, TAreaSegment::kCounterClockwise}) {
+            // A 20 m square (counter-clockwise) whose northern side bulges out as a half disc or
+            // in as a flat arc.
+            const double centreNorth = turn == TAreaSegment::kCounterClockwise ? 20.0 : 50.0;
+            const TBoundary boundary = test::placedBoundary(
+                at, {{0, 0}, {0, 20}, {20, 20, true, centreNorth, 10, turn}, {20, 0}});
+            double expected = 0.0;
+            ASSERT_EQ(determineArea(boundary, expected), kAreaCodeSuccess);
+            CHorzAndVertAlnt target;
+            ASSERT_TRUE(makeAlignmentFromBoundary(boundary, source, target));
+            double area = 0.0;
+            ASSERT_TRUE(computeArea(target, area));
+            EXPECT_NEAR(area, expected, 1e-6);
+        }
     }
 }
 
