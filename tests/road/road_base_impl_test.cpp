@@ -6,6 +6,7 @@
 #include <zemmath/road/templates/template_impl.h>
 
 #include <tests/alignments/horizontal/road_fixture.h>
+#include <tests/road/road_string_hosts.h>
 #include <tests/support/road_hosts.h>
 
 #include <gtest/gtest.h>
@@ -75,11 +76,16 @@ TEST(CRoadBaseImpl, LimitsAndChainageGroups) {
 TEST(CRoadBaseImpl, TemplateLinksAndRoadStringsExcludeEachOther) {
     CRoadBaseImpl road;
     CXsSfImpl links;
-    auto* strings = reinterpret_cast<CRoadStringSet*>(&links); // only stored, never read
+    test::HostStringSet stringSet;
+    CRoadStringSet* strings = &stringSet;
     road.setXsSf(&links);
     road.setRoadStringSet(strings);
     EXPECT_EQ(road.getXsSf(), nullptr);
     EXPECT_EQ(road.getRoadStringSet(), strings);
+    EXPECT_FALSE(road.hasRoadStrings()); // a set without strings
+    stringSet.addString(L"kerb", 1);
+    EXPECT_TRUE(road.hasRoadStrings());
+    EXPECT_TRUE(road.hasCrossSectionData());
     road.setXsSf(&links);
     EXPECT_EQ(road.getRoadStringSet(), nullptr);
     EXPECT_EQ(road.getXsSf(), &links);

@@ -3,16 +3,21 @@
 #include <zemmath/alignments/vertical/vertical_element.h>
 #include <zemmath/road/polylines/point_transform_adapter.h>
 #include <zemmath/road/polylines/road_with_polylines.h>
+#include <zemmath/road/sections/cross_section.h>
 #include <zemmath/road/templates/surface_function_impl.h>
 #include <zemmath/road/templates/template_impl.h>
 #include <zemmath/stationing/sampling/point_transform_provider.h>
 
 #include <tests/alignments/horizontal/road_fixture.h>
+#include <tests/road/road_string_hosts.h>
 #include <tests/support/placement.h>
+#include <tests/support/random.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace zem_math {
@@ -115,6 +120,107 @@ TEST(CRoadWithPolyLines, StringLinesFollowTheTemplatesToTheRoadEnd) {
     EXPECT_EQ(road.getStringLineState(), CRoadWithPolyLines::kInvalidated);
     EXPECT_EQ(road.getLeftStringLinesSecondary(nullptr, &fixture.identity).size(), 2u);
     EXPECT_TRUE(road.getLeftStringLines(nullptr, &fixture.identity).empty());
+}
+
+/// The plan distance from `p` to the polyline.
+double distanceTo(const CAlignment2DPolyLine& line, const C2DPoint& p) {
+    double best = std::numeric_limits<double>::infinity();
+    for (std::int32_t i = 0; i + 1 < line.count(); ++i) {
+        const C2DPoint a = line.getVertex(i).point;
+        const C2DPoint b = line.getVertex(i + 1).point;
+        const double dx = b.x - a.x;
+        const double dy = b.y - a.y;
+        const double length2 = dx * dx + dy * dy;
+        double t = length2 > 0.0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0.0;
+        t = std::clamp(t, 0.0, 1.0);
+        best = std::min(best, std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy)));
+    }
+    return best;
+}
+
+TEST(CRoadWithPolyLines, EverySectionPointLiesOnAStringLine) {
+    test::Random random(5'114);
+    CAlntH plan;
+    test::buildReferenceRoad(plan, 8, random, test::kGridNorth, test::kGridEast, 61.3);
+    CAlntV profile;
+    profile.setStartHeight(120.0);
+    profile.appendElement(CVerticalElement(120.0, 0.0, 960.0, 1.5));
+    auto narrow = std::make_shared<CCrossSectTemplateImpl>();
+    auto wide = std::make_shared<CCrossSectTemplateImpl>();
+    for (const wchar_t* name : {L"lane", L"shoulder", L"verge"}) {
+        narrow->addPointByOffset(name, 3.0, -0.05);
+        wide->addPointByOffset(name, 3.5, -0.1);
+    }
+    CXsSfImpl links;
+    for (int i = 0; i < 9; ++i) {
+        const auto& templ = i % 2 == 0 ? narrow : wide;
+        links.addLink(100.0 * i + 5.0, templ, 0, false);
+        links.addLink(100.0 * i + 30.0, templ, 1, false);
+    }
+    CRoadWithPolyLines road;
+    road.setHorzAlnt(&plan);
+    road.setVertAlnt(&profile);
+    road.setXsSf(&links);
+    const DefaultPointConverter identity;
+    const auto& left = road.getLeftStringLines(&identity, nullptr);
+    const auto& right = road.getRightStringLines(&identity, nullptr);
+    ASSERT_FALSE(left.empty());
+    ASSERT_FALSE(right.empty());
+
+    double end = 0.0;
+    ASSERT_TRUE(plan.getEndChainage(end));
+    for (int round = 0; round < 60; ++round) {
+        const double c = random.uniform(30.0, end);
+        SCOPED_TRACE(c);
+        boost::shared_ptr<CRoadCrossSection> section;
+        ASSERT_TRUE(road.getFirstCrossSectionAt(c, section, false, false));
+        for (const CRoadCrossSectPoint* p = section->getLeftPoint(); p != nullptr;
+             p = p->getRightPoint()) {
+            if (p->getFeatureName() == zem_utils::String(L"CL")) {
+                continue;
+            }
+            const auto& lines = p->getOffset() < 0.0 ? left : right;
+            double nearest = std::numeric_limits<double>::infinity();
+            for (const auto& line : lines) {
+                nearest =
+                    std::min(nearest, distanceTo(line->getHorizontal(), p->getPlanPosition()));
+            }
+            // The chord tolerance, widened for the longer chords outside a curve.
+            EXPECT_LT(nearest, 0.011) << "offset " << p->getOffset();
+        }
+    }
+}
+
+TEST(CRoadWithPolyLines, RoadStringsGiveOnePolylinePerPieceInOrder) {
+    Fixture fixture;
+    test::HostStringSet strings;
+    int pieceNumber = 0;
+    for (int pieces : {2, 3}) {
+        test::HostString& string = strings.addString(L"edge", pieces);
+        for (int i = 0; i < pieces; ++i) {
+            test::HostPiece& piece = string.addPiece();
+            piece.plan.setStartPoint(10.0 * pieceNumber, 5.0);
+            piece.plan.appendElement(straight(8.0));
+            piece.setLevel(100.0 + pieceNumber);
+            ++pieceNumber;
+        }
+    }
+    CRoadWithPolyLines road;
+    road.setHorzAlnt(&fixture.plan);
+    road.setRoadStringSet(&strings);
+    EXPECT_TRUE(road.getRoadStringPolyLines(&fixture.identity, nullptr).empty()); // needs both
+    EXPECT_EQ(road.getRoadStringState(), CRoadWithPolyLines::kBuilt);
+    road.invalidateStringPolyLines(false);
+    const auto& primary = road.getRoadStringPolyLines(&fixture.identity, &fixture.identity);
+    ASSERT_EQ(primary.size(), 5u);
+    const auto& secondary = road.getRoadStringPolyLinesSecondary(nullptr, nullptr);
+    ASSERT_EQ(secondary.size(), 5u);
+    for (std::size_t i = 0; i < primary.size(); ++i) {
+        ASSERT_GE(primary[i]->getHorizontal().count(), 2);
+        EXPECT_NEAR(primary[i]->getHorizontal().getVertex(0).point.x, 10.0 * i, 1e-9);
+        EXPECT_NEAR(primary[i]->getProfile().getVertex(0).value, 100.0 + i, 1e-9);
+        EXPECT_EQ(secondary[i]->getHorizontal().count(), primary[i]->getHorizontal().count());
+    }
 }
 
 TEST(CRoadWithPolyLines, WithoutLinksOrPlanNothingIsBuilt) {

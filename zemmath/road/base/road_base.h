@@ -74,7 +74,7 @@ public:
     [[nodiscard]] virtual CXsSfSet* getXsSfSet() const = 0;
     /// Template links exist and hold at least one link.
     [[nodiscard]] virtual bool hasXsSfLinks() const;
-    /// A road-string set is held. Its strings are not counted.
+    /// A road-string set is held and has at least one string.
     [[nodiscard]] virtual bool hasRoadStrings() const;
     /// `hasXsSfLinks` or `hasRoadStrings`.
     [[nodiscard]] virtual bool hasCrossSectionData() const;

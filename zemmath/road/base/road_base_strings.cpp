@@ -124,7 +124,8 @@ void setSideRatiosFromEnds(CRoadStringCrossSection& section) {
 } // namespace
 
 bool CRoadBase::hasRoadStrings() const {
-    return getRoadStringSet() != nullptr;
+    const CRoadStringSet* strings = getRoadStringSet();
+    return strings != nullptr && strings->getNumberOfStrings() > 0;
 }
 
 bool CRoadBase::prepareRoadStringIndex() const {

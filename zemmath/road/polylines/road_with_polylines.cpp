@@ -2,6 +2,7 @@
 #include <zemmath/road/polylines/point_transform_adapter.h>
 #include <zemmath/road/polylines/road_polyline_builder.h>
 #include <zemmath/road/polylines/road_with_polylines.h>
+#include <zemmath/road/strings/road_string.h>
 #include <zemmath/road/templates/cross_sect_templ_link.h>
 #include <zemmath/road/templates/surface_function.h>
 #include <zemmath/stationing/sampling/point_transform_provider.h>
@@ -17,6 +18,8 @@ namespace {
 
 /// Chord and height tolerance of the alignment samplings, metres.
 constexpr double kAlignmentTolerance = 0.01;
+/// Chord and height tolerance of the road-string polylines, metres.
+constexpr double kRoadStringTolerance = 0.2;
 /// Chord tolerance of the template string lines, metres.
 constexpr double kStringLineTolerance = 0.01;
 /// A last link lies before the road's end by more than this to be continued to it, metres.
@@ -240,14 +243,36 @@ void CRoadWithPolyLines::setPointTransformProvider(IPointTransformProvider* tran
     provider = transformProvider;
 }
 
-void CRoadWithPolyLines::buildPolyLines(const IPointConverter* /*primary*/,
-                                        const IPointConverter* /*secondary*/) {
+void CRoadWithPolyLines::buildPolyLines(const IPointConverter* primary,
+                                        const IPointConverter* secondary) {
     if (roadStringState == kBuilt) {
         invalidateStringPolyLines(true);
     }
-    static_cast<void>(onBuildStringPolyLines());
-    // The road reads nothing of a road-string set, so no piece is sampled.
+    const bool handled = onBuildStringPolyLines();
     roadStringState = kBuilt;
+    const CRoadStringSet* strings = getRoadStringSet();
+    if (handled || primary == nullptr || secondary == nullptr || strings == nullptr) {
+        return;
+    }
+    // Both collections hold one polyline per piece in the same order, built or not.
+    for (int s = 0; s < strings->getNumberOfStrings(); ++s) {
+        const CRoadString* string = strings->getString(s);
+        const int pieces = string != nullptr ? string->getNumberOfAlignments() : 0;
+        for (int i = 0; i < pieces; ++i) {
+            const CRoadStringAlnt* piece = string->getAlignment(i);
+            auto first = std::make_unique<CAlignment3DPolyLine>();
+            auto second = std::make_unique<CAlignment3DPolyLine>();
+            if (piece != nullptr &&
+                first->makeConverted(piece->getHorzAlnt(), piece->getVertAlnt(),
+                                     kRoadStringTolerance, kRoadStringTolerance, *primary)) {
+                static_cast<void>(second->makeConverted(piece->getHorzAlnt(), piece->getVertAlnt(),
+                                                        kRoadStringTolerance, kRoadStringTolerance,
+                                                        *secondary));
+            }
+            roadStringLines.push_back(std::move(first));
+            roadStringLinesSecondary.push_back(std::move(second));
+        }
+    }
 }
 
 void CRoadWithPolyLines::buildEdgePolyLines(const IPointConverter* primary,

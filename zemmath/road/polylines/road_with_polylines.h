@@ -30,8 +30,10 @@ class IPointTransformProvider;
 ///   copies the road part only and keeps the polylines; setting a first provider keeps them too.
 /// - An alignment polyline that already holds samples is not rebuilt.
 /// - With template links the template string lines are built, and the road-string collections
-///   stay empty. Road-string polylines are not sampled: the road reads nothing of a road-string
-///   set, so those collections always stay empty.
+///   stay empty.
+/// - The road-string polylines (0.2 m tolerances) need both converters. A piece whose primary
+///   sampling fails still gets its polyline in both collections, as far as it was built and
+///   empty, so that the two collections keep one polyline per piece in the same order.
 /// - The class names itself "CRoadBaseImpl" and casts as one.
 class ZEMMATH_API CRoadWithPolyLines : public CRoadBaseImpl {
 public:
