@@ -1,5 +1,6 @@
 #include <zemmath/alignments/containers/horizontal_alignment.h>
 #include <zemmath/alignments/containers/vertical_alignment.h>
+#include <zemmath/alignments/records/alignment_to_records.h>
 #include <zemmath/alignments/vertical/vertical_element.h>
 #include <zemmath/road/base/road_base.h>
 #include <zemmath/road/base/road_base_impl.h>
@@ -10,6 +11,7 @@
 #include <zemmath/road/templates/template_impl.h>
 
 #include <tests/alignments/horizontal/road_fixture.h>
+#include <tests/road/road_string_hosts.h>
 #include <tests/support/placement.h>
 #include <tests/support/random.h>
 
@@ -387,6 +389,68 @@ TEST(CRoadBase, TemplateSectionChainagesOnRandomRoads) {
         std::vector<double> list;
         ASSERT_TRUE(road.getTemplateSectionChainages(list));
         expectSoundChainages(road, list);
+    }
+}
+
+TEST(CRoadBase, TemplatesAndEquivalentStringsGiveTheSameSurface) {
+    const Placement& placement = kPlacements[3];
+    CAlntH plan;
+    const C2DPoint start = placement.at<C2DPoint>(0.0, 0.0);
+    plan.setStartPoint(start.x, start.y);
+    CAlntHeSegment first = straight(100.0);
+    first.setStartAzimuth(placement.turnDegrees);
+    plan.appendElement(first);
+    plan.appendElement(test::arc(100.0, 300.0));
+    plan.appendElement(straight(100.0));
+    CAlntV profile;
+    profile.setStartHeight(50.0);
+    profile.appendElement(CVerticalElement(50.0, 0.0, 300.0, 0.0));
+
+    // Edge 3.5 m out and 0.07 m down, verge 2 m further and 0.3 m down, on both sides.
+    auto templ = std::make_shared<CCrossSectTemplateImpl>();
+    templ->addPointByOffset(L"edge", 3.5, -0.07);
+    templ->addPointByOffset(L"verge", 2.0, -0.23);
+    CXsSfImpl links;
+    links.addLink(0.0, templ, 0, false);
+    links.addLink(0.0, templ, 1, false);
+    CRoadBaseImpl templateRoad;
+    templateRoad.setHorzAlnt(&plan);
+    templateRoad.setVertAlnt(&profile);
+    templateRoad.setXsSf(&links);
+
+    test::HostStringSet strings;
+    const std::pair<double, double> lines[] = {
+        {-5.5, 49.7}, {-3.5, 49.93}, {0.0, 50.0}, {3.5, 49.93}, {5.5, 49.7}};
+    int id = 0;
+    for (const auto& [offset, height] : lines) {
+        test::HostPiece& piece = strings.addString(L"line", id++).addPiece();
+        ASSERT_TRUE(constructHorzJoined(plan, offset, false, piece.plan));
+        piece.setLevel(height);
+    }
+    CRoadBaseImpl stringRoad;
+    stringRoad.setHorzAlnt(&plan);
+    stringRoad.setVertAlnt(&profile);
+    stringRoad.setRoadStringSet(&strings);
+
+    test::Random random(5'105);
+    for (int round = 0; round < 200; ++round) {
+        const double c = random.uniform(0.5, 299.5);
+        const double o = random.uniform(-5.5, 5.5);
+        SCOPED_TRACE(testing::Message() << "c " << c << " o " << o);
+        double byTemplate = 0.0;
+        double byStrings = 0.0;
+        double north = 0.0;
+        double east = 0.0;
+        ASSERT_TRUE(templateRoad.get3DPointAtChainageOffset(c, o, north, east, byTemplate, true,
+                                                            nullptr, false));
+        ASSERT_TRUE(stringRoad.getHeightAtChainageOffset(c, o, byStrings, true, nullptr, false));
+        EXPECT_NEAR(byTemplate, byStrings, 1e-6);
+        double backChainage = 0.0;
+        double backOffset = 0.0;
+        ASSERT_TRUE(
+            plan.FindChainageOffset(north, east, backChainage, backOffset, nullptr, nullptr));
+        EXPECT_NEAR(backChainage, c, 1e-6);
+        EXPECT_NEAR(backOffset, o, 1e-6);
     }
 }
 
