@@ -2,6 +2,8 @@
 #include <zemmath/road/sections/cross_section.h>
 #include <zemmath/road/sections/cross_section_side.h>
 #include <zemmath/road/strings/road_string_cross_section.h>
+#include <zemmath/road/templates/surface_function_impl.h>
+#include <zemmath/road/templates/template_impl.h>
 
 #include <tests/alignments/horizontal/road_fixture.h>
 #include <tests/road/road_string_hosts.h>
@@ -21,6 +23,7 @@ using test::HostPiece;
 using test::HostStringSet;
 using test::kPlacements;
 using test::Placement;
+using test::spiral;
 using test::straight;
 using Sections = std::vector<boost::shared_ptr<CRoadCrossSection>>;
 
@@ -283,6 +286,65 @@ TEST(CRoadBaseStrings, ParallelStringsGiveTheirOffsets) {
             }
         }
     }
+}
+
+TEST(CRoadBaseStrings, SpiralStringsAreCutNearTheirCurve) {
+    for (const Placement& placement : kPlacements) {
+        SCOPED_TRACE(placement.name);
+        for (const double radius : {30.0, -250.0, 1000.0}) {
+            StringRoad s(placement, kStraight);
+            HostPiece& piece = s.strings.addString(L"spiral", 1).addPiece();
+            const C2DPoint start = placement.at<C2DPoint>(10.0, 2.0);
+            piece.plan.setStartPoint(start.x, start.y);
+            CAlntHeSpiral element = spiral(radius == 30.0 ? 30.0 : 150.0, radius, true);
+            element.setStartAzimuth(placement.turnDegrees + 10.0);
+            piece.plan.appendElement(element);
+            piece.setLevel(50.0);
+            for (double c = 12.0; c < 35.0; c += 2.9) {
+                const Sections sections = s.cut(c);
+                const CRoadCrossSectPoint* first = sections[0]->getLeftPoint();
+                ASSERT_NE(first, nullptr) << c;
+                EXPECT_EQ(first->getRightPoint(), nullptr) << c;
+                const auto* point = CRoadStringCrossSectPoint::castFrom(first);
+                ASSERT_NE(point, nullptr);
+                // The crossing lies on the spiral itself, not only on its arc approximation.
+                double north = 0.0;
+                double east = 0.0;
+                ASSERT_TRUE(
+                    piece.plan.getPointAtChainage(point->getChainage(), north, east, nullptr));
+                const C2DPoint at = point->getPlanPosition();
+                EXPECT_LT(std::hypot(at.x - north, at.y - east), 1e-4) << c;
+                EXPECT_EQ(point->getElevation(), 50.0);
+                EXPECT_TRUE(point->getFeatureAzimuth().isValid());
+            }
+        }
+    }
+}
+
+/// A road that has both template links and road strings, as only a derived road can.
+class BothWaysRoad : public CRoadBaseImpl {
+public:
+    CRoadStringSet* strings = nullptr;
+    [[nodiscard]] CRoadStringSet* getRoadStringSet() const override { return strings; }
+};
+
+TEST(CRoadBaseStrings, TemplatesTakePrecedence) {
+    StringRoad s(kPlacements[0], kStraight);
+    s.addString(L"edge", 1, 3.0, 100.0);
+    auto templ = std::make_shared<CCrossSectTemplateImpl>();
+    templ->addPointByOffset(L"lane", 3.5, -0.1);
+    CXsSfImpl links;
+    links.addLink(0.0, templ, 0, false);
+    links.addLink(0.0, templ, 1, false);
+    BothWaysRoad road;
+    road.setHorzAlnt(&s.plan);
+    road.setXsSf(&links);
+    road.strings = &s.strings;
+    Sections sections;
+    ASSERT_TRUE(road.getCrossSectionAt(50.0, sections, false, false));
+    ASSERT_EQ(sections.size(), 1u);
+    EXPECT_EQ(CRoadStringCrossSection::castFrom(sections[0].get()), nullptr);
+    EXPECT_EQ(road.getRoadStringIndex(), nullptr);
 }
 
 } // namespace
