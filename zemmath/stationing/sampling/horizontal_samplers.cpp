@@ -9,6 +9,7 @@
 #include <zemmath/stationing/walkers/element_walker.h>
 
 #include <cmath>
+#include <cstdint>
 
 namespace zem_math {
 namespace {

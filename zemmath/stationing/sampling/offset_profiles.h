@@ -48,7 +48,8 @@ ZEMMATH_API C2DPoint OffsetPolyLineVertex(const C2DPoint& p1, const C2DPoint& p2
 /// Samples `vertical` by the height steps for `tolerance` (metres) into `output`, adding to each
 /// height the value of `rows` interpolated at its chainage, with a value at every row station
 /// inside the profile (an element boundary where it falls between two samples) and at the last
-/// row. The end sentinel takes the profile's end chainage. False when the walk cannot start, an
+/// row. The end sentinel takes the profile's end chainage. At a height step one value survives
+/// and the stretch beside it ramps. False when the walk cannot start, an
 /// advance or a height fails, or the walk stops at an element that cannot be entered before the
 /// profile's end or the last row; true, adding nothing, for fewer than two rows.
 ZEMMATH_API bool VertPolyLineAtStations(const CVertAlntBase& vertical, CAlntProfilePolyLine& output,

@@ -44,9 +44,11 @@ struct OffsetSample {
 /// chainage both are sampled, the second 0.001 m further on when `plan` keeps the unique rule.
 ///
 /// Where the sampled line crosses itself in plan, whatever the heights, the samples between the
-/// crossing segments are cut out and the crossing takes the place of the sample that ended the
-/// earlier segment. Samples that repeat the last one written within 0.0001 m are left out. Each
-/// sample is the boundary of its element number and of any lower one without a boundary.
+/// crossing segments are cut out and the crossing, with the mean of the two segments' heights,
+/// takes the place of the sample that ended the earlier segment: a string that really loops, as
+/// round a loop ramp, loses its loop. Kinks of the alignment are not mitred. Samples that repeat
+/// the last one written within 0.0001 m are left out. Each sample is the boundary of its element
+/// number and of any lower one without a boundary.
 ///
 /// True for an empty table and for a table that lies wholly outside the alignment with `extend`
 /// 0. False, writing nothing, when the walk cannot start on the first element, meets a station
