@@ -184,44 +184,56 @@ TEST(Triangulate, OverlappingSegmentsAndSegmentsThroughPoints) {
     EXPECT_EQ(out.numberOfTriangles, 2 * 7 - 2 - 4);
 }
 
+constexpr double kGridNorth = 5400000.0;
+constexpr double kGridEast = 500000.0;
+
+/// Random points and breaklines within 100 m at grid coordinates, every fourth breakline a copy of
+/// the one before whose ends are moved by `shift` and a few times that, so that the two cross at
+/// an angle of about `shift` / 10 m.
+void makeNearlyCoincidentSegments(std::uint64_t seed, double shift, triangulateio& in) {
+    test::Random random(seed);
+    std::vector<double> points;
+    std::vector<int> segments;
+    for (int i = 0; i < 20; ++i) {
+        const double n = random.uniform(0.0, 100.0);
+        const double e = random.uniform(0.0, 100.0);
+        points.insert(points.end(), {kGridNorth + n, kGridEast + e});
+    }
+    for (int s = 0; s < 8; ++s) {
+        double ends[4];
+        for (double& value : ends) {
+            value = random.uniform(0.0, 100.0);
+        }
+        if (s % 4 == 3) {
+            const std::size_t previous = points.size() - 4;
+            ends[0] = points[previous] - kGridNorth + shift;
+            ends[1] = points[previous + 1] - kGridEast;
+            ends[2] = points[previous + 2] - kGridNorth - 5.0 * shift;
+            ends[3] = points[previous + 3] - kGridEast + 10.0 * shift;
+        }
+        const int first = static_cast<int>(points.size() / 2);
+        segments.insert(segments.end(), {first, first + 1});
+        points.insert(points.end(), {kGridNorth + ends[0], kGridEast + ends[1],
+                                     kGridNorth + ends[2], kGridEast + ends[3]});
+    }
+    setPoints(in, points);
+    in.segmentList = copyToHeap(segments);
+    in.numberOfSegments = static_cast<int>(segments.size() / 2);
+}
+
+/// Height of the tilted plane of the tests at (first, second).
+double planeHeight(double first, double second) {
+    return 0.3 * (first - kGridNorth) - 0.7 * (second - kGridEast);
+}
+
 TEST(Triangulate, NearlyCoincidentSegmentsAtGridEndPromptly) {
-    // Random breaklines at grid coordinates, every fourth a copy of the one before that is moved
-    // by a fraction of a micrometre: the two cross at an angle of about 1e-8. The triangulation
-    // either succeeds or reports an internal failure; it never runs on until memory is gone.
-    const double north = 5400000.0;
-    const double east = 500000.0;
+    // Segments crossing at about 1e-8: the triangulation either succeeds or reports an internal
+    // failure; it never runs on until memory is gone.
     for (std::uint64_t seed = 0; seed < 40; ++seed) {
         SCOPED_TRACE(seed);
-        test::Random random(seed);
-        std::vector<double> points;
-        std::vector<int> segments;
-        for (int i = 0; i < 20; ++i) {
-            const double n = random.uniform(0.0, 100.0);
-            const double e = random.uniform(0.0, 100.0);
-            points.insert(points.end(), {north + n, east + e});
-        }
-        for (int s = 0; s < 8; ++s) {
-            double ends[4];
-            for (double& value : ends) {
-                value = random.uniform(0.0, 100.0);
-            }
-            if (s % 4 == 3) {
-                const std::size_t previous = points.size() - 4;
-                ends[0] = points[previous] - north + 1e-7;
-                ends[1] = points[previous + 1] - east;
-                ends[2] = points[previous + 2] - north - 5e-7;
-                ends[3] = points[previous + 3] - east + 1e-6;
-            }
-            const int first = static_cast<int>(points.size() / 2);
-            segments.insert(segments.end(), {first, first + 1});
-            points.insert(points.end(),
-                          {north + ends[0], east + ends[1], north + ends[2], east + ends[3]});
-        }
         triangulateio in;
         triangulateio out;
-        setPoints(in, points);
-        in.segmentList = copyToHeap(segments);
-        in.numberOfSegments = static_cast<int>(segments.size() / 2);
+        makeNearlyCoincidentSegments(seed, 1e-7, in);
         const int code = triangulate(L"pczjQSY", &in, &out, nullptr, nullptr);
         if (code == kTriangulationOk) {
             ASSERT_GT(out.numberOfTriangles, 0);
@@ -233,6 +245,36 @@ TEST(Triangulate, NearlyCoincidentSegmentsAtGridEndPromptly) {
                         code == kTriangulationIntersectionFailed)
                 << code;
             EXPECT_EQ(out.pointList, nullptr);
+        }
+        out.holeList = nullptr;
+        out.regionList = nullptr;
+    }
+}
+
+TEST(Triangulate, SegmentsCrossingAtASmallAngleGiveCrossingsOnThePlane) {
+    // Breaklines redrawn a tenth of a millimetre apart cross at about 1e-5; their rounded
+    // crossings bend the segments a little, and each is still followed to its end. Heights on a
+    // tilted plane stay on it at every crossing.
+    for (std::uint64_t seed = 0; seed < 40; ++seed) {
+        SCOPED_TRACE(seed);
+        triangulateio in;
+        triangulateio out;
+        makeNearlyCoincidentSegments(seed, 1e-4, in);
+        std::vector<double> heights;
+        for (int k = 0; k < in.numberOfPoints; ++k) {
+            heights.push_back(planeHeight(in.pointList[2 * k], in.pointList[2 * k + 1]));
+        }
+        in.pointAttributeList = copyToHeap(heights);
+        in.numberOfPointAttributes = 1;
+        ASSERT_EQ(triangulate(L"pczjQSY", &in, &out, nullptr, nullptr), kTriangulationOk);
+        ASSERT_GT(out.numberOfPoints, in.numberOfPoints);
+        for (int k = 0; k < out.numberOfPoints; ++k) {
+            EXPECT_NEAR(out.pointAttributeList[k],
+                        planeHeight(out.pointList[2 * k], out.pointList[2 * k + 1]), 1e-8)
+                << k;
+        }
+        for (int t = 0; t < out.numberOfTriangles; ++t) {
+            EXPECT_GT(signedArea(out, t, 0), 0.0) << t;
         }
         out.holeList = nullptr;
         out.regionList = nullptr;

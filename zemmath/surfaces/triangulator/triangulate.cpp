@@ -4,6 +4,7 @@
 #include <zemmath/surfaces/triangulator/triangulation_progress.h>
 
 #include <CGAL/Constrained_Delaunay_triangulation_2.h>
+#include <CGAL/Constrained_triangulation_plus_2.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Spatial_sort_traits_adapter_2.h>
 #include <CGAL/Triangulation_face_base_with_info_2.h>
@@ -67,8 +68,12 @@ using VertexBase = CGAL::Triangulation_vertex_base_with_info_2<VertexInfo, Guard
 using FaceBase = CGAL::Triangulation_face_base_with_info_2<
     std::int32_t, GuardedKernel, CGAL::Constrained_triangulation_face_base_2<GuardedKernel>>;
 using DataStructure = CGAL::Triangulation_data_structure_2<VertexBase, FaceBase>;
-using Triangulation = CGAL::Constrained_Delaunay_triangulation_2<GuardedKernel, DataStructure,
-                                                                 CGAL::Exact_predicates_tag>;
+using DelaunayTriangulation =
+    CGAL::Constrained_Delaunay_triangulation_2<GuardedKernel, DataStructure,
+                                               CGAL::Exact_predicates_tag>;
+/// The triangulation that also keeps, for every segment, the vertices it passes through in order,
+/// so that each can be followed exactly however its crossings were rounded.
+using Triangulation = CGAL::Constrained_triangulation_plus_2<DelaunayTriangulation>;
 using VertexHandle = Triangulation::Vertex_handle;
 using FaceHandle = Triangulation::Face_handle;
 
@@ -80,9 +85,6 @@ constexpr int kUnmarked = 0;
 constexpr double kUnitsPerHole = 2.0;
 constexpr double kUnitsPerRegion = 2.0;
 constexpr double kUnitsForTheOutside = 2.0;
-/// A vertex lies on a segment when it is this close to its line, relative to the coordinates'
-/// magnitude; crossing points are rounded, and this leaves room for that.
-constexpr double kOnSegmentTolerance = 1e-11;
 
 struct Switches {
     bool segments = false;   // p
@@ -158,6 +160,7 @@ private:
         std::int32_t from;
         std::int32_t to;
         int marker;
+        Triangulation::Constraint_id constraint;
     };
     struct CrossingPoint {
         VertexHandle vertex;
@@ -282,15 +285,16 @@ void Triangulator::insertSegments() {
     segments.reserve(static_cast<std::size_t>(count));
     for (std::int32_t s = 0; s < count; ++s) {
         reportTriangulationProgress(progress, 1.0);
-        const Segment segment{
-            in.segmentList[2 * s] - firstNumber(), in.segmentList[2 * s + 1] - firstNumber(),
-            in.segmentMarkerList == nullptr ? kUnmarked : in.segmentMarkerList[s]};
+        Segment segment{in.segmentList[2 * s] - firstNumber(),
+                        in.segmentList[2 * s + 1] - firstNumber(),
+                        in.segmentMarkerList == nullptr ? kUnmarked : in.segmentMarkerList[s],
+                        {}};
         const VertexHandle from = handles[static_cast<std::size_t>(segment.from)];
         const VertexHandle to = handles[static_cast<std::size_t>(segment.to)];
         if (from == to) {
             continue;
         }
-        triangulation.insert_constraint(from, to);
+        segment.constraint = triangulation.insert_constraint(from, to);
         segments.push_back(segment);
     }
     // Only when all are in place do the segments' pieces stay as they are.
@@ -305,71 +309,34 @@ void Triangulator::insertSegments() {
     }
 }
 
-// Follows the constrained edges from the segment's start to its end, marking boundary pieces and
-// describing the crossing points on the way.
+// Walks the vertices that the segment passes through, from its start to its end, marking boundary
+// pieces and describing the crossing points on the way.
 void Triangulator::traceSegment(const Segment& segment) {
-    const VertexHandle start = handles[static_cast<std::size_t>(segment.from)];
-    const VertexHandle end = handles[static_cast<std::size_t>(segment.to)];
-    const Point a = start->point();
-    const Point b = end->point();
+    const Point a = handles[static_cast<std::size_t>(segment.from)]->point();
+    const Point b = handles[static_cast<std::size_t>(segment.to)]->point();
     const double dx = b.x() - a.x();
     const double dy = b.y() - a.y();
     const double lengthSquared = dx * dx + dy * dy;
-    const double length = std::sqrt(lengthSquared);
-    const double scale =
-        std::max({std::fabs(a.x()), std::fabs(a.y()), std::fabs(b.x()), std::fabs(b.y()), length});
-    const double tolerance = kOnSegmentTolerance * scale;
-    const double parameterTolerance = tolerance / length;
     const bool boundary = segment.marker == kRegionBoundaryMarker || segment.marker == kHoleMarker;
 
-    VertexHandle current = start;
-    VertexHandle previous;
-    double currentT = 0.0;
-    std::size_t steps = 0;
-    while (current != end) {
-        VertexHandle best;
-        double bestT = std::numeric_limits<double>::infinity();
-        auto edge = triangulation.incident_edges(current);
-        const auto done = edge;
-        do {
-            if (triangulation.is_infinite(*edge) || !triangulation.is_constrained(*edge)) {
-                continue;
-            }
-            const FaceHandle face = edge->first;
-            const int i = edge->second;
-            VertexHandle other = face->vertex(Triangulation::cw(i));
-            if (other == current) {
-                other = face->vertex(Triangulation::ccw(i));
-            }
-            if (other == end) {
-                best = other;
-                bestT = 1.0;
-                break;
-            }
-            if (other == previous) {
-                continue;
-            }
-            const double wx = other->point().x() - a.x();
-            const double wy = other->point().y() - a.y();
-            const double t = (wx * dx + wy * dy) / lengthSquared;
-            const double offLine = std::fabs(dx * wy - dy * wx) / length;
-            if (offLine <= tolerance && t > currentT - parameterTolerance && t < 1.0 && t < bestT) {
-                best = other;
-                bestT = t;
-            }
-        } while (++edge != done);
-        if (best == VertexHandle() || ++steps > triangulation.number_of_vertices()) {
-            throw TErrorOfTriangul(kTriangulationSegmentWalkFailed);
-        }
-        if (best->info().id == -1) {
-            describeCrossing(best, segment, std::min(std::max(bestT, 0.0), 1.0));
+    auto vertex = triangulation.vertices_in_constraint_begin(segment.constraint);
+    const auto end = triangulation.vertices_in_constraint_end(segment.constraint);
+    if (vertex == end) {
+        throw TErrorOfTriangul(kTriangulationSegmentWalkFailed);
+    }
+    VertexHandle previous = *vertex;
+    for (++vertex; vertex != end; ++vertex) {
+        const VertexHandle current = *vertex;
+        if (current->info().id == -1) {
+            const double t =
+                ((current->point().x() - a.x()) * dx + (current->point().y() - a.y()) * dy) /
+                lengthSquared;
+            describeCrossing(current, segment, std::min(std::max(t, 0.0), 1.0));
         }
         if (boundary) {
-            boundaryEdges.insert(edgeKey(current->info().id, best->info().id));
+            boundaryEdges.insert(edgeKey(previous->info().id, current->info().id));
         }
         previous = current;
-        current = best;
-        currentT = bestT;
     }
 }
 
