@@ -7,6 +7,7 @@
 #include <zemmath/foundation/scalar/tolerance.h>
 #include <zemmath/stationing/iterator/chainage_iterator.h>
 #include <zemmath/stationing/iterator/detail/key_point_collectors.h>
+#include <zemmath/stationing/slope/math_3d_stn.h>
 #include <zemutils/guard.h>
 
 #include <cfloat>
@@ -64,8 +65,8 @@ bool elementRange(const Alignment& alignment, std::uint32_t index, double& ds, d
 /// after lo - 0.0005) or the last for a backward walk (the last that starts at or before
 /// hi + 0.0005), found by bisection; every element skipped would only be passed over. The ends
 /// of the list when a chainage on the way cannot be read.
-template <class Alignment>
-std::int64_t bisectStart(const Alignment& alignment, std::uint32_t count, double lo, double hi,
+template <class Range>
+std::int64_t bisectStart(const Range& range, std::uint32_t count, double lo, double hi,
                          bool forward) {
     std::int64_t low = 0;
     std::int64_t high = count; // the answer lies in [low, high]
@@ -73,7 +74,7 @@ std::int64_t bisectStart(const Alignment& alignment, std::uint32_t count, double
         const std::int64_t middle = low + (high - low) / 2;
         double ds = 0.0;
         double de = 0.0;
-        if (!elementRange(alignment, static_cast<std::uint32_t>(middle), ds, de)) {
+        if (!range(static_cast<std::uint32_t>(middle), ds, de)) {
             return forward ? 0 : std::int64_t{count} - 1;
         }
         const bool before = forward ? de < lo - kTol : ds <= hi + kTol;
@@ -90,24 +91,22 @@ std::int64_t bisectStart(const Alignment& alignment, std::uint32_t count, double
 }
 
 /// Where a walk begins: from the hint when it is fresh, else by bisection.
-template <class Alignment>
-std::int64_t walkStart(const Alignment& alignment, std::uint32_t count, std::uint32_t hint,
-                       double lo, double hi, bool forward) {
+template <class Range>
+std::int64_t walkStart(const Range& range, std::uint32_t count, std::uint32_t hint, double lo,
+                       double hi, bool forward) {
     if (hint == kNoHint || hint >= count) {
-        return bisectStart(alignment, count, lo, hi, forward);
+        return bisectStart(range, count, lo, hi, forward);
     }
     std::int64_t i = hint;
     double ds = 0.0;
     double de = 0.0;
     if (forward) {
-        while (i >= 0 &&
-               !(elementRange(alignment, static_cast<std::uint32_t>(i), ds, de) && ds <= lo)) {
+        while (i >= 0 && !(range(static_cast<std::uint32_t>(i), ds, de) && ds <= lo)) {
             --i;
         }
         return i < 0 ? 0 : i;
     }
-    while (i < count &&
-           !(elementRange(alignment, static_cast<std::uint32_t>(i), ds, de) && de >= hi)) {
+    while (i < count && !(range(static_cast<std::uint32_t>(i), ds, de) && de >= hi)) {
         ++i;
     }
     return i >= count ? std::int64_t{count} - 1 : i;
@@ -116,19 +115,18 @@ std::int64_t walkStart(const Alignment& alignment, std::uint32_t count, std::uin
 /// Visits the elements that overlap [lo - 0.0005, hi + 0.0005] in walking order, ending at the
 /// first that lies wholly beyond the window, or beyond the best candidate already held, which no
 /// later element can improve on.
-template <class Alignment, class Examine>
-bool walkElements(const Alignment& alignment, std::uint32_t hint, double lo, double hi,
+template <class Range, class Examine>
+bool walkElements(const Range& range, std::uint32_t count, std::uint32_t hint, double lo, double hi,
                   bool forward, const CFlaggedChainage& window, Examine examine) {
-    const std::uint32_t count = alignment.getNumberOfElements();
     if (count == 0) {
         return false;
     }
     bool found = false;
-    for (std::int64_t i = walkStart(alignment, count, hint, lo, hi, forward); i >= 0 && i < count;
+    for (std::int64_t i = walkStart(range, count, hint, lo, hi, forward); i >= 0 && i < count;
          i += forward ? 1 : -1) {
         double ds = 0.0;
         double de = 0.0;
-        if (!elementRange(alignment, static_cast<std::uint32_t>(i), ds, de)) {
+        if (!range(static_cast<std::uint32_t>(i), ds, de)) {
             continue;
         }
         if (forward ? (ds > hi + kTol || ds > window.getBest() + kTol)
@@ -143,13 +141,6 @@ bool walkElements(const Alignment& alignment, std::uint32_t hint, double lo, dou
 }
 
 } // namespace
-
-struct CChainageIterator::SavedPosition {
-    double currentAlong;
-    CPlaneAngle angleBack;
-    CPlaneAngle angleAhead;
-    std::uint32_t horzHint;
-};
 
 CChainageIterator::CChainageIterator()
     : angleBack(0.0), angleAhead(0.0), wantedTypes(kChainageRegular) {}
@@ -546,23 +537,32 @@ double CChainageIterator::GetNextRegularStation(bool forward, bool explicitFrom,
             candidate = moved;
         }
     }
-    const double length = horzLength();
+    double length = horzLength();
+    if (explicitFrom && getVertAlnt() != nullptr) {
+        double horizontal = 0.0;
+        double slope = 0.0;
+        if (Math3DStn::GetAlignmentLength(horz, getVertAlnt(), horizontal, slope)) {
+            length = slope;
+        }
+    }
     if (closed && length > 0.0 && forward && isZero(candidate - length)) {
         candidate = 0.0;
     }
-    return skipArcs(candidate, step, forward);
+    return skipArcs(candidate, step, forward, explicitFrom);
 }
 
-double CChainageIterator::skipArcs(double candidate, double step, bool forward) const {
-    const CHorzAlntBase* horz = getHorzAlnt();
+double CChainageIterator::skipArcs(double candidate, double step, bool forward,
+                                   bool slopeMeasure) const {
+    CHorzAlntBase* horz = getHorzAlnt();
     if (!ShouldStopAtCurvePoints() || horz == nullptr) {
         return candidate;
     }
     for (;;) {
         double distance = 0.0;
-        std::uint32_t index = kNoHint;
+        const std::uint32_t index =
+            GetLocatedElement(horz, horz->distanceToChainage(candidate), distance, slopeMeasure);
         const CHorzAlntElemBase* element =
-            horz->findElementAt(horz->distanceToChainage(candidate), &distance, &index);
+            index < horz->getNumberOfElements() ? horz->getElement(index) : nullptr;
         if (element == nullptr || element->getType() != kArcElementType) {
             return candidate;
         }
@@ -653,7 +653,17 @@ bool CChainageIterator::FindHorzKeyPoints(CHorzAlntBase* alignment, double lo, d
     if (alignment == nullptr || window == nullptr) {
         return false;
     }
-    return walkElements(*alignment, horzHint, lo, hi, forward, *window,
+    const auto range = [&](std::uint32_t index, double& ds, double& de) {
+        if (!elementRange(*alignment, index, ds, de)) {
+            return false;
+        }
+        if (slopeMode) {
+            ds = slopeAlongOf(ds);
+            de = slopeAlongOf(de);
+        }
+        return true;
+    };
+    return walkElements(range, alignment->getNumberOfElements(), horzHint, lo, hi, forward, *window,
                         [&](std::uint32_t index, double ds, double de) {
                             return examineHorzElement(alignment, index, ds, de, window);
                         });
@@ -693,7 +703,10 @@ bool CChainageIterator::FindKeyPointsOfProfile(CVertAlntBase* profile, double lo
     if (profile == nullptr || window == nullptr) {
         return false;
     }
-    return walkElements(*profile, vertHint, lo, hi, forward, *window,
+    const auto range = [&](std::uint32_t index, double& ds, double& de) {
+        return elementRange(*profile, index, ds, de);
+    };
+    return walkElements(range, profile->getNumberOfElements(), vertHint, lo, hi, forward, *window,
                         [&](std::uint32_t index, double ds, double de) {
                             return examineVertElement(profile, index, ds, de, window, forward);
                         });

@@ -106,7 +106,9 @@ public:
     /// arcs are skipped.
     void SetOption(bool skipInsideArcs) { curvePoints = skipInsideArcs; }
     [[nodiscard]] bool GetOption() const { return curvePoints; }
-    /// Slope measure for the key stations and the nearest-chainage query.
+    /// Slope measure for the key stations and the nearest-chainage query: with it set, the
+    /// horizontal key stations are placed at their slope along (horizontal along plus the
+    /// profile's slope excess there), also in ordinary steps. `GetNearestChainage` sets it.
     void SetSlopeMode(bool slope) { slopeMode = slope; }
     [[nodiscard]] bool GetSlopeMode() const { return slopeMode; }
     /// Sideways distance in metres for skipping regular stations beside angle points; 0 is off.
@@ -261,6 +263,36 @@ public:
                                          bool forward) const;
     ///@}
 
+    /// Nearest chainage.
+    ///@{
+    /// From a position given as horizontal chainage `fromChainage2D` and slope chainage
+    /// `fromChainage3D` (metres), the next stop in the direction given: the next regular station,
+    /// counted in slope measure when `slope` is set and in horizontal measure otherwise, or a
+    /// nearer key station of either alignment. `chainage2D` and `chainage3D` are the same point in
+    /// both measures. `excess` and `stepRise` are the start's slope excess and step rise on entry
+    /// and the result's on return. `kinds` is the start's kinds on entry and the result's on
+    /// return: {0} at a regular station, the key kinds at a key station, both where they meet
+    /// (within 0.001 m). The position is left alone; with `advance` the found kinds become the
+    /// result's. Sets the slope mode to `slope` for good. False, with both chainages NaN, only
+    /// when the alignment lengths cannot be had, `interval` is not above 0.001 (it serves only
+    /// this test) or the start chainage is NaN, each with its GUARD line.
+    bool GetNearestChainage(double& chainage2D, double& chainage3D, double& excess,
+                            double& stepRise, bool forward, bool advance, double interval,
+                            double fromChainage2D, double fromChainage3D, CTypeOfChainage& kinds,
+                            bool slope);
+    /// The horizontal key stations in the window (`lo`, `hi` and the window in slope along);
+    /// false without horizontal kinds wanted, with the GUARD line "(horz_ptr) is null." without
+    /// a horizontal alignment.
+    bool FindKeyStationsOfHorz(double& chainage2D, double& excess, double lo, double hi,
+                               CFlaggedChainage* window, bool forward);
+    /// The same on `alignment`: the key stations of `FindHorzKeyPoints` placed at their slope
+    /// along. On a find `chainage2D` and `excess` are the horizontal chainage and slope excess of
+    /// the window's best.
+    bool FindKeyStationsOfHorzElements(CHorzAlntBase* alignment, double& chainage2D, double& excess,
+                                       double lo, double hi, CFlaggedChainage* window,
+                                       bool forward);
+    ///@}
+
 protected:
     /// The position fields, for a host that steps on its own.
     ///@{
@@ -269,7 +301,13 @@ protected:
     ///@}
 
 private:
-    struct SavedPosition;
+    /// What a look ahead restores.
+    struct SavedPosition {
+        double currentAlong;
+        CPlaneAngle angleBack;
+        CPlaneAngle angleAhead;
+        std::uint32_t horzHint;
+    };
     [[nodiscard]] SavedPosition save() const;
     void restore(const SavedPosition& saved);
     /// The horizontal length, 0 without an alignment or a length.
@@ -279,7 +317,15 @@ private:
     [[nodiscard]] double seamLength() const;
     bool findAcrossSeam(double next, bool forward, double& along, CTypeOfChainage& kinds);
     bool skipsDroppedStations(bool forward, CTypeOfChainage& kinds, double& candidate, bool& found);
-    [[nodiscard]] double skipArcs(double candidate, double step, bool forward) const;
+    [[nodiscard]] double skipArcs(double candidate, double step, bool forward,
+                                  bool slopeMeasure) const;
+    /// Horizontal along to slope along by the profile's excess there, and back.
+    [[nodiscard]] double slopeAlongOf(double along) const;
+    [[nodiscard]] double horzAlongOf(double slopeAlong) const;
+    /// The regular station of a nearest-chainage query as a slope chainage.
+    double nearestRegularStation(double& chainage2D, double& excess, double& stepRise, bool forward,
+                                 bool slope, double& fromChainage2D, double fromChainage3D,
+                                 double startChainage);
     bool examineHorzElement(CHorzAlntBase* alignment, std::uint32_t index, double ds, double de,
                             CFlaggedChainage* window);
     bool examineVertElement(CVertAlntBase* profile, std::uint32_t index, double ds, double de,

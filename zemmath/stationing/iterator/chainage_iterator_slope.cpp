@@ -464,3 +464,25 @@ std::uint32_t CChainageIterator::GetLocatedElementAlong(CHorzAlntBase* alignment
 }
 
 } // namespace zem_math
+
+namespace zem_math {
+
+double CChainageIterator::slopeAlongOf(double along) const {
+    const CVertAlntBase* vert = getVertAlnt();
+    double excess = 0.0;
+    if (vert == nullptr || vert->getNumberOfElements() == 0 || std::isnan(along) ||
+        !Math3DStn::Get3DAlongLength(vert, along, excess)) {
+        return along;
+    }
+    return along + excess;
+}
+
+double CChainageIterator::horzAlongOf(double slopeAlong) const {
+    const double start = orZero(GetStartChainage());
+    double excess = 0.0;
+    double rise = 0.0;
+    const double chainage = Convert3DTo2DChainage(start + slopeAlong, excess, rise);
+    return std::isnan(chainage) ? slopeAlong : chainage - start;
+}
+
+} // namespace zem_math

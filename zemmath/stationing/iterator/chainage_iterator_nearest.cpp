@@ -1,0 +1,231 @@
+// The nearest-chainage query of the chainage iterator.
+
+#include <zemmath/alignments/interfaces/horizontal_alignment_base.h>
+#include <zemmath/alignments/interfaces/vertical_alignment_base.h>
+#include <zemmath/foundation/scalar/constants.h>
+#include <zemmath/foundation/scalar/tolerance.h>
+#include <zemmath/stationing/iterator/chainage_iterator.h>
+#include <zemmath/stationing/slope/math_3d_stn.h>
+#include <zemutils/guard.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+
+namespace zem_math {
+
+namespace {
+
+/// Whether `a` lies nearer to the start than `b` in the walking direction by more than `by`.
+bool isNearer(double a, double b, bool forward, double by) {
+    return forward ? a < b - by : a > b + by;
+}
+
+} // namespace
+
+bool CChainageIterator::FindKeyStationsOfHorz(double& chainage2D, double& excess, double lo,
+                                              double hi, CFlaggedChainage* window, bool forward) {
+    if (!ShouldStopAtHorzPoints()) {
+        return false;
+    }
+    CHorzAlntBase* horz_ptr = getHorzAlnt();
+    ZEM_GUARD_NOT_NULL(horz_ptr, false);
+    return FindKeyStationsOfHorzElements(horz_ptr, chainage2D, excess, lo, hi, window, forward);
+}
+
+bool CChainageIterator::FindKeyStationsOfHorzElements(CHorzAlntBase* alignment, double& chainage2D,
+                                                      double& excess, double lo, double hi,
+                                                      CFlaggedChainage* window, bool forward) {
+    if (alignment == nullptr || window == nullptr || alignment->getNumberOfElements() == 0) {
+        return false;
+    }
+    // The windows hold slope alongs, so the element boundaries go into slope measure too.
+    const bool mode = slopeMode;
+    slopeMode = true;
+    const bool found = FindHorzKeyPoints(alignment, lo, hi, window, forward);
+    slopeMode = mode;
+    if (!found) {
+        return false;
+    }
+    double e = 0.0;
+    double rise = 0.0;
+    const double horizontal =
+        Convert3DTo2DChainage(alignment->distanceToChainage(window->getBest()), e, rise);
+    if (!std::isnan(horizontal)) {
+        chainage2D = horizontal;
+        excess = e;
+    }
+    return true;
+}
+
+double CChainageIterator::nearestRegularStation(double& chainage2D, double& excess,
+                                                double& stepRise, bool forward, bool slope,
+                                                double& fromChainage2D, double fromChainage3D,
+                                                double startChainage) {
+    if (!HasRegularStations()) {
+        return kNaN;
+    }
+    double chainage3D = kNaN;
+    double e = 0.0;
+    double r = 0.0;
+    if (slope) {
+        const double from = fromChainage3D - startChainage;
+        chainage3D = GetNextRegularStation(forward, true, from) + startChainage;
+        chainage2D = Convert3DTo2DChainage(chainage3D, e, r);
+        if (std::isnan(chainage2D)) {
+            excess = 0.0;
+            stepRise = 0.0;
+            chainage2D = chainage3D;
+            return chainage3D;
+        }
+        double t = 0.0;
+        if (!std::isnan(fromChainage3D) && !std::isnan(chainage3D) &&
+            GetStationOnProfile(from, chainage3D - startChainage, forward, t)) {
+            chainage3D = t;
+            chainage2D = Convert3DTo2DChainage(t, e, r);
+        }
+        excess = e;
+        stepRise = r;
+        return chainage3D;
+    }
+    e = excess;
+    chainage2D = GetNextChainageOnProfile(fromChainage2D, e, forward);
+    if (std::isnan(chainage2D)) {
+        return kNaN;
+    }
+    excess = e;
+    chainage3D = ConvertAlong2DTo3D(chainage2D, excess);
+    if (!std::isnan(chainage3D)) {
+        stepRise = 0.0;
+        const double from2D = Convert3DTo2DChainage(fromChainage3D, e, r);
+        if (!std::isnan(from2D)) {
+            fromChainage2D = from2D;
+        }
+    }
+    return chainage3D;
+}
+
+bool CChainageIterator::GetNearestChainage(double& chainage2D, double& chainage3D, double& excess,
+                                           double& stepRise, bool forward, bool advance,
+                                           double interval, double fromChainage2D,
+                                           double fromChainage3D, CTypeOfChainage& kinds,
+                                           bool slope) {
+    chainage2D = kNaN;
+    chainage3D = kNaN;
+    CHorzAlntBase* pHorz = getHorzAlnt();
+    CVertAlntBase* pVert = getVertAlnt();
+    double horzLength = 0.0;
+    double slopeLength = 0.0;
+    ZEM_GUARD_TRUE(Math3DStn::GetAlignmentLength(pHorz, pVert, horzLength, slopeLength), false);
+    ZEM_GUARD_TRUE((interval > EPSILON_MM), false);
+    const double startChainage = GetStartChainage();
+    ZEM_GUARD_TEXT(std::isnan(startChainage), "isNan(startChainage)) should be false.", false);
+
+    slopeMode = slope;
+    lastSlopeChainage = fromChainage3D;
+    lastHorzChainage = fromChainage2D;
+    slopeExcess = excess;
+    recordedRise = stepRise;
+    const SavedPosition saved = save();
+    const CTypeOfChainage savedKinds = foundTypes;
+    if (slope) {
+        foundTypes = kinds;
+    }
+
+    // The regular station, as a slope chainage.
+    double candidate = nearestRegularStation(chainage2D, excess, stepRise, forward, slope,
+                                             fromChainage2D, fromChainage3D, startChainage);
+    CTypeOfChainage result;
+    if (!std::isnan(candidate)) {
+        result = CTypeOfChainage(kChainageRegular);
+    }
+
+    // Key stations, in slope along from the start.
+    const double d0 = fromChainage3D - startChainage;
+    const double d1 =
+        std::isnan(candidate) ? (forward ? DBL_MAX : -DBL_MAX) : candidate - startChainage;
+    bool haveKey = false;
+    double keyAlong = 0.0;
+    CTypeOfChainage keyKinds;
+    if (pHorz != nullptr && ShouldStopAtHorzPoints()) {
+        CFlaggedChainageForward ahead(d0, d1);
+        CFlaggedChainageBackward behind(d0, d1);
+        CFlaggedChainage* window = forward ? static_cast<CFlaggedChainage*>(&ahead) : &behind;
+        double horizontal = 0.0;
+        double e = 0.0;
+        if (FindKeyStationsOfHorzElements(pHorz, horizontal, e, d0, d1, window, forward)) {
+            haveKey = true;
+            keyAlong = window->getBest();
+            keyKinds = window->getKinds();
+        }
+    }
+    if (pVert != nullptr && ShouldStopAtProfilePoints()) {
+        // The profile's search runs in its own alongs: horizontal alongs moved by the
+        // difference of the start chainages.
+        const double shift = startChainage - pVert->getStartChainage();
+        const double h0 = horzAlongOf(d0) + shift;
+        const double h1 = std::isnan(candidate) ? d1 : horzAlongOf(d1) + shift;
+        CFlaggedChainageForward ahead(h0, h1);
+        CFlaggedChainageBackward behind(h0, h1);
+        CFlaggedChainage* window = forward ? static_cast<CFlaggedChainage*>(&ahead) : &behind;
+        if (FindKeyPointsOfProfile(pVert, h0, h1, window, forward)) {
+            const double along = slopeAlongOf(window->getBest() - shift);
+            if (!haveKey || isNearer(along, keyAlong, forward, kEventTolerance)) {
+                keyAlong = along;
+                keyKinds = window->getKinds();
+            } else if (std::fabs(along - keyAlong) <= kEventTolerance) {
+                const std::uint32_t word = window->getKinds().getWord();
+                for (std::uint8_t kind = 0; kind < 32U; ++kind) {
+                    if ((word >> kind) & 1U) {
+                        keyKinds.AddType(kind);
+                    }
+                }
+            }
+            haveKey = true;
+        }
+    }
+    if (haveKey) {
+        const double key = startChainage + keyAlong;
+        if (std::isnan(candidate) || isNearer(key, candidate, forward, EPSILON_MM)) {
+            candidate = key;
+            result = keyKinds;
+        } else if (std::fabs(key - candidate) <= EPSILON_MM) {
+            const std::uint32_t word = keyKinds.getWord();
+            for (std::uint8_t kind = 0; kind < 32U; ++kind) {
+                if ((word >> kind) & 1U) {
+                    result.AddType(kind);
+                }
+            }
+        }
+    }
+
+    chainage3D = candidate;
+    if (!std::isnan(chainage3D)) {
+        double e = 0.0;
+        double r = 0.0;
+        const double horizontal = Convert3DTo2DChainage(chainage3D, e, r);
+        if (!std::isnan(horizontal)) {
+            chainage2D = horizontal;
+            excess = e;
+            stepRise = r;
+            lastHorzChainage = chainage2D;
+            lastSlopeChainage = chainage3D;
+            slopeExcess = e;
+            recordedRise = r;
+        } else {
+            chainage2D = chainage3D;
+        }
+    } else {
+        chainage2D = kNaN;
+    }
+    kinds = result;
+    if (advance) {
+        foundTypes = result;
+    } else {
+        restore(saved);
+        foundTypes = savedKinds;
+    }
+    return true;
+}
+
+} // namespace zem_math
