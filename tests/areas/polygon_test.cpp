@@ -223,3 +223,33 @@ TEST(C2DPolygon, ClosingPointOnTheRayAtGridIsKept) {
 
 } // namespace
 } // namespace zem_math
+
+namespace zem_math {
+namespace {
+
+TEST(PolygonAreaCut, NearlyParallelSideRaysAtGridHoldTheTarget) {
+    // Side rays a hair's breadth from parallel, as directions measured between grid points come:
+    // the root of the strip must not cancel.
+    const double turn = 0.3719; // radians
+    const C2DPoint first(5400000.123, 500000.456);
+    const C2DPoint last = first + C2DPoint(100.0 * std::cos(turn), 100.0 * std::sin(turn));
+    const Points chain({first, last});
+    const C2DPolygon polygon(&chain);
+    const double side = turn * 180.0 / std::acos(-1.0) + 90.0;
+    for (const double skew : {3e-9, 1e-8, 7e-8, -3e-9, -1e-8, -7e-8}) {
+        for (const double target : {2000.0, 4321.5}) {
+            C2DPoint a;
+            C2DPoint b;
+            ASSERT_TRUE(getAreaCutParallelToChord(polygon, CPlaneAngle(side),
+                                                  CPlaneAngle(side + skew), target, a, b))
+                << skew << " " << target;
+            const Points closed({{0, 0}, last - first, b - first, a - first});
+            // The rays leave the chord to its right, so the figure runs clockwise.
+            EXPECT_NEAR(C2DPolygon(&closed).getSignedArea(), -target, 1e-6)
+                << skew << " " << target;
+        }
+    }
+}
+
+} // namespace
+} // namespace zem_math

@@ -90,7 +90,9 @@ bool getSplitLineForArea(const C2DPolygon& polygon, const C2DPoint& a, const C2D
         return false;
     }
     const double s = std::sqrt(discriminant);
-    return tryDistance((s - l) / (2.0 * k)) || tryDistance((-l - s) / (2.0 * k));
+    // (-l - s) / (2k) cancels when the side rays are nearly parallel; this form does not.
+    const double nearRoot = s - l > 0.0 ? 2.0 * area / (s - l) : (-l - s) / (2.0 * k);
+    return tryDistance((s - l) / (2.0 * k)) || tryDistance(nearRoot);
 }
 
 bool getAreaCutParallelToChord(const C2DPolygon& polygon, const CPlaneAngle& directionAtFirst,
