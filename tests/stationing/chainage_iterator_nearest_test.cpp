@@ -109,6 +109,22 @@ TEST(ChainageIteratorNearest, KeyStationsAreMeasuredOnTheirOwnProfilePositions) 
     EXPECT_EQ(joint.kinds, CTypeOfChainage(kChainageElementStart));
     EXPECT_EQ(iterator.GetFoundTypes(), joint.kinds);
 
+    // From inside an arc the midpoint comes before the joint at its end.
+    CAlntV level = makeProfile(0.0, 100.0, {{100.0, 0.0}});
+    CAlntH curve;
+    ASSERT_TRUE(curve.appendElement(test::straight(10.0)));
+    ASSERT_TRUE(curve.appendElement(test::arc(40.0, 80.0)));
+    ASSERT_TRUE(curve.appendElement(test::straight(50.0)));
+    HostIterator arcs(&curve, &level, 100.0);
+    wanted.AddType(kChainageCurveA);
+    arcs.SetWantedTypes(wanted);
+    Nearest middle = nearest(arcs, 12.0, 12.0, true, true);
+    EXPECT_NEAR(middle.chainage3D, 30.0, 1e-9);
+    EXPECT_EQ(middle.kinds, CTypeOfChainage(kChainageCurveA));
+    Nearest end = nearest(arcs, 30.0, 30.0, true, false);
+    EXPECT_NEAR(end.chainage2D, 50.0, 1e-9);
+    EXPECT_EQ(end.kinds, CTypeOfChainage(kChainageElementStart));
+
     // A profile of 300 m from chainage 1000 with its crest at 1150.
     CAlntV crest = makeProfile(1000.0, 100.0, {{150.0, 3.0}, {150.0, -3.0}});
     CAlntH road = makeStraight(1000.0, 300.0);
