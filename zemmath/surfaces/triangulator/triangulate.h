@@ -32,9 +32,10 @@ constexpr int kTriangulationCancelled = 13;
 /// Holes are cleared from a seed point each; the clearing crosses segments of any other marker
 /// (breaklines, 100) and stops only at segments marked 101 or 102. Output points are the input
 /// points in order, with their attributes and markers, then the crossing points, each with the
-/// marker of one of its segments and attributes interpolated along it. No two output points share
-/// a plan position. Triangles are counter-clockwise in (first, second). `out` receives the input's
-/// hole and region arrays; clear those pointers before freeing it.
+/// marker of one of its segments and attributes interpolated along it. No crossing point shares
+/// a plan position with another output point; of input points at one plan position only the
+/// lowest-numbered is triangulated. Triangles are counter-clockwise in (first, second). `out`
+/// receives the input's hole and region arrays; clear those pointers before freeing it.
 ///
 /// `vorout` must be null. `callback` (may be null) receives 0 to 99 through the point, segment
 /// and clearing stages, and is asked before each report whether to stop.
@@ -42,8 +43,10 @@ constexpr int kTriangulationCancelled = 13;
 /// Returns 0 on success; 2 for invalid switches, fewer than three points, a point coordinate that
 /// is not finite, or a segment naming no point; 3 when all points are identical; 13 when
 /// cancelled; 7 when a segment cannot be followed through the triangulation and 8 for
-/// another internal failure of the triangulation. On failure `out` holds nothing. Collinear
-/// points give 0 and no triangles. Only allocation failure escapes as an exception.
+/// another internal failure of the triangulation, as when segments cross at a vanishing angle
+/// (about 1e-8 at grid coordinates) and their crossing cannot be computed. On failure `out` holds
+/// nothing. Collinear points give 0 and no triangles. Only allocation failure escapes as an
+/// exception.
 ZEMMATH_API int triangulate(const wchar_t* switches, triangulateio* in, triangulateio* out,
                             triangulateio* vorout, IProgressCallback* callback);
 
