@@ -1,9 +1,11 @@
 #include <zemmath/stationing/sampling/alignment_3d_polyline.h>
+#include <zemmath/stationing/slope/profile_lengths.h>
 
 #include <tests/stationing/memory_stream.h>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -149,12 +151,159 @@ TEST(ByteStream, EveryPrefixFailsAtItsFirstShortRead) {
         CAlignment3DPolyLine copy;
         MemoryStream prefix(Bytes(whole.bytes.begin(), whole.bytes.begin() + length));
         EXPECT_FALSE(copy.fromStream(prefix)) << length;
+        EXPECT_EQ(prefix.shortReads, 1) << length;
+        EXPECT_EQ(prefix.callsAfterShortRead, 0) << length;
         double first = 0.0;
         double last = 0.0;
         (void)copy.getRange(first, last);
         TCoord3 point;
         copy.getPoint3DAtStation(10.0, point);
     }
+}
+
+/// Calls every query of both parts, at the stations the object holds and beside them, through
+/// every boundary it holds; a damaged stream must give an object on which all of them are safe.
+void queryEverything(const CAlignment3DPolyLine& line) {
+    const CAlignment2DPolyLine& plan = line.getHorizontal();
+    const CAlntProfilePolyLine& profile = line.getProfile();
+    std::vector<double> stations = {-1.0, 0.0, 5.0, 10.5, 15.0, 20.5, 1e300};
+    for (std::int32_t i = 0; i < plan.count(); ++i) {
+        const double station = plan.getVertex(i).station;
+        EXPECT_TRUE(std::isfinite(station));
+        EXPECT_TRUE(i == 0 || plan.getVertex(i - 1).station <= station) << "samples in order";
+        stations.push_back(station);
+    }
+    for (std::int32_t i = 0; i < profile.count(); ++i) {
+        const double station = profile.getVertex(i).chainage;
+        EXPECT_TRUE(std::isfinite(station));
+        EXPECT_TRUE(i == 0 || profile.getVertex(i - 1).chainage <= station) << "values in order";
+        stations.push_back(station);
+    }
+    for (const double station : stations) {
+        double first = 0.0;
+        double last = 0.0;
+        (void)line.getRange(first, last);
+        (void)line.checkStation(station);
+        (void)line.getNextStation(station, first);
+        TCoord3 point;
+        line.getPoint3DAtStation(station, point);
+        double height = 0.0;
+        (void)profile.getHeightAtStation(station, height, 2);
+        (void)plan.isBoundaryStation(station);
+        (void)profile.isBoundaryStation(station);
+    }
+    for (std::int32_t i = -1; i <= plan.getNumberOfBoundaries(); ++i) {
+        std::int32_t first = 0;
+        std::int32_t last = 0;
+        if (plan.getBoundarySpan(i, first, last)) {
+            EXPECT_TRUE(0 <= first && first < last && last < plan.count());
+        }
+        EXPECT_GE(plan.getPointIndex(i), i < 0 || i == plan.getNumberOfBoundaries() ? -1 : 0);
+        (void)plan.getVertex(plan.getPointIndex(i));
+        (void)plan.pointToBoundaryNumber(plan.getPointIndex(i));
+        double distance = 0.0;
+        (void)Math3DStn::GetDistanceOnPolyLine(distance, plan.getPointIndex(i), true, false, &plan,
+                                               &profile);
+        (void)Math3DStn::GetDistanceOnPolyLine(distance, i, false, true, &plan, &profile);
+    }
+    for (std::int32_t i = -1; i <= profile.getNumberOfBoundaries(); ++i) {
+        std::int32_t first = 0;
+        std::int32_t last = 0;
+        if (profile.getBoundarySpan(i, first, last)) {
+            EXPECT_TRUE(0 <= first && first < last && last < profile.count());
+        }
+        EXPECT_GE(profile.getPointIndex(i), i < 0 || i == profile.getNumberOfBoundaries() ? -1 : 0);
+        (void)profile.getVertex(profile.getPointIndex(i));
+    }
+    for (std::int32_t i = 0; i < profile.getNumberOfElementTriples(); ++i) {
+        (void)profile.getElementTriple(i);
+    }
+    double distance = 0.0;
+    for (const C2DPoint& p : {C2DPoint(5400010.0, 500002.0), C2DPoint(0.0, 0.0)}) {
+        (void)plan.IsPointInside(p, 0.001);
+        (void)plan.findNearest(p, &distance);
+    }
+    (void)profile.findNearest(StationAndValue(10.0, 100.0), &distance);
+    (void)plan.isAnchored();
+}
+
+TEST(ByteStream, DamagedBytesGiveFalseOrAnObjectSafeToQuery) {
+    MemoryStream whole;
+    ASSERT_TRUE(fullObject().putToStream(whole));
+    for (std::size_t at = 0; at < whole.bytes.size(); ++at) {
+        for (const int value : {0x00, 0x01, 0x7F, 0x80, 0xFF, whole.bytes[at] ^ 0x10}) {
+            Bytes damaged = whole.bytes;
+            damaged[at] = static_cast<std::uint8_t>(value);
+            CAlignment3DPolyLine copy;
+            MemoryStream reading(damaged);
+            (void)copy.fromStream(reading);
+            EXPECT_LE(reading.position, damaged.size());
+            queryEverything(copy);
+        }
+    }
+}
+
+TEST(ByteStream, HugeCountsReadOnlyWhatTheStreamHolds) {
+    const CAlignment3DPolyLine original = fullObject();
+    MemoryStream whole;
+    ASSERT_TRUE(original.putToStream(whole));
+    const CAlignment2DPolyLine& plan = original.getHorizontal();
+    const CAlntProfilePolyLine& profile = original.getProfile();
+    const std::size_t n = static_cast<std::size_t>(plan.count());
+    const std::size_t planM = static_cast<std::size_t>(plan.getNumberOfBoundaries());
+    const std::size_t p = static_cast<std::size_t>(profile.count());
+    const std::size_t profileM = static_cast<std::size_t>(profile.getNumberOfBoundaries());
+    const std::size_t profileStart = 1 + plan.calcStreamSize();
+    struct Count {
+        std::size_t offset;
+        std::uint64_t stored;
+    };
+    const Count counts[] = {{1 + 1, n},
+                            {1 + 42 + 32 * n, planM},
+                            {1 + 50 + 32 * n + 4 * planM, plan.getIpRecords().size()},
+                            {profileStart + 1, p},
+                            {profileStart + 25 + 24 * p, profileM},
+                            {profileStart + 33 + 24 * p + 4 * profileM,
+                             static_cast<std::uint64_t>(profile.getNumberOfElementTriples())}};
+    for (const Count& count : counts) {
+        const auto withCount = [&](std::uint64_t stored) {
+            Bytes bytes = whole.bytes;
+            for (int i = 0; i < 8; ++i) {
+                bytes[count.offset + i] = static_cast<std::uint8_t>(stored >> (8 * i));
+            }
+            return bytes;
+        };
+        ASSERT_EQ(withCount(count.stored), whole.bytes) << count.offset;
+        for (const std::uint64_t huge : {std::uint64_t{0xFFFFFFFFu}, ~std::uint64_t{0}}) {
+            CAlignment3DPolyLine copy;
+            MemoryStream reading(withCount(huge));
+            EXPECT_FALSE(copy.fromStream(reading)) << count.offset;
+            EXPECT_EQ(reading.callsAfterShortRead, 0) << count.offset;
+            EXPECT_LE(static_cast<std::size_t>(copy.getHorizontal().count()) * 32 +
+                          static_cast<std::size_t>(copy.getProfile().count()) * 24,
+                      whole.bytes.size());
+            queryEverything(copy);
+        }
+        // The member readers take the low 32 bits of a count.
+        CAlignment3DPolyLine copy;
+        MemoryStream reading(withCount(count.stored + (std::uint64_t{1} << 32)));
+        EXPECT_TRUE(copy.fromStream(reading)) << count.offset;
+        MemoryStream again;
+        ASSERT_TRUE(copy.putToStream(again));
+        EXPECT_EQ(again.bytes, whole.bytes) << count.offset;
+    }
+
+    std::vector<std::int32_t> indices;
+    MemoryStream hugeIndices(Bytes(8, 0xFF));
+    EXPECT_FALSE(fromStream(indices, hugeIndices));
+    EXPECT_TRUE(indices.empty());
+    Bytes twoPlusHighBit;
+    appendCount(twoPlusHighBit, (std::uint64_t{1} << 32) + 2);
+    appendZeros(twoPlusHighBit, 8);
+    std::vector<std::int32_t> read;
+    MemoryStream standAlone(twoPlusHighBit);
+    EXPECT_FALSE(fromStream(read, standAlone)) << "the stand-alone readers take all 64 bits";
+    EXPECT_EQ(read.size(), 2u);
 }
 
 TEST(ByteStream, ARefusedWriteEndsTheWriting) {

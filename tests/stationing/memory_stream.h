@@ -16,7 +16,11 @@ public:
 
     bool read(std::uint32_t byteCount, void* buffer) override {
         ++calls;
-        if (position + byteCount > bytes.size()) {
+        if (shortReads > 0) {
+            ++callsAfterShortRead;
+        }
+        if (byteCount > bytes.size() - position) {
+            ++shortReads;
             return false;
         }
         std::memcpy(buffer, bytes.data() + position, byteCount);
@@ -41,6 +45,9 @@ public:
     /// Writes from this call number on (counting from 1) are refused; -1 for none.
     int refuseFromCall = -1;
     int callsAfterRefusal = 0;
+    /// Reads that found too few bytes, and calls of any kind made after the first of them.
+    int shortReads = 0;
+    int callsAfterShortRead = 0;
 };
 
 } // namespace zem_math::test
