@@ -75,8 +75,8 @@ void slopeNearestCalls(benchmark::State& state) {
         double level = 0.0;
         Math3DStn::GetLevelAt2DAlong(along, level, &profile, along - 5.0, 0.0, 20.0, true);
         double next = 0.0;
-        Math3DStn::GetNextChainage(next, slope, true, 20.0, &plan, &profile, 1000.0,
-                                   1000.0 + along, 1000.0 + length);
+        Math3DStn::GetNextChainage(next, slope, true, 20.0, &plan, &profile, 1000.0, 1000.0 + along,
+                                   1000.0 + length);
         benchmark::DoNotOptimize(mapped + level + next);
     }
 }
