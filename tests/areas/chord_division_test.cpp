@@ -150,6 +150,39 @@ TEST(DivideAreaIteratively, ArcsOnCounterClockwiseAndInwardBoundaries) {
     }
 }
 
+TEST(DivideAreaIteratively, ChordsThatLeaveTheParcelAreRefused) {
+    for (const Placement& at : kPlacements) {
+        SCOPED_TRACE(at.name);
+        const auto c = [&at](double n, double e) { return at.at<TCoord3>(n, e, 0.0); };
+        // The east half of a circle of radius 10, closed on the west through a corner at (-3, 6)
+        // that reaches into the half disc. A circular segment of the arc from (10, 0) that holds
+        // 140 m^2 has its chord across that corner, so it is no piece of the parcel.
+        const TBoundary notched = test::placedBoundary(
+            at, {{10, 0, true, 0, 0, kCw}, {-10, 0}, {-3, 6}, {-3, -5}, {5, -5}});
+        for (const bool ahead : {true, false}) {
+            const TBoundary boundary = ahead ? notched : test::reversedBoundary(notched);
+            const TCoord3 v = ahead ? c(-10, 0) : c(5, -5);
+            for (const double target : {20.0, 140.0}) {
+                SCOPED_TRACE(std::to_string(target) + (ahead ? " ahead" : " behind"));
+                TBoundary part;
+                TBoundary rest;
+                TCoord3 q;
+                double wanted = target;
+                const int code =
+                    divideAreaIteratively(c(10, 0), v, &wanted, boundary, part, rest, q);
+                if (code == kCutSuccess) {
+                    EXPECT_EQ(divideAt(at, boundary, c(10, 0), v, target), kCutSuccess);
+                    EXPECT_EQ(diagnoseSelfIntersections(rest, true), 0) << "the rest is simple";
+                    EXPECT_EQ(diagnoseSelfIntersections(part, true), 0) << "the part is simple";
+                }
+                if (ahead && target == 20.0) {
+                    EXPECT_EQ(code, kCutSuccess) << "a chord inside the parcel";
+                }
+            }
+        }
+    }
+}
+
 TEST(DivideAreaIteratively, ConvexParcelsWithOutwardArcsNeverFail) {
     test::Random random(7107);
     const std::vector<Corner> parcel = {

@@ -292,6 +292,12 @@ int divideAreaIteratively(const TCoord3& p, const TCoord3& v, const double* targ
     if (!detail::reachesTarget(part, target, whole)) {
         return kCutFailed;
     }
+    // A chord that leaves the parcel, such as that of a circular segment with a corner of the
+    // boundary inside it, gives a part of the right size that is no piece of the parcel.
+    if (diagnoseSelfIntersections(part, true) != kAreaCodeNone ||
+        diagnoseSelfIntersections(rest, true) != kAreaCodeNone) {
+        return kCutFailed;
+    }
     farEnd = end;
     return kCutSuccess;
 }
