@@ -1,3 +1,5 @@
+#include <zemmath/alignments/containers/horizontal_alignment.h>
+#include <zemmath/alignments/containers/horizontal_and_vertical_alignment.h>
 #include <zemmath/alignments/containers/vertical_alignment.h>
 #include <zemmath/alignments/vertical/vertical_element.h>
 #include <zemmath/stationing/sampling/alignment_profile_polyline.h>
@@ -92,6 +94,39 @@ TEST(ProfileSamplers, AHeightStepKeepsBothHeightsWithoutTheUniqueRule) {
     ASSERT_TRUE(profile.getHeightAtStation(50.0, before, 1));
     EXPECT_NEAR(before, 10.0, 1e-9);
     EXPECT_NEAR(after, 12.0, 1e-9);
+}
+
+TEST(ProfileSamplers, StepsThatCannotMoveEndWithFalse) {
+    // An element under a millimetre long gives a step of 0 from its start; without the unique
+    // rule every repeated value would be kept.
+    const CVerticalElement tiny(10.0, 0.0, 0.0008, 2.0);
+    CAlntProfilePolyLine kept(false);
+    EXPECT_FALSE(kept.makeByChordTolerance(tiny, 0.01));
+    EXPECT_EQ(kept.count(), 1);
+
+    // An interval lost in the rounding of the chainage.
+    const CVerticalElement grade(10.0, 1000.0, 100.0, 2.0);
+    CAlntProfilePolyLine profile;
+    EXPECT_FALSE(profile.makeEvenlySpaced(grade, 1e-20));
+    EXPECT_EQ(profile.count(), 1);
+    CAlntV alignment;
+    alignment.setStartChainage(1000.0);
+    alignment.setStartHeight(10.0);
+    ASSERT_TRUE(alignment.appendElement(grade));
+    EXPECT_FALSE(profile.makeEvenlySpaced(alignment, 1e-20));
+    EXPECT_EQ(profile.count(), 1);
+}
+
+TEST(ProfileSamplers, ElementEndsOfACombinedAlignmentStartWithItsProfile) {
+    CHorzAndVertAlnt road;
+    road.setStartPoint(5400000.0, 500000.0, 10.0);
+    road.setStartChainage(0.0);
+    ASSERT_TRUE(appendLineToPoint({5400200.0, 500000.0}, road));
+    road.getVertAlnt()->setStartChainage(50.0);
+    ASSERT_TRUE(road.appendVertElement(CVerticalElement(10.0, 50.0, 100.0, 1.0)));
+    CAlntProfilePolyLine profile;
+    ASSERT_TRUE(profile.makeFromElements(road));
+    expectValues(valuesOf(profile), {{50, 10}, {150, 11}});
 }
 
 } // namespace

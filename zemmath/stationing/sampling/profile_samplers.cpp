@@ -46,6 +46,10 @@ bool CAlntProfilePolyLine::makeEvenlySpaced(const CVertAlntElemBase& element, do
     const double end = value.chainage + length;
     const double start = value.chainage;
     for (double s = start + interval; s < end; s += interval) {
+        if (!(s > value.chainage)) {
+            // The interval is lost in the rounding of the chainage: the walk would not move.
+            return false;
+        }
         if (!element.getHeightAtChainage(s, value.value)) {
             return false;
         }
@@ -90,7 +94,7 @@ bool CAlntProfilePolyLine::walkEvenlySpaced(CVertElemWalkerBase& walker, double 
         return false;
     }
     const void* previousElement = nullptr;
-    do {
+    for (;;) {
         recordTriple(walker, previousElement);
         StationAndValue value;
         if (!GetWalkerHeight(walker, value.value)) {
@@ -98,7 +102,16 @@ bool CAlntProfilePolyLine::walkEvenlySpaced(CVertElemWalkerBase& walker, double 
         }
         value.chainage = walker.getStation();
         add(value, walker.isAtBoundary());
-    } while (walker.advance(interval));
+        const CVertAlntElemBase* element = walker.getVertElement();
+        if (!walker.advance(interval)) {
+            break;
+        }
+        if (walker.getVertElement() == element && !walker.isExhausted() &&
+            !(walker.getStation() > value.chainage)) {
+            // The interval is lost in the rounding of the chainage: the walk would not move.
+            return false;
+        }
+    }
     return walker.hasReachedEnd();
 }
 
