@@ -30,7 +30,8 @@ inline constexpr int kChordEnlargeStraight = 26;
 /// `farEnd` Q (or the new vertex X). Failures: 25 and 26 above; 6, 15 or 18 from measuring a
 /// partial boundary; `kCutFailed` (29) when `v` is not a vertex next to `p`, `p` is `v`, the
 /// target is null, NaN, 0 or negative, the walk or the bisection finds no chord, the enlarged
-/// boundary would cross itself, or the part misses its target. `part` and `rest` are cleared
+/// boundary would cross itself, the part misses its target, or part or rest crosses itself (a
+/// chord that leaves the parcel). `part` and `rest` are cleared
 /// first and then hold what the last step put there; `farEnd` is written only on success.
 [[nodiscard]] ZEMMATH_API int divideAreaIteratively(const TCoord3& p, const TCoord3& v,
                                                     const double* targetArea,
