@@ -77,7 +77,8 @@ public:
     bool getPointAtStation(double station, C2DPoint& point) const;
 
     /// Whether `point` lies inside the polygon of the samples, the last joined to the first, or
-    /// within `tolerance` metres of its edges.
+    /// within `tolerance` metres of its edges. The box is trusted: a point outside it is outside,
+    /// so a box that does not enclose the samples (as a stream may hold) gives wrong answers.
     [[nodiscard]] bool IsPointInside(const C2DPoint& point, double tolerance) const;
 
     /// Transforms the samples and then the IP points; reference points and box are left alone.
