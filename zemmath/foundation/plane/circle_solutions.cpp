@@ -116,6 +116,11 @@ int IntersectCircleLine(double D, double E, double F, double a, double b, double
     y1 = footY + t1 * na;
     x2 = footX - t2 * nb;
     y2 = footY + t2 * na;
+    // NaN or infinite coefficients, or ones whose squares overflow, meet nothing.
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) {
+        x1 = y1 = x2 = y2 = 0.0;
+        return 0;
+    }
     const bool steep = std::abs(b) < kLineCoefficientTolerance;
     if (steep ? y2 > y1 : x2 > x1) {
         std::swap(x1, x2);

@@ -60,7 +60,8 @@ ZEMMATH_API void RadicalLine(double D1, double E1, double F1, double D2, double 
 /// point) or 2. The line is normalised and the points are stepped off along it from the foot of
 /// the centre, so a line of any direction is solved alike. With two points the one of larger x
 /// comes first, or of larger y when |b| < 1e-5. 0 with the outputs untouched when |a| and |b| are
-/// both below 1e-5 (no line); 0 with the outputs set to 0 when the line misses the circle.
+/// both below 1e-5 (no line); 0 with the outputs set to 0 when the line misses the circle, and
+/// when a coefficient is not finite or the points would not be.
 [[nodiscard]] ZEMMATH_API int IntersectCircleLine(double D, double E, double F, double a, double b,
                                                   double c, double& x1, double& y1, double& x2,
                                                   double& y2);
