@@ -107,6 +107,10 @@ bool CGenericArc::getStationOffset(const C2DPoint& point, double& distance, doub
     }
 
     const double fromCentre = C2DPoint::getDistance(centre, point);
+    // An infinite coordinate, or one so large that its distance overflows, has no offset.
+    if (!std::isfinite(fromCentre)) {
+        return false;
+    }
     distance = distanceAtSweep(*this, sweepBetween(*this, start.getRadians(), radial.getRadians()));
     offset = hasPositiveRadius() ? radius - fromCentre : radius + fromCentre;
     return true;

@@ -18,7 +18,8 @@ public:
     /// Projects radially. The tolerant mode accepts 0.001 m of arc beyond either end, and reports
     /// 0 before the start. The unbounded mode measures on round the circle, from 0 to 2 pi |R|.
     /// A point within 0.001 m of the centre has distance 0 and the signed radius as its offset.
-    /// False for an arc that is not valid.
+    /// False for an arc that is not valid, and for a point whose distance from the centre is not
+    /// finite.
     bool getStationOffset(const C2DPoint& point, double& distance, double& offset) const override;
     bool getStationOffset(double north, double east, double& distance,
                           double& offset) const override;
