@@ -1,0 +1,350 @@
+// Every directory's main entry points, handed what a host can really send: NaN, infinity, the
+// unset markers (the largest double and NaN), zero lengths, empty and repeated points, indices out
+// of range. Each call must return, raise no sanitizer report, and never answer success with a
+// result that is not finite unless its header says so. Run under the sanitizer preset.
+
+#include <zemmath/cogo/intersections/figure_intersection.h>
+#include <zemmath/cogo/spatial/best_fit_plane.h>
+#include <zemmath/cogo/station/station_offset.h>
+#include <zemmath/foundation/angles/plane_angle.h>
+#include <zemmath/foundation/matrix/symmetric_inverse.h>
+#include <zemmath/foundation/matrix/symmetric_matrix.h>
+#include <zemmath/foundation/plane/circle_solutions.h>
+#include <zemmath/foundation/scalar/constants.h>
+#include <zemmath/foundation/texts/angle_text_parser.h>
+#include <zemmath/foundation/texts/station_text.h>
+#include <zemmath/segments/curves/curve_arc.h>
+#include <zemmath/segments/curves/curve_segment.h>
+#include <zemmath/segments/curves/curve_spiral.h>
+#include <zemmath/segments/intersections/intersect_segments.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zem_math {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+// What a host may hold in a double it never set, or read from a broken file.
+constexpr double kHostile[] = {kNaN, kInf, -kInf, kLargestDouble, -kLargestDouble};
+
+bool allFinite(std::initializer_list<double> values) {
+    for (const double value : values) {
+        if (!std::isfinite(value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A call that reports success must hand back finite numbers.
+#define EXPECT_FINITE_ON_SUCCESS(ok, ...)                                                          \
+    do {                                                                                           \
+        if (ok) {                                                                                  \
+            EXPECT_TRUE(allFinite({__VA_ARGS__})) << "success with a non-finite result";           \
+        }                                                                                          \
+    } while (false)
+
+struct HostileCase {
+    const char* name;
+    std::function<void()> run;
+};
+
+std::ostream& operator<<(std::ostream& out, const HostileCase& c) {
+    return out << c.name;
+}
+
+// ---- foundation ----
+
+void anglesFromDegreesAndRadians() {
+    for (const double value : kHostile) {
+        SCOPED_TRACE(value);
+        // The most negative double is a number, not a marker, and wraps like any other.
+        const bool marker = value != -kLargestDouble;
+        CPlaneAngle degrees;
+        degrees.setDegrees(value);
+        EXPECT_EQ(degrees.isInvalid(), marker);
+        // An invalid angle reads as 0 through these getters (its sine and cosine are NaN).
+        EXPECT_TRUE(allFinite({degrees.getRadians(), degrees.getDegrees(), degrees.getDegrees360(),
+                               degrees.getRadians2Pi()}));
+        CPlaneAngle radians;
+        radians.setRadians(value);
+        EXPECT_EQ(radians.isInvalid(), marker);
+        EXPECT_TRUE(allFinite({radians.getRadians(), radians.getDegrees()}));
+        CPlaneAngle byDelta;
+        EXPECT_FALSE(byDelta.setByDelta(value == value ? 1.0 : value, kNaN));
+    }
+}
+
+void stationAndAngleTexts() {
+    const wchar_t* const texts[] = {L"",      L"+",       L"nan",  L"inf",
+                                    L"1e999", L"1+1e999", L"++1",  L"99999999999+1",
+                                    L"1+nan", L"-",       L"°'\"", L"1e308+1"};
+    for (const wchar_t* text : texts) {
+        SCOPED_TRACE(testing::Message() << static_cast<const void*>(text));
+        for (const double length : {100.0, 0.0, kNaN, kInf}) {
+            double chainage = 0.0;
+            const bool ok = ParseStation(text, &chainage, length);
+            EXPECT_FINITE_ON_SUCCESS(ok, chainage);
+        }
+        double degrees = 0.0;
+        const wchar_t* end = nullptr;
+        const bool angleOk = AngleTextToDegrees(text, &degrees, &end);
+        EXPECT_FINITE_ON_SUCCESS(angleOk, degrees);
+        double degMin = 0.0;
+        const bool degMinOk = DegMinTextToDegrees(text, &degMin);
+        EXPECT_FINITE_ON_SUCCESS(degMinOk, degMin);
+    }
+}
+
+void packedInverse() {
+    for (const double value : {kNaN, kInf, 0.0, -1.0, kLargestDouble}) {
+        SCOPED_TRACE(value);
+        TSymmetricMatrix matrix(3);
+        matrix.setZero();
+        for (int i = 0; i < 3; ++i) {
+            matrix[TSymmetricMatrix::IndexOf(i, i)] = 4.0;
+        }
+        matrix[TSymmetricMatrix::IndexOf(1, 1)] = value;
+        const int result = InvertPackedSymmetric(matrix);
+        if (result == kInversionDone) {
+            for (int k = 0; k < TSymmetricMatrix::PackedSize(3); ++k) {
+                EXPECT_TRUE(std::isfinite(matrix[k])) << k;
+            }
+        }
+    }
+}
+
+void circleLine() {
+    for (const double value : kHostile) {
+        SCOPED_TRACE(value);
+        const double inputs[6][6] = {{value, 0, -1, 1, 0, 0}, {0, value, -1, 1, 0, 0},
+                                     {0, 0, value, 1, 0, 0},  {0, 0, -1, value, 0, 0},
+                                     {0, 0, -1, 1, value, 0}, {0, 0, -1, 1, 0, value}};
+        for (const auto& in : inputs) {
+            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            const int n =
+                IntersectCircleLine(in[0], in[1], in[2], in[3], in[4], in[5], x1, y1, x2, y2);
+            EXPECT_GE(n, 0);
+            EXPECT_LE(n, 2);
+            EXPECT_FINITE_ON_SUCCESS(n > 0, x1, y1, x2, y2);
+        }
+    }
+}
+
+// ---- segments ----
+
+void arcSetUps() {
+    for (const double value : kHostile) {
+        SCOPED_TRACE(value);
+        const C2DPoint start(0.0, 0.0);
+        const C2DPoint bad(value, 10.0);
+        CCurveArc byCentre(start, bad, C2DPoint(20.0, 0.0), true);
+        double distance = 0.0, offset = 0.0;
+        bool ok = byCentre.isValid() && byCentre.getStationOffset(5.0, 5.0, distance, offset);
+        EXPECT_FINITE_ON_SUCCESS(ok, distance, offset);
+
+        CCurveArc byThree;
+        ok = byThree.setByThreePoints(start, C2DPoint(20.0, 0.0), bad);
+        EXPECT_FINITE_ON_SUCCESS(ok, byThree.getRadius(), byThree.getTotalLength());
+
+        // A repeated point: start and end the same.
+        CCurveArc repeated(start, C2DPoint(0.0, 10.0), start, true);
+        ok = repeated.isValid() && repeated.getStationOffset(value, 1.0, distance, offset);
+        EXPECT_FINITE_ON_SUCCESS(ok, distance, offset);
+
+        CCurveArc good(start, C2DPoint(0.0, 10.0), C2DPoint(20.0, 0.0), true);
+        ASSERT_TRUE(good.isValid());
+        ok = good.getStationOffset(value, 1.0, distance, offset);
+        EXPECT_FINITE_ON_SUCCESS(ok, distance, offset);
+        ok = good.getStationOffset(1.0, value, distance, offset);
+        EXPECT_FINITE_ON_SUCCESS(ok, distance, offset);
+    }
+}
+
+void spiralSetUps() {
+    for (const double value : kHostile) {
+        SCOPED_TRACE(value);
+        for (int which = 0; which < 3; ++which) {
+            CCurveSpiral spiral;
+            double length = 50.0, r1 = 0.0, r2 = 200.0;
+            (which == 0 ? length : which == 1 ? r1 : r2) = value;
+            const bool defined = spiral.getCurveGeom().setDefinition(length, r1, r2, true);
+            double distance = 0.0, offset = 0.0;
+            const bool ok =
+                defined && spiral.isValid() && spiral.getStationOffset(10.0, 1.0, distance, offset);
+            EXPECT_FINITE_ON_SUCCESS(ok, distance, offset);
+            if (defined && spiral.isValid()) {
+                EXPECT_TRUE(std::isfinite(spiral.getTotalLength())) << which;
+            }
+        }
+        CCurveSpiral good;
+        ASSERT_TRUE(good.getCurveGeom().setDefinition(50.0, 0.0, 200.0, true));
+        double distance = 0.0, offset = 0.0;
+        bool ok = good.getStationOffset(value, 1.0, distance, offset);
+        EXPECT_FINITE_ON_SUCCESS(ok, distance, offset);
+        ok = good.getStationOffset(10.0, value, distance, offset);
+        EXPECT_FINITE_ON_SUCCESS(ok, distance, offset);
+    }
+}
+
+void segmentIntersections() {
+    for (const double value : kHostile) {
+        SCOPED_TRACE(value);
+        CCurveSegment line;
+        line.setPlacementDeg(-10.0, 5.0, 0.0);
+        line.getCurveGeom().setLength(20.0);
+        CCurveSegment bad;
+        bad.setPlacementDeg(5.0, value, 90.0);
+        bad.getCurveGeom().setLength(20.0);
+        CCurveSegment zero;
+        zero.setPlacementDeg(0.0, 5.0, 90.0);
+        zero.getCurveGeom().setLength(0.0);
+        CCurveArc arc(C2DPoint(0.0, 0.0), C2DPoint(0.0, 10.0), C2DPoint(20.0, 0.0), true);
+        CCurveSpiral spiral;
+        static_cast<void>(spiral.getCurveGeom().setDefinition(50.0, 0.0, 200.0, true));
+        const CGenericSegment* const figures[] = {&line, &bad, &zero, &arc, &spiral};
+        for (const CGenericSegment* a : figures) {
+            for (const CGenericSegment* b : figures) {
+                std::vector<C2DPoint> hits;
+                const bool ok = IntersectSegments(*a, *b, hits);
+                if (ok) {
+                    for (const C2DPoint& hit : hits) {
+                        EXPECT_TRUE(allFinite({hit.x, hit.y}));
+                    }
+                }
+            }
+        }
+    }
+}
+
+// ---- cogo ----
+
+void figureIntersections() {
+    for (const double value : kHostile) {
+        SCOPED_TRACE(value);
+        const TCoord3 origin(0.0, 0.0, 0.0);
+        const TCoord3 bad(value, 0.0, 0.0);
+        const TCoord3 side(5.0, 5.0, 0.0);
+        const double tol = kFigureIntersectionTolerance;
+        struct Pair {
+            TCoord3 p1;
+            double v1;
+            bool line1;
+            TCoord3 p2;
+            double v2;
+            bool line2;
+        };
+        const Pair pairs[] = {
+            {bad, 0.5, true, side, 1.0, true},          {origin, value, true, side, 1.0, true},
+            {origin, value, false, side, 10.0, false},  {bad, 10.0, false, side, 1.0, true},
+            {origin, 10.0, false, origin, 10.0, false}, {origin, 0.0, false, side, 1.0, true},
+            {origin, 1.0, true, origin, 1.0, true}};
+        for (const Pair& p : pairs) {
+            for (const bool verify : {false, true}) {
+                TCoord3 out1, out2;
+                bool two = false;
+                const bool ok = calcSegmentIntersection(out1, out2, two, p.p1, p.v1, p.line1, p.p2,
+                                                        p.v2, p.line2, verify, tol);
+                EXPECT_FINITE_ON_SUCCESS(ok, out1.x, out1.y);
+                EXPECT_FINITE_ON_SUCCESS(ok && two, out2.x, out2.y);
+            }
+        }
+    }
+}
+
+void stationOffsets() {
+    for (const double value : kHostile) {
+        SCOPED_TRACE(value);
+        CPlaneAngle direction(30.0);
+        CPlaneAngle badDirection;
+        badDirection.setRadians(value);
+        for (const bool geographic : {false, true}) {
+            const TCoord3 start = geographic ? TCoord3(48.0, 11.0, 0.0) : TCoord3(0.0, 0.0, 0.0);
+            const TCoord3 point =
+                geographic ? TCoord3(48.001, 11.001, 0.0) : TCoord3(5.0, 5.0, 0.0);
+            const TCoord3 bad(value, point.y, 0.0);
+            const TCoord3 badHeight(point.x, point.y, value);
+            struct Call {
+                const TCoord3* point;
+                const TCoord3* start;
+                const CPlaneAngle* direction;
+            };
+            const Call calls[] = {{&bad, &start, &direction},
+                                  {&point, &bad, &direction},
+                                  {&point, &start, &badDirection},
+                                  {&badHeight, &start, &direction},
+                                  {&point, &point, &direction}};
+            for (const Call& call : calls) {
+                StationOffsetResult result;
+                const bool ok = computeStationOffset(result, *call.point, *call.start,
+                                                     *call.direction, geographic);
+                EXPECT_FINITE_ON_SUCCESS(ok, result.offset, result.chainage, result.direction,
+                                         result.footPoint.x, result.footPoint.y);
+            }
+        }
+    }
+}
+
+void bestFitPlanes() {
+    const std::vector<TCartesianVector3> good = {
+        {0.0, 0.0, 0.0}, {10.0, 0.0, 1.0}, {0.0, 10.0, 2.0}, {10.0, 10.0, 3.0}};
+    std::vector<std::vector<TCartesianVector3>> sets = {
+        {}, {good[0]}, {good[0], good[0], good[0], good[0]}, {good[0], good[1], good[1]}};
+    for (const double value : kHostile) {
+        for (int k = 0; k < 3; ++k) {
+            std::vector<TCartesianVector3> points = good;
+            (k == 0 ? points[2].x : k == 1 ? points[2].y : points[2].z) = value;
+            sets.push_back(points);
+        }
+    }
+    for (const std::vector<TCartesianVector3>& points : sets) {
+        for (const double givenAzimuth : {0.0, kNaN}) {
+            for (const bool automatic : {false, true}) {
+                TCartesianVector3 centroid, normal;
+                double azimuth = 0.0, along = 0.0, across = 0.0;
+                const bool ok = BestFitPlane(points, centroid, azimuth, along, across, normal,
+                                             givenAzimuth, automatic);
+                // A vertical plane may answer with infinite slopes; the rest must be finite.
+                EXPECT_FINITE_ON_SUCCESS(ok && (automatic || givenAzimuth == givenAzimuth),
+                                         azimuth);
+                EXPECT_FINITE_ON_SUCCESS(ok, centroid.x, centroid.y, centroid.z, normal.x, normal.y,
+                                         normal.z);
+            }
+        }
+    }
+}
+
+const HostileCase kCases[] = {
+    {"foundation_AnglesFromDegreesAndRadians", anglesFromDegreesAndRadians},
+    {"foundation_StationAndAngleTexts", stationAndAngleTexts},
+    {"foundation_InvertPackedSymmetric", packedInverse},
+    {"foundation_IntersectCircleLine", circleLine},
+    {"segments_ArcSetUpsAndStationOffset", arcSetUps},
+    {"segments_SpiralSetUpsAndStationOffset", spiralSetUps},
+    {"segments_IntersectSegments", segmentIntersections},
+    {"cogo_CalcSegmentIntersection", figureIntersections},
+    {"cogo_ComputeStationOffset", stationOffsets},
+    {"cogo_BestFitPlane", bestFitPlanes},
+};
+
+class HostileInput : public testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileInput, EndsWithoutANonFiniteSuccess) {
+    GetParam().run();
+}
+
+INSTANTIATE_TEST_SUITE_P(Audit, HostileInput, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<HostileCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+} // namespace
+} // namespace zem_math
