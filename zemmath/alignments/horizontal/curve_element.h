@@ -210,16 +210,19 @@ protected:
     }
 
     /// Sets the first-element flag and builds a straight from `from` to `to`; the start point
-    /// stays. False, leaving a northward straight of length 0, when the points coincide.
+    /// stays. False, leaving a northward straight of length 0, when the points coincide or their
+    /// distance is not finite (a point not finite, or so far out that the distance overflows).
     bool setLineFromTwoPoints(const C2DPoint& from, const C2DPoint& to) {
         const double dNorth = to.x - from.x;
         const double dEast = to.y - from.y;
+        const double distance = std::sqrt(dNorth * dNorth + dEast * dEast);
         CPlaneAngle direction(0.0);
-        const bool ok = !(isZero(dNorth) && isZero(dEast)) && direction.setByDelta(dNorth, dEast);
+        const bool ok = std::isfinite(distance) && !(isZero(dNorth) && isZero(dEast)) &&
+                        direction.setByDelta(dNorth, dEast);
         double length = 0.0;
         if (ok) {
             setStartAzimuth(direction.getDegrees());
-            length = std::sqrt(dNorth * dNorth + dEast * dEast);
+            length = distance;
         } else {
             setStartAzimuth(0.0);
         }

@@ -25,7 +25,8 @@ public:
     CAlntHeSegment& operator=(const CAlntHeSegment& other);
 
     /// Direction and length from `from` to `to` (north, east), with the first-element flag set;
-    /// the start point is not moved. False, giving length 0 and direction 0, for equal points.
+    /// the start point is not moved. False, giving length 0 and direction 0, for equal points and
+    /// for points whose distance is not finite.
     bool setFromTwoPoints(const C2DPoint& from, const C2DPoint& to);
 
     [[nodiscard]] CAlntHe* clone() const override;
