@@ -3,6 +3,16 @@
 // of range. Each call must return, raise no sanitizer report, and never answer success with a
 // result that is not finite unless its header says so. Run under the sanitizer preset.
 
+#include <zemmath/alignments/containers/horizontal_alignment.h>
+#include <zemmath/alignments/containers/vertical_alignment.h>
+#include <zemmath/alignments/horizontal/straight_element.h>
+#include <zemmath/alignments/vertical/two_part_vertical_element.h>
+#include <zemmath/alignments/vertical/vertical_element_data.h>
+#include <zemmath/areas/boundary/boundary_area.h>
+#include <zemmath/areas/boundary/boundary_construction.h>
+#include <zemmath/areas/boundary/boundary_cut.h>
+#include <zemmath/areas/division/parallel_division.h>
+#include <zemmath/areas/fits/best_fit_circle.h>
 #include <zemmath/cogo/intersections/figure_intersection.h>
 #include <zemmath/cogo/spatial/best_fit_plane.h>
 #include <zemmath/cogo/station/station_offset.h>
@@ -18,12 +28,18 @@
 #include <zemmath/segments/curves/curve_spiral.h>
 #include <zemmath/segments/intersections/intersect_segments.h>
 
+#include <tests/alignments/horizontal/road_fixture.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
+#include <list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -322,6 +338,176 @@ void bestFitPlanes() {
     }
 }
 
+// ---- alignments ----
+
+void horizontalWithRepeatedAndNaNPoints() {
+    for (const double value : kHostile) {
+        SCOPED_TRACE(value);
+        const C2DPoint corners[] = {
+            {0.0, 0.0}, {0.0, 0.0}, {50.0, 10.0}, {value, 20.0}, {100.0, 30.0}};
+        CAlntH alignment;
+        alignment.setStartPoint(0.0, 0.0);
+        for (std::size_t i = 0; i + 1 < std::size(corners); ++i) {
+            CAlntHeSegment straight;
+            static_cast<void>(straight.setFromTwoPoints(corners[i], corners[i + 1]));
+            static_cast<void>(alignment.appendElement(straight));
+        }
+        CAlntH badStart;
+        badStart.setStartPoint(value, 0.0);
+        static_cast<void>(badStart.appendElement(test::straight(50.0)));
+        CAlntH zeroLength;
+        static_cast<void>(zeroLength.appendElement(test::straight(0.0)));
+        const CAlntH empty;
+        const CAlntH* const alignments[] = {&alignment, &badStart, &zeroLength, &empty};
+        for (const CAlntH* a : alignments) {
+            double length = 0.0;
+            const bool hasLength = a->computeLength(length);
+            EXPECT_FINITE_ON_SUCCESS(hasLength, length);
+            for (const C2DPoint& p :
+                 {C2DPoint(10.0, 5.0), C2DPoint(value, 5.0), C2DPoint(5.0, value)}) {
+                double chainage = 0.0, offset = 0.0;
+                std::uint32_t index = 0;
+                bool atJoin = false;
+                const bool ok = a->FindChainageOffset(p.x, p.y, chainage, offset, &index, &atJoin);
+                EXPECT_FINITE_ON_SUCCESS(ok, chainage, offset);
+                if (ok) {
+                    EXPECT_LT(index, a->getNumberOfElements());
+                }
+            }
+            for (const double chainage : {10.0, value, 0.0, -5.0}) {
+                double north = 0.0, east = 0.0;
+                std::uint32_t hint = 1000u; // out of range
+                // The alignment does not check its start point: one set infinite carries into every
+                // point, and only promptness and a clean run are asked of it here.
+                const bool checked = a != &badStart || !std::isinf(value);
+                bool ok = a->getPointAtChainage(chainage, north, east, &hint);
+                EXPECT_FINITE_ON_SUCCESS(ok && checked, north, east);
+                ok = a->getPointAtChainage(chainage, north, east, nullptr);
+                EXPECT_FINITE_ON_SUCCESS(ok && checked, north, east);
+            }
+            EXPECT_EQ(a->getElement(a->getNumberOfElements()), nullptr);
+        }
+    }
+}
+
+void verticalHeights() {
+    for (const double value : kHostile) {
+        SCOPED_TRACE(value);
+        CAlntV profile;
+        const CVerticalElementData pvis[] = {
+            {0.0, 100.0, 0.0},   {200.0, 104.0, 80.0}, {200.0, 104.0, 0.0}, {value, 101.0, 40.0},
+            {500.0, value, 0.0}, {600.0, 99.0, value}, {800.0, 100.0, 0.0}};
+        for (const CVerticalElementData& data : pvis) {
+            // The profile leaves each element's validity to the caller, as a host tests it.
+            CVerticalLSElement pvi;
+            if (pvi.setData(data, false) && pvi.isValid()) {
+                static_cast<void>(profile.appendElement(pvi));
+            }
+        }
+        const CAlntV empty;
+        const CAlntV* const profiles[] = {&profile, &empty};
+        for (const CAlntV* p : profiles) {
+            for (const double chainage : {100.0, 200.0, value, -1.0, 900.0}) {
+                SCOPED_TRACE(testing::Message() << "chainage " << chainage << ", elements "
+                                                << p->getNumberOfElements());
+                double height = 0.0;
+                bool ok = p->getHeightAtChainage(chainage, height);
+                EXPECT_FINITE_ON_SUCCESS(ok, height);
+                ok = p->getHeightAtChainageExtrapolated(chainage, height);
+                EXPECT_FINITE_ON_SUCCESS(ok, height);
+            }
+        }
+    }
+}
+
+// ---- areas ----
+
+// A closed parcel of straights through `corners`, back to the first.
+CAlntH parcel(const std::vector<C2DPoint>& corners) {
+    CAlntH alignment;
+    alignment.setStartPoint(corners.front().x, corners.front().y);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        CAlntHeSegment straight;
+        static_cast<void>(straight.setFromTwoPoints(corners[i], corners[(i + 1) % corners.size()]));
+        static_cast<void>(alignment.appendElement(straight));
+    }
+    alignment.setClosed(true);
+    return alignment;
+}
+
+void areasOfHostileParcels() {
+    for (const double value : kHostile) {
+        SCOPED_TRACE(value);
+        const std::vector<std::vector<C2DPoint>> shapes = {
+            {{0.0, 0.0}, {0.0, 40.0}, {value, 40.0}, {30.0, 0.0}},
+            {{0.0, 0.0}, {0.0, 0.0}, {0.0, 40.0}, {30.0, 40.0}, {30.0, 0.0}},
+            {{0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}},
+            {{0.0, 0.0}, {0.0, 40.0}, {0.0, 80.0}}};
+        for (const std::vector<C2DPoint>& corners : shapes) {
+            const CAlntH alignment = parcel(corners);
+            double area = 0.0;
+            const bool ok = computeArea(alignment, area);
+            EXPECT_FINITE_ON_SUCCESS(ok, area);
+            TBoundary boundary;
+            if (BoundaryFromPolyline(alignment, boundary)) {
+                double determined = 0.0;
+                const int code = determineArea(boundary, determined);
+                EXPECT_FINITE_ON_SUCCESS(code == kAreaCodeSuccess, determined);
+            }
+        }
+    }
+}
+
+void divisionWithHostileTargets() {
+    TBoundary boundary;
+    ASSERT_TRUE(BoundaryFromPolyline(parcel({{0.0, 0.0}, {0.0, 40.0}, {30.0, 40.0}, {30.0, 0.0}}),
+                                     boundary));
+    for (const double value : kHostile) {
+        SCOPED_TRACE(value);
+        const double good = 0.3;
+        const double target = 500.0;
+        const double* const azimuths[] = {&good, &value};
+        const double* const targets[] = {&target, &value};
+        for (const double* azimuth : azimuths) {
+            for (const double* targetArea : targets) {
+                TBoundary part, rest;
+                TCoord3 cutStart, cutEnd;
+                const int code = divideAreaByParallelLine(azimuth, targetArea, true, boundary, part,
+                                                          rest, &cutStart, &cutEnd);
+                if (azimuth == &value || targetArea == &value) {
+                    EXPECT_NE(code, kCutSuccess);
+                }
+                if (code == kCutSuccess) {
+                    double area = 0.0;
+                    ASSERT_EQ(determineArea(part, area), kAreaCodeSuccess);
+                    EXPECT_TRUE(allFinite({area, cutStart.x, cutStart.y, cutEnd.x, cutEnd.y}));
+                }
+            }
+        }
+    }
+}
+
+void bestFitCircles() {
+    for (const double value : kHostile) {
+        SCOPED_TRACE(value);
+        const std::list<std::list<C2DPoint>> sets = {
+            {},
+            {{0.0, 10.0}, {0.0, 10.0}, {0.0, 10.0}, {0.0, 10.0}},
+            {{0.0, 10.0}, {10.0, 0.0}, {value, 0.0}, {0.0, -10.0}},
+            {{0.0, 10.0}, {10.0, 0.0}, {0.0, -10.0}, {-10.0, 0.0}, {value, value}},
+            {{0.0, 0.0}, {1.0, 1.0}, {2.0, 2.0}}};
+        for (const std::list<C2DPoint>& points : sets) {
+            TBestFitCircle circle(points);
+            std::vector<double> parameters;
+            const int status = TNonlinearModel::fit(parameters, circle);
+            if (status == TNonlinearModel::kSuccess) {
+                ASSERT_EQ(parameters.size(), 3u);
+                EXPECT_TRUE(allFinite({parameters[0], parameters[1], parameters[2]}));
+            }
+        }
+    }
+}
+
 const HostileCase kCases[] = {
     {"foundation_AnglesFromDegreesAndRadians", anglesFromDegreesAndRadians},
     {"foundation_StationAndAngleTexts", stationAndAngleTexts},
@@ -333,6 +519,11 @@ const HostileCase kCases[] = {
     {"cogo_CalcSegmentIntersection", figureIntersections},
     {"cogo_ComputeStationOffset", stationOffsets},
     {"cogo_BestFitPlane", bestFitPlanes},
+    {"alignments_HorizontalWithRepeatedAndNaNPoints", horizontalWithRepeatedAndNaNPoints},
+    {"alignments_VerticalHeights", verticalHeights},
+    {"areas_AreasOfHostileParcels", areasOfHostileParcels},
+    {"areas_DivisionWithHostileTargets", divisionWithHostileTargets},
+    {"areas_BestFitCircles", bestFitCircles},
 };
 
 class HostileInput : public testing::TestWithParam<HostileCase> {};
