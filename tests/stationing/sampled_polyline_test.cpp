@@ -1,6 +1,9 @@
+#include <zemmath/foundation/plane/segment_2d.h>
 #include <zemmath/stationing/sampling/alignment_2d_polyline.h>
 #include <zemmath/stationing/sampling/alignment_profile_polyline.h>
 #include <zemmath/stationing/sampling/point_transform_provider.h>
+
+#include <tests/support/random.h>
 
 #include <gtest/gtest.h>
 
@@ -209,6 +212,78 @@ TEST(CAlignment2DPolyLine, PointInsideSquareAndDiamond) {
     const CAlignment2DPolyLine other = lineThrough({{0, 5}, {5, 0}, {10, 5}, {5, 10}});
     EXPECT_TRUE(other.IsPointInside({4.9997, 5}, 0.0001));
     EXPECT_TRUE(other.IsPointInside({5.0003, 5}, 0.0001));
+}
+
+/// Crossings of the ray towards decreasing East under the half-open rule, exact for lattice
+/// vertices, for a point clear of the boundary.
+bool insideByCrossings(const std::vector<C2DPoint>& polygon, const C2DPoint& p) {
+    bool inside = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const C2DPoint& a = polygon[j];
+        const C2DPoint& b = polygon[i];
+        if ((a.x <= p.x) != (b.x <= p.x) && a.y + (b.y - a.y) * (p.x - a.x) / (b.x - a.x) < p.y) {
+            inside = !inside;
+        }
+    }
+    return inside;
+}
+
+TEST(CAlignment2DPolyLine, PointInsideAgreesWithCrossingsOnLatticePolygonsAtGrid) {
+    // Star-shaped polygons on a one-metre lattice at grid coordinates, and points whose ray runs
+    // through a vertex or passes within 0.4 mm of one, at least 1 cm from the boundary.
+    test::Random random(8113);
+    const C2DPoint grid(5400000.0, 500000.0);
+    int compared = 0;
+    for (int polygonNumber = 0; polygonNumber < 200; ++polygonNumber) {
+        std::vector<C2DPoint> local;
+        std::vector<double> angles;
+        const int corners = random.integer(3, 9);
+        while (static_cast<int>(local.size()) < corners) {
+            const C2DPoint q(random.integer(-8, 8), random.integer(-8, 8));
+            const double angle = std::atan2(q.y, q.x);
+            if ((q.x == 0.0 && q.y == 0.0) ||
+                std::any_of(angles.begin(), angles.end(),
+                            [&](double other) { return std::abs(other - angle) < 1e-9; })) {
+                continue;
+            }
+            local.push_back(q);
+            angles.push_back(angle);
+        }
+        std::vector<std::size_t> order(local.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            order[i] = i;
+        }
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t a, std::size_t b) { return angles[a] < angles[b]; });
+        std::vector<C2DPoint> polygon;
+        for (const std::size_t i : order) {
+            polygon.emplace_back(grid.x + local[i].x, grid.y + local[i].y);
+        }
+        const CAlignment2DPolyLine line = lineThrough(polygon);
+        for (int k = 0; k < 60; ++k) {
+            const C2DPoint& vertex = polygon[static_cast<std::size_t>(
+                random.integer(0, static_cast<int>(polygon.size()) - 1))];
+            const double shift = 0.0001 * random.integer(-4, 4);
+            const C2DPoint p(vertex.x + shift, grid.y + random.uniform(-9.0, 9.0));
+            bool clear = true;
+            for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+                const C2DPoint a(polygon[j].x - grid.x, polygon[j].y - grid.y);
+                const C2DPoint b(polygon[i].x - grid.x, polygon[i].y - grid.y);
+                clear = clear &&
+                        C2DSegment(a, b).getDistance(C2DPoint(p.x - grid.x, p.y - grid.y)) >= 0.01;
+            }
+            if (!clear) {
+                continue;
+            }
+            const bool expected = insideByCrossings(polygon, p);
+            for (const double t : {0.0, 0.0001, 0.0004, 0.0005, 0.001}) {
+                EXPECT_EQ(line.IsPointInside(p, t), expected)
+                    << "polygon " << polygonNumber << " point " << k << " tolerance " << t;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 10000);
 }
 
 TEST(CAlignment2DPolyLine, ReferencePointsAnchorAndGrowTheBox) {
