@@ -276,6 +276,23 @@ TEST(CRoadWithPolyLines, TheProviderConvertsAndARefusedPointLeavesNoVertexAtTheO
     }
     road.setPointTransformProvider(&shifting); // the same provider: nothing happens
     EXPECT_EQ(road.getMainState(), CRoadWithPolyLines::kBuilt);
+
+    // String lines through the same provider keep only the samples it converts.
+    fixture.links.addLink(0.0, edge(3.5, 0.0), 0, false);
+    fixture.links.addLink(120.0, edge(4.0, 0.1), 0, false);
+    const CPointTransformAdapter adapter(&shifting);
+    const auto& left = road.getLeftStringLines(&adapter, nullptr);
+    ASSERT_EQ(left.size(), 2u);
+    std::int32_t vertices = 0;
+    for (const auto& line : left) {
+        const CAlignment2DPolyLine& strings = line->getHorizontal();
+        for (std::int32_t i = 0; i < strings.count(); ++i, ++vertices) {
+            const C2DPoint p = strings.getVertex(i).point;
+            EXPECT_GT(p.y, 990.0) << "vertex " << i;
+            EXPECT_LE(p.x, 100.0);
+        }
+    }
+    EXPECT_GE(vertices, 1);
 }
 
 TEST(CPointTransformAdapter, ConvertsPlanAndKeepsMasks) {

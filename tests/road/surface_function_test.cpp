@@ -150,6 +150,19 @@ TEST(CXsSf, DoubledLinksOnBothSidesAreBothFound) {
     ASSERT_TRUE(region.FindLinksAtChainage(100, 0, before, after, span, distance));
     EXPECT_FALSE(region.getElement(before)->getFlag2());
     EXPECT_TRUE(region.getElement(after)->getFlag2());
+
+    // Any side byte but 0 is the right side, for the links and for the query alike.
+    const CXsSfImpl sideTwo =
+        surfaceOf({{0, 2, false, false}, {100, 0, false, false}, {200, 2, false, false}});
+    ASSERT_TRUE(sideTwo.FindLinksAtChainage(50, 1, before, after, span, distance));
+    EXPECT_EQ(before, 0);
+    EXPECT_EQ(after, 2);
+    ASSERT_TRUE(sideTwo.FindLinksAtChainage(200, 7, before, after, span, distance));
+    EXPECT_EQ(before, 2);
+    EXPECT_EQ(after, 2);
+    ASSERT_TRUE(sideTwo.FindLinksAtChainage(50, 0, before, after, span, distance));
+    EXPECT_EQ(before, -1);
+    EXPECT_EQ(after, 1);
 }
 
 TEST(CXsSf, AgreesWithALinearFilterOfTheSide) {
