@@ -9,6 +9,7 @@
 
 #include "../support/placement.h"
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace zem_math {
@@ -74,6 +75,27 @@ TEST(HorizontalSamplers, OneElementByIntervalAndByChord) {
     ASSERT_TRUE(line.makeByChordTolerance(element, 0.01));
     expectStations(line, {100, 125});
     EXPECT_EQ(boundariesOf(line), (std::vector<std::int32_t>{0, 1}));
+}
+
+TEST(HorizontalSamplers, IntervalsThatCannotSpaceSamplesAreRefused) {
+    // A step of 1e-20 m is lost in rounding at chainage 100 and, from 0, would ask for 1e22
+    // samples; neither may hang the walk.
+    const CAlntH alignment = polygon(kPlacements[1], {{0, 0}, {25, 0}, {25, 25}}, 100.0);
+    const CHorzAlntElemBase& element = *alignment.getElement(0);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double interval : {nan, inf, -inf, -10.0, 0.0, 1e-20, 1e-9, 0.0005}) {
+        SCOPED_TRACE(interval);
+        CAlignment2DPolyLine line;
+        EXPECT_FALSE(line.makeEvenlySpaced(element, interval));
+        EXPECT_FALSE(line.makeEvenlySpaced(alignment, interval));
+    }
+    CAlignment2DPolyLine line;
+    ASSERT_TRUE(line.makeEvenlySpaced(alignment, 0.001));
+    EXPECT_GT(line.count(), 49990);
+    EXPECT_DOUBLE_EQ(line.getVertex(line.count() - 1).station, 150.0);
+    ASSERT_TRUE(line.makeEvenlySpaced(alignment, 1e300));
+    expectStations(line, {100, 125, 150});
 }
 
 TEST(HorizontalSamplers, AnArcEndsItsWalkWhateverTheTolerance) {

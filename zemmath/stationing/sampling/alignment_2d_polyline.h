@@ -91,10 +91,11 @@ public:
     /// first sample of every element as a boundary and recording the key points of every curved
     /// IP element met (once per element, in element order). Chainages are in metres along the
     /// horizontal alignment; intervals and chord tolerances are in metres and must make the walk
-    /// advance. Each reports false when an element cannot give a chainage, a length or a point
-    /// that a step needs, when a step does not advance, when the converter refuses a point, or
-    /// when a walk stops at an element that cannot be entered before the alignment's end; what
-    /// was added before stays.
+    /// advance; the fixed-interval forms take only a finite interval longer than 0.0005 m, and
+    /// report false, empty, for any other. Each reports false when an element cannot give a
+    /// chainage, a length or a point that a step needs, when a step does not advance, when the
+    /// converter refuses a point, or when a walk stops at an element that cannot be entered before
+    /// the alignment's end; what was added before stays.
     ///@{
     /// At `start + k * interval` below the element's end, which is not sampled.
     bool makeEvenlySpaced(const CHorzAlntElemBase& element, double interval);

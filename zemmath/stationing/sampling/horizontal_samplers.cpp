@@ -23,8 +23,11 @@ constexpr double kDropTolerance = 0.0005;
 /// mitre of a smaller deflection lies too far out to be intersected reliably.
 constexpr double kTangentDeflection = 1e-7;
 
-bool isPositive(double value) {
-    return value > 0.0 && std::isfinite(value);
+/// Whether `interval` can space samples: finite and longer than the distance within which a
+/// sample lies at an element's end. A shorter step is lost in rounding or asks for more samples
+/// than memory holds.
+bool isSpacingInterval(double interval) {
+    return interval > kEndTolerance && std::isfinite(interval);
 }
 
 /// Converts the plan point of `sample` through `converter` into `output`. False when the
@@ -126,7 +129,7 @@ bool CAlignment2DPolyLine::makeEvenlySpaced(const CHorzAlntElemBase& element, do
     C2DPointAndStation sample;
     double length = 0.0;
     if (!element.getStartChainage(sample.station) || !element.getHLengthInM(length) ||
-        !isPositive(interval)) {
+        !isSpacingInterval(interval)) {
         return false;
     }
     static_cast<void>(element.getStartPoint(sample.point.x, sample.point.y));
@@ -188,7 +191,7 @@ bool CAlignment2DPolyLine::makeConverted(const CHorzAlntElemBase& element, doubl
 bool CAlignment2DPolyLine::makeEvenlySpaced(const CHorzAlntBase& alignment, double interval) {
     reset();
     CHorzElemWalker walker(&alignment);
-    if (!walker.isValid() || !isPositive(interval)) {
+    if (!walker.isValid() || !isSpacingInterval(interval)) {
         return false;
     }
     const void* previousElement = nullptr;
