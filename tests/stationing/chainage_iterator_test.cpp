@@ -6,6 +6,7 @@
 
 #include <tests/alignments/horizontal/road_fixture.h>
 #include <tests/stationing/host_iterator.h>
+#include <tests/stationing/slope_profiles.h>
 #include <tests/support/placement.h>
 #include <tests/support/random.h>
 #include <tests/support/trace_capture.h>
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -463,6 +465,62 @@ TEST(CChainageIterator, AWalkIsTheSortedMergeOfGridAndKeyStations) {
         std::vector<Stop> backward(expected.rbegin() + 1, expected.rend());
         backward.push_back({2000.0, bitOf(0) | bitOf(1)});
         expectStops(stops, backward);
+    }
+}
+
+TEST(CChainageIterator, EveryWalkEndsWhateverItsSettings) {
+    // Steps and starts that cannot place a station, tolerances of every sign, a vertical step in
+    // the profile, open and closed: each step and query comes back, and the stops it gives are
+    // finite, on the loop when closed (in horizontal measure) and in the walk's direction (turned
+    // by a negative interval) when open.
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const std::vector<double> values = {nan, 0.0, -10.0, 1e-20, 1e300, inf, -inf, 10.0};
+    CAlntH open = polyline(test::kPlacements[1], {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    CAlntH square = polyline(test::kPlacements[1], {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
+    square.setClosed(true);
+    CAlntV profile = test::makeProfile(5.0, 10.0, {{20.0, 2.0}, {0.0, 1.0}, {10.0, -2.0}});
+    for (const bool closed : {false, true}) {
+        for (const double interval : values) {
+            for (const double tolerance : values) {
+                for (const double from : values) {
+                    for (const bool slope : {false, true}) {
+                        SCOPED_TRACE(testing::Message() << "closed " << closed << " interval "
+                                                        << interval << " tolerance " << tolerance
+                                                        << " from " << from << " slope " << slope);
+                        HostIterator iterator(closed ? &square : &open, &profile, interval);
+                        iterator.SetWantedTypes(kindsOf({0, 1, 2, 3, 4, 5, 6, 7, 8}));
+                        iterator.SetPointTolerance(tolerance);
+                        iterator.SetSlopeMode(slope);
+                        iterator.SetChainage(from);
+                        for (const bool forward : {true, false}) {
+                            const std::vector<Stop> stops = walk(iterator, forward, 60);
+                            for (std::size_t i = 0; i < stops.size(); ++i) {
+                                ASSERT_TRUE(std::isfinite(stops[i].chainage)) << i;
+                                if (closed && !slope) {
+                                    EXPECT_GE(stops[i].chainage, 0.0) << i;
+                                    EXPECT_LE(stops[i].chainage, 40.0) << i;
+                                } else if (!closed && i > 0) {
+                                    EXPECT_EQ(stops[i].chainage > stops[i - 1].chainage,
+                                              forward != iterator.IsReversed())
+                                        << i;
+                                }
+                            }
+                        }
+                        for (const bool forward : {true, false}) {
+                            double chainage2D = 0.0;
+                            double chainage3D = 0.0;
+                            double excess = 0.0;
+                            double stepRise = 0.0;
+                            CTypeOfChainage kinds;
+                            static_cast<void>(iterator.GetNearestChainage(
+                                chainage2D, chainage3D, excess, stepRise, forward, true, interval,
+                                from, from, kinds, slope));
+                        }
+                    }
+                }
+            }
+        }
     }
 }
 
