@@ -14,6 +14,7 @@
 
 #include "../support/placement.h"
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace zem_math {
@@ -186,6 +187,40 @@ TEST(PolyLineFromAlignment, ExtendedRowsBeyondTheEndTerminate) {
     ASSERT_TRUE(heights.getHeightAtStation(150.0, height, 0));
     EXPECT_NEAR(height, 11.2 - 0.3, 1e-9);
     EXPECT_NEAR(plan.getVertex(4).point.y, 1.0, 1e-9) << "on the end tangent";
+}
+
+TEST(PolyLineFromAlignment, HostileTablesAndTolerancesEnd) {
+    // Rows at chainages that are no numbers or lie far off, and tolerances of every sign, over a
+    // profile with a height step and a parabola: the walk comes back, and whatever it writes is
+    // finite and in chainage order.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const CAlntH alignment = straight(kPlacements[1], 100.0);
+    CAlntV profile = grades(0.0, 10.0, {{40.0, 2.0}});
+    CVerticalElement step;
+    step.setFromTwoPoints(40.0, 10.8, 40.0, 11.8);
+    ASSERT_TRUE(profile.appendElement(step));
+    ASSERT_TRUE(profile.appendElement(CVerticalElement(11.8, 40.0, 60.0, 2.0, -2.0)));
+    for (const double tolerance : {nan, inf, -inf, -10.0, 0.0, 1e300, 0.01}) {
+        for (const double row : {nan, inf, -inf, -1e300, 1e300, 0.0, 100.0}) {
+            for (const int extend : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << "tolerance " << tolerance << " row " << row
+                                                << " extend " << extend);
+                CAlignment2DPolyLine plan;
+                CAlntProfilePolyLine heights;
+                static_cast<void>(
+                    PolyLineFromAlignment(alignment, plan, {{0, 1, 0}, {row, 2, 0}, {100, 1, 0}},
+                                          tolerance, extend, kIdentity, &profile, &heights));
+                for (std::int32_t i = 0; i < plan.count(); ++i) {
+                    ASSERT_TRUE(std::isfinite(plan.getVertex(i).station)) << i;
+                    ASSERT_TRUE(std::isfinite(plan.getVertex(i).point.x)) << i;
+                    if (i > 0) {
+                        EXPECT_GE(plan.getVertex(i).station, plan.getVertex(i - 1).station) << i;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(PolyLineFromAlignment, RefusedPointsAreLeftOut) {

@@ -9,6 +9,7 @@
 #include "../support/trace_capture.h"
 #include "slope_profiles.h"
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace zem_math {
@@ -179,6 +180,35 @@ private:
     bool missing;
     mutable Lengthless lengthless;
 };
+
+TEST(Math3DStnNextChainage, AnyIntervalOrPositionComesBack) {
+    // Intervals, positions and key chainages that are no numbers, lost in rounding or far off:
+    // each call returns, a found station is a number, and a refused interval gives NaN.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<double> values = {nan, inf, -inf, -1e300, -10.0, 0.0, 1e-20, 10.0, 1e300};
+    const CAlntH plan = test::makeStraight(0.0, 100.0);
+    const CAlntV profile = makeProfile(0.0, 10.0, {{50.0, 5.0}, {0.0, 2.0}, {50.0, -5.0}});
+    for (const double interval : values) {
+        for (const double previous : values) {
+            for (const double key : values) {
+                for (const bool forward : {true, false}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << interval << " " << previous << " " << key << " " << forward);
+                    const Station station =
+                        next(plan, profile, forward, interval, 0.0, previous, key);
+                    if (station.found) {
+                        EXPECT_FALSE(std::isnan(station.horizontal));
+                        EXPECT_FALSE(std::isnan(station.slope));
+                    }
+                    if (!(interval > 0.001) || std::isinf(interval)) {
+                        EXPECT_FALSE(station.found);
+                    }
+                }
+            }
+        }
+    }
+}
 
 TEST(Math3DStnNextChainage, ABrokenPlanElementFailsWithNaN) {
     const CAlntV profile = makeProfile(0.0, 10.0, {{100, 2}});
