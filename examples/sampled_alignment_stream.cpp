@@ -141,8 +141,8 @@ int main() {
         worstHeight = std::fmax(worstHeight, std::fabs(sampled.z - height));
     }
     std::printf(
-        "chainages %.3f to %.3f; off the design by up to %.6f m in plan, %.9f m in height\n", first,
-        last, worstPlan, worstHeight);
+        "chainages %.3f to %.3f; off the design by up to %.2f mm in plan, %.2f mm in height\n",
+        first, last, worstPlan * 1000.0, worstHeight * 1000.0);
     std::printf("read back: %s, identical: %s; half the bytes: %s\n", readBack ? "yes" : "no",
                 identical ? "yes" : "no", partialRead ? "accepted" : "refused");
 

@@ -12,6 +12,7 @@
 
 #include <zemmath/alignments/containers/horizontal_alignment.h>
 #include <zemmath/alignments/containers/vertical_alignment.h>
+#include <zemmath/alignments/elements/element_types.h>
 #include <zemmath/alignments/horizontal/arc_element.h>
 #include <zemmath/alignments/horizontal/spiral_element.h>
 #include <zemmath/alignments/horizontal/straight_element.h>
@@ -241,28 +242,49 @@ private:
     double stationInterval;
 };
 
-/// What the stop is, in the words of a setting-out sheet.
-std::string kindText(const CTypeOfChainage& kinds) {
-    struct Name {
-        std::uint8_t kind;
-        const char* text;
-    };
-    const Name names[] = {{kChainageElementStart, "element start"},
-                          {kChainageCurveA, "arc middle"},
-                          {kChainageVertStart, "profile element"},
-                          {kChainageHighPoint, "high point"},
-                          {kChainageLowPoint, "low point"}};
+/// The name of a plan element for the sheet.
+const char* elementName(const CHorzAlntElemBase* element) {
+    switch (element->getType()) {
+    case EAlntHeSegment:
+        return "straight";
+    case EAlntHeArc:
+        return "arc";
+    case EAlntHeSpiral:
+        return "clothoid";
+    default:
+        return "element";
+    }
+}
+
+/// What the stop is, in the words of a setting-out sheet. `startsHere` is the plan element that
+/// begins at the stop, null at the end of the road.
+std::string kindText(const CTypeOfChainage& kinds, const CHorzAlntElemBase* startsHere) {
     std::string text;
-    for (const Name& name : names) {
-        if (kinds.Includes(name.kind)) {
-            text += text.empty() ? name.text : std::string(", ") + name.text;
-        }
+    const auto add = [&text](const std::string& part) {
+        text += text.empty() ? part : ", " + part;
+    };
+    if (kinds.Includes(kChainageElementStart)) {
+        add(startsHere != nullptr ? std::string(elementName(startsHere)) + " begins"
+                                  : std::string("end of road"));
+    }
+    if (kinds.Includes(kChainageCurveA)) {
+        add("middle of arc");
+    }
+    // A profile element defined by its PVI begins where the curve before it ends.
+    if (kinds.Includes(kChainageVertStart)) {
+        add("profile element");
+    }
+    if (kinds.Includes(kChainageHighPoint)) {
+        add("high point");
+    }
+    if (kinds.Includes(kChainageLowPoint)) {
+        add("low point");
     }
     return text.empty() ? "regular" : text;
 }
 
 void printRow(const CAlntH& plan, const CAlntV& profile, const StationEquations& equations,
-              double chainage, const CTypeOfChainage& kinds) {
+              double chainage, const std::string& kind) {
     double north = 0.0;
     double east = 0.0;
     double height = 0.0;
@@ -274,7 +296,7 @@ void printRow(const CAlntH& plan, const CAlntV& profile, const StationEquations&
     azimuth -= 360.0 * std::floor(azimuth / 360.0);
     std::printf("%-10s %8.3f  %-30s %13.3f %12.3f %8.3f  %s\n",
                 FormatStation(equations.evaluateStation(chainage, nullptr), 100.0).toUtf8().c_str(),
-                chainage, kindText(kinds).c_str(), north, east, height,
+                chainage, kind.c_str(), north, east, height,
                 FormatAngleTextB(azimuth, false, 0).toUtf8().c_str());
 
     // Every point of the table must project back onto its own chainage, on the centre line.
@@ -298,12 +320,15 @@ void printSettingOutTable(CAlntH& plan, CAlntV& profile, const StationEquations&
     walk.Restart();
     walk.SetAlong(0.0, 0.0);
 
+    // The regular stops are every 25 m of chainage, so beyond the station equation they carry
+    // its 18.50 m in their station text.
     std::printf("Setting-out table, every 25 m and at the key points\n");
     std::printf("%-10s %8s  %-30s %13s %12s %8s  %s\n", "station", "chainage", "point", "north",
                 "east", "height", "bearing");
-    printRow(plan, profile, equations, plan.getStartChainage(), walk.GetFoundTypes());
+    std::uint32_t elementStarts = 1;
+    printRow(plan, profile, equations, plan.getStartChainage(),
+             kindText(walk.GetFoundTypes(), plan.getElement(0)));
 
-    int elementStarts = 1;
     int highPoints = 0;
     double previous = plan.getStartChainage();
     double chainage = 0.0;
@@ -313,14 +338,23 @@ void printSettingOutTable(CAlntH& plan, CAlntV& profile, const StationEquations&
            chainage <= end + CChainageIterator::kEventTolerance) {
         check(chainage > previous, "the walk moves forward");
         previous = chainage;
-        elementStarts += kinds.Includes(kChainageElementStart) ? 1 : 0;
-        highPoints += kinds.Includes(kChainageHighPoint) ? 1 : 0;
-        printRow(plan, profile, equations, chainage, kinds);
+        const CHorzAlntElemBase* startsHere = nullptr;
+        if (kinds.Includes(kChainageElementStart)) {
+            startsHere = plan.getElement(elementStarts++); // null beyond the last element
+        }
+        if (kinds.Includes(kChainageHighPoint)) {
+            ++highPoints;
+            // On the parabola from 180 m to 340 m the grade falls from +2.4 % to -1.6 %: it is
+            // level 2.4 / 4.0 of the way along.
+            check(std::fabs(chainage - (180.0 + 160.0 * 2.4 / 4.0)) < 0.001,
+                  "the high point lies where the grade is level");
+        }
+        printRow(plan, profile, equations, chainage, kindText(kinds, startsHere));
     }
     std::printf("\n");
     check(std::fabs(previous - end) < CChainageIterator::kEventTolerance,
           "the walk reaches the end of the road");
-    check(elementStarts == static_cast<int>(plan.getNumberOfElements()) + 1,
+    check(elementStarts == plan.getNumberOfElements() + 1,
           "the walk stops at every element start and at the end");
     check(highPoints == 1, "the walk finds the one high point of the crest");
 }
@@ -410,6 +444,9 @@ int main() {
                 plan.getNumberOfElements(), length,
                 FormatStation(equations.evaluateStation(0.0, nullptr), 100.0).toUtf8().c_str(),
                 FormatStation(equations.evaluateStation(length, nullptr), 100.0).toUtf8().c_str());
+
+    check(std::fabs(equations.evaluateStation(length, nullptr) - (length + 18.5)) < 1e-9,
+          "the stations beyond the equation run 18.5 m ahead of the chainage");
 
     printCrossSection(road, 250.0);
     printSettingOutTable(plan, profile, equations);
