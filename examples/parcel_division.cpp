@@ -62,8 +62,8 @@ int main() {
     std::printf("New boundary from the south-west corner to north %.4f east %.4f\n", farEnd.x,
                 farEnd.y);
     std::printf("  on the frontage: %.4f m from its centre, radius %.4f\n", fromCentre, radius);
-    std::printf("  part sold %.4f m^2 in %zu pieces, part kept %.4f m^2 in %zu pieces\n", soldArea,
-                sold.size(), keptArea, kept.size());
+    std::printf("  part sold %.4f m^2 in %u pieces, part kept %.4f m^2 in %u pieces\n", soldArea,
+                static_cast<unsigned>(sold.size()), keptArea, static_cast<unsigned>(kept.size()));
 
     int failures = 0;
     const auto check = [&failures](bool passed, const char* what) {

@@ -102,9 +102,10 @@ int main() {
         std::printf("the samples could not be written\n");
         return 1;
     }
-    std::printf("%d plan samples and %d profile samples in %zu bytes\n",
+    std::printf("%d plan samples and %d profile samples in %u bytes\n",
                 static_cast<int>(samples.getHorizontal().count()),
-                static_cast<int>(samples.getProfile().count()), stream.data.size());
+                static_cast<int>(samples.getProfile().count()),
+                static_cast<unsigned>(stream.data.size()));
 
     // The logger reads them back.
     CAlignment3DPolyLine copy;

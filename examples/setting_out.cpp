@@ -127,9 +127,9 @@ bool resectStation(TResectionResult& result) {
         FormatAngleTextB(std::remainder(result.orientation / kRadiansPerDegree, 360.0), false, 1)
             .toUtf8()
             .c_str());
-    for (std::size_t i = 0; i < result.residuals.size(); ++i) {
+    for (unsigned i = 0; i < result.residuals.size(); ++i) {
         const TResectionResidual& residual = result.residuals[i];
-        std::printf("  control %zu: residual dN %+.4f dE %+.4f dH %+.4f m\n", i + 1,
+        std::printf("  control %u: residual dN %+.4f dE %+.4f dH %+.4f m\n", i + 1,
                     residual.differences.x, residual.differences.y, residual.differences.z);
     }
     const double planError =
