@@ -71,7 +71,10 @@ TEST(CXsSfImpl, KeepsOneLinkPerKeyAndSharesTemplates) {
         EXPECT_EQ(surface.getEndChainage(), 10.0);
         CXsSfImpl copy(surface);
         copy = copy;
-        EXPECT_EQ(copy.getNumberOfElements(), 3u);
+        copy.copyFrom(copy);
+        copy.copyLinks(copy);
+        ASSERT_EQ(copy.getNumberOfElements(), 3u);
+        EXPECT_EQ(copy.getElement(2)->getTemplate(), templ.get());
         templ.reset();
         EXPECT_FALSE(watch.expired());
     }
