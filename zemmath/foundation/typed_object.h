@@ -37,8 +37,15 @@ protected:
     template <class Class, class... Bases>
     static void* castByName(Class* object, const char* typeName) {
         void* found = typeName == Class::staticTypeName() ? object : nullptr;
-        ((found = found != nullptr ? found : object->Bases::dynamicCast(typeName)), ...);
+        ((found = found != nullptr ? found : castAsBase<Bases>(object, typeName)), ...);
         return found;
+    }
+
+private:
+    /// `Base`'s own cast of `object`, named as a call so that every compiler expands the pack.
+    template <class Base, class Class>
+    static void* castAsBase(Class* object, const char* typeName) {
+        return object->Base::dynamicCast(typeName);
     }
 };
 
