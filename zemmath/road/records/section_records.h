@@ -92,8 +92,9 @@ private:
 /// number and the right for a positive one, interpolated linearly between the records before and
 /// after; records of equal chainage are passed over. Before the first record, and for point
 /// number 0, the zero value; at or beyond the last record its value unchanged. A record with
-/// fewer points gives its last one. Where the record after has no points the offset is unset
-/// (the largest double) and the elevation 0.
+/// fewer points gives its last one. Between two records of which either has no points the
+/// offset is unset (the largest double) and the elevation 0; at a record without points, and
+/// beyond a last one without points, the zero value.
 [[nodiscard]] ZEMMATH_API TOffsetElevation
 InterpolateOffsetElevation(const CRoadSectionRecords& records, double chainage, int pointNumber);
 
