@@ -2,6 +2,8 @@
 #include <zemmath/road/templates/templ_point_receiver.h>
 #include <zemmath/road/templates/template_impl.h>
 
+#include <tests/support/random.h>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -274,6 +276,63 @@ TEST(CCrossSectTemplLink, TransitionsPairPointsByName) {
     const CCrossSectTemplLinkImpl empty(0, nullptr, 0, false);
     EXPECT_FALSE(empty.producePoints(recorder));
     EXPECT_FALSE(lone.producePoints(empty, recorder));
+}
+
+/// Keeps the points and the paired points that a transition hands out, in order.
+struct PairLog : CCrossSectTemplPointReceiver {
+    void receiveLeftPoint(int, const CCrossSectTemplPoint& point,
+                          const CCrossSectTemplPoint* paired, bool) override {
+        points.push_back(&point);
+        partners.push_back(paired);
+    }
+    void receiveRightPoint(int mode, const CCrossSectTemplPoint& point,
+                           const CCrossSectTemplPoint* paired, bool flag) override {
+        receiveLeftPoint(mode, point, paired, flag);
+    }
+    std::vector<const CCrossSectTemplPoint*> points;
+    std::vector<const CCrossSectTemplPoint*> partners;
+};
+
+std::vector<const CCrossSectTemplPoint*> chainOf(const CCrossSectTemplate& templ) {
+    std::vector<const CCrossSectTemplPoint*> chain;
+    for (const CCrossSectTemplPoint* p = templ.getFirstPoint(); p != nullptr;
+         p = p->getNextPoint(true)) {
+        chain.push_back(p);
+    }
+    return chain;
+}
+
+std::vector<const CCrossSectTemplPoint*>
+withoutRepeats(const std::vector<const CCrossSectTemplPoint*>& list) {
+    std::vector<const CCrossSectTemplPoint*> kept;
+    for (const CCrossSectTemplPoint* p : list) {
+        if (kept.empty() || kept.back() != p) {
+            kept.push_back(p);
+        }
+    }
+    return kept;
+}
+
+TEST(CCrossSectTemplLink, TransitionsMeetBothTemplatesInOrder) {
+    // Shared, missing, repeated and empty names.
+    const wchar_t* const names[] = {L"", L"edge", L"kerb", L"ditch", L"toe"};
+    test::Random random(5'111);
+    for (int round = 0; round < 20'000; ++round) {
+        auto a = std::make_shared<CCrossSectTemplateImpl>();
+        auto b = std::make_shared<CCrossSectTemplateImpl>();
+        for (auto* templ : {a.get(), b.get()}) {
+            const int count = random.integer(1, 6);
+            for (int i = 0; i < count; ++i) {
+                templ->addPointByOffset(names[random.integer(0, 4)], 1, 0);
+            }
+        }
+        const CCrossSectTemplLinkImpl from(0, a, 1, false);
+        const CCrossSectTemplLinkImpl to(10, b, 1, false);
+        PairLog log;
+        ASSERT_TRUE(from.producePoints(to, log));
+        ASSERT_EQ(withoutRepeats(log.points), chainOf(*a)) << round;
+        ASSERT_EQ(withoutRepeats(log.partners), chainOf(*b)) << round;
+    }
 }
 
 } // namespace
