@@ -468,6 +468,29 @@ TEST(CChainageIterator, AWalkIsTheSortedMergeOfGridAndKeyStations) {
     }
 }
 
+TEST(CChainageIterator, InSlopeModeProfileKeyStationsStandAtTheirSlopeAlong) {
+    // Corners at 10, 20 and 30 under a 10 % grade to 20, a 1 m step and a falling 20 % grade to
+    // 30: a vertical joint under a corner is one stop with both kinds, at its slope along.
+    CAlntH chain = polyline(test::kPlacements[2], {{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}});
+    CAlntV profile = test::makeProfile(0.0, 10.0, {{20.0, 2.0}, {0.0, 1.0}, {10.0, -2.0}});
+    HostIterator iterator(&chain, &profile, 0.0);
+    iterator.SetWantedTypes(kindsOf({1, 6}));
+    iterator.SetSlopeMode(true);
+    iterator.Restart();
+    const double grade = std::sqrt(1.01);
+    const double fall = std::sqrt(1.04);
+    const std::uint32_t both = bitOf(1) | bitOf(2) | bitOf(6);
+    const std::vector<Stop> expected = {{10.0 * grade, bitOf(1) | bitOf(2)},
+                                        {20.0 * grade, both},
+                                        {20.0 * grade + 1.0 + 10.0 * fall, both},
+                                        {20.0 * grade + 1.0 + 20.0 * fall, bitOf(1)}};
+    expectStops(walk(iterator, true, 4), expected);
+    iterator.SetChainage(expected.back().chainage);
+    std::vector<Stop> backward(expected.rbegin() + 1, expected.rend());
+    backward.push_back({0.0, bitOf(1) | bitOf(6)});
+    expectStops(walk(iterator, false, 4), backward);
+}
+
 TEST(CChainageIterator, EveryWalkEndsWhateverItsSettings) {
     // Steps and starts that cannot place a station, tolerances of every sign, a vertical step in
     // the profile, open and closed: each step and query comes back, and the stops it gives are

@@ -641,7 +641,36 @@ bool CChainageIterator::FindKeyStations(double lo, double hi, CFlaggedChainage* 
         CVertAlntBase* pVertAlign = getVertAlnt();
         ZEM_GUARD_NOT_NULL(pVertAlign, false);
         const double shift = pHorzAlign->getStartChainage() - pVertAlign->getStartChainage();
-        if (FindKeyPointsOfProfileShifted(pVertAlign, shift, lo, hi, window, forward)) {
+        if (slopeMode ? FindKeyPointsOfProfileInSlope(pVertAlign, shift, lo, hi, window, forward)
+                      : FindKeyPointsOfProfileShifted(pVertAlign, shift, lo, hi, window, forward)) {
+            found = true;
+        }
+    }
+    return found;
+}
+
+bool CChainageIterator::FindKeyPointsOfProfileInSlope(CVertAlntBase* profile, double shift,
+                                                      double lo, double hi,
+                                                      CFlaggedChainage* window, bool forward) {
+    if (window == nullptr) {
+        return false;
+    }
+    // The profile is searched in its own alongs, which are horizontal; what it finds is offered
+    // at its slope along, so that a vertical joint under a horizontal one is one stop.
+    const auto ownAlong = [&](double slopeAlong) {
+        return std::isfinite(slopeAlong) ? horzAlongOf(slopeAlong) + shift : slopeAlong;
+    };
+    CFlaggedChainageForward ahead(ownAlong(window->getNear()), ownAlong(window->getBest()));
+    CFlaggedChainageBackward behind(ownAlong(window->getNear()), ownAlong(window->getBest()));
+    CFlaggedChainage* own = forward ? static_cast<CFlaggedChainage*>(&ahead) : &behind;
+    if (!FindKeyPointsOfProfile(profile, ownAlong(lo), ownAlong(hi), own, forward)) {
+        return false;
+    }
+    const double along = slopeAlongOf(own->getBest() - shift);
+    const std::uint32_t word = own->getKinds().getWord();
+    bool found = false;
+    for (std::uint8_t kind = 0; kind < 32U; ++kind) {
+        if (((word >> kind) & 1U) != 0U && window->IsCandidate(along, kind)) {
             found = true;
         }
     }

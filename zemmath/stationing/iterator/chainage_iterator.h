@@ -207,6 +207,12 @@ public:
     /// chainage less the profile's), the window moved back afterwards.
     bool FindKeyPointsOfProfileShifted(CVertAlntBase* profile, double shift, double lo, double hi,
                                        CFlaggedChainage* window, bool forward);
+    /// The same for a window and range in slope along (slope mode): the profile is searched in
+    /// its own alongs, from the horizontal alongs of `lo`, `hi` and the window's bounds, and its
+    /// best is offered to `window` at its slope along with all its kinds. The foot and the top of
+    /// a vertical step share a horizontal along and come back as one stop.
+    bool FindKeyPointsOfProfileInSlope(CVertAlntBase* profile, double shift, double lo, double hi,
+                                       CFlaggedChainage* window, bool forward);
     /// Stores the end direction of `before` and the start direction of `after`; true when they
     /// differ by more than 1e-7 rad.
     bool FindDirectionChange(CHorzAlntElemBase* before, CHorzAlntElemBase* after);
