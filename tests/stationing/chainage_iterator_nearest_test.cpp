@@ -91,6 +91,35 @@ TEST(ChainageIteratorNearest, RegularStationsInEitherMeasure) {
     EXPECT_EQ(first.kinds, second.kinds);
 }
 
+TEST(ChainageIteratorNearest, AStepStoppedAtTheProfileEndIsNoRegularStation) {
+    // 30 m at 10 % and 70 m at -5 %: slope stations at 50 and 100, then the step to 150 stops at
+    // the end, 100.237 up the slope, which is the end of both alignments.
+    CAlntV profile = makeProfile(0.0, 100.0, {{30.0, 3.0}, {70.0, -3.5}});
+    CAlntH plan = makeStraight(0.0, 100.0);
+    HostIterator iterator(&plan, &profile, 50.0);
+    CTypeOfChainage wanted(kChainageRegular);
+    wanted.AddType(kChainageElementStart);
+    iterator.SetWantedTypes(wanted);
+    const double end = 30.0 * std::sqrt(1.01) + 70.0 * std::sqrt(1.0025);
+    CTypeOfChainage atEnd(kChainageElementStart);
+    atEnd.AddType(kChainageVertStart);
+    const std::vector<std::pair<double, CTypeOfChainage>> expected = {
+        {50.0, CTypeOfChainage(kChainageRegular)},
+        {100.0, CTypeOfChainage(kChainageRegular)},
+        {end, atEnd}};
+    double from2D = 0.0;
+    double from3D = 0.0;
+    for (const auto& [chainage3D, kinds] : expected) {
+        const Nearest stop = nearest(iterator, from2D, from3D, true, true);
+        ASSERT_TRUE(stop.ok);
+        EXPECT_NEAR(stop.chainage3D, chainage3D, 1e-9);
+        EXPECT_EQ(stop.kinds, kinds) << "at " << chainage3D;
+        from2D = stop.chainage2D;
+        from3D = stop.chainage3D;
+    }
+    EXPECT_NEAR(from2D, 100.0, 1e-9);
+}
+
 TEST(ChainageIteratorNearest, KeyStationsAreMeasuredOnTheirOwnProfilePositions) {
     // The joint of a 12 m straight and a 20 m arc under one 10 % grade lies 12 sqrt(1.01) up
     // the slope.

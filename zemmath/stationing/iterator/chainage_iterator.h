@@ -277,7 +277,8 @@ public:
     /// nearer key station of either alignment. `chainage2D` and `chainage3D` are the same point in
     /// both measures. `excess` and `stepRise` are the start's slope excess and step rise on entry
     /// and the result's on return. `kinds` is the start's kinds on entry and the result's on
-    /// return: {0} at a regular station, the key kinds at a key station, both where they meet
+    /// return: {0} at a regular station, {6} where the profile stops a slope step at a vertical
+    /// element's end (element ends wanted), the key kinds at a key station, both where they meet
     /// (within 0.001 m). The position is left alone; with `advance` the found kinds become the
     /// result's. Sets the slope mode to `slope` for good. False, with both chainages NaN, only
     /// when the alignment lengths cannot be had, `interval` is not above 0.001 (it serves only
@@ -328,10 +329,11 @@ private:
     /// Horizontal along to slope along by the profile's excess there, and back.
     [[nodiscard]] double slopeAlongOf(double along) const;
     [[nodiscard]] double horzAlongOf(double slopeAlong) const;
-    /// The regular station of a nearest-chainage query as a slope chainage.
+    /// The regular station of a nearest-chainage query as a slope chainage. `onGrid` is cleared
+    /// when the profile stops the step at a vertical element's end before the station.
     double nearestRegularStation(double& chainage2D, double& excess, double& stepRise, bool forward,
                                  bool slope, double& fromChainage2D, double fromChainage3D,
-                                 double startChainage);
+                                 double startChainage, bool& onGrid);
     bool examineHorzElement(CHorzAlntBase* alignment, std::uint32_t index, double ds, double de,
                             CFlaggedChainage* window);
     bool examineVertElement(CVertAlntBase* profile, std::uint32_t index, double ds, double de,

@@ -61,7 +61,8 @@ bool CChainageIterator::FindKeyStationsOfHorzElements(CHorzAlntBase* alignment, 
 double CChainageIterator::nearestRegularStation(double& chainage2D, double& excess,
                                                 double& stepRise, bool forward, bool slope,
                                                 double& fromChainage2D, double fromChainage3D,
-                                                double startChainage) {
+                                                double startChainage, bool& onGrid) {
+    onGrid = true;
     if (!HasRegularStations()) {
         return kNaN;
     }
@@ -81,6 +82,7 @@ double CChainageIterator::nearestRegularStation(double& chainage2D, double& exce
         double t = 0.0;
         if (!std::isnan(fromChainage3D) && !std::isnan(chainage3D) &&
             GetStationOnProfile(from, chainage3D - startChainage, forward, t)) {
+            onGrid = std::fabs(t - chainage3D) <= EPSILON_MM;
             chainage3D = t;
             chainage2D = Convert3DTo2DChainage(t, e, r);
         }
@@ -133,11 +135,14 @@ bool CChainageIterator::GetNearestChainage(double& chainage2D, double& chainage3
     }
 
     // The regular station, as a slope chainage.
+    bool onGrid = true;
     double candidate = nearestRegularStation(chainage2D, excess, stepRise, forward, slope,
-                                             fromChainage2D, fromChainage3D, startChainage);
+                                             fromChainage2D, fromChainage3D, startChainage, onGrid);
     CTypeOfChainage result;
     if (!std::isnan(candidate)) {
-        result = CTypeOfChainage(kChainageRegular);
+        // A step that the profile stops at a vertical element's end names that end, not a
+        // regular station.
+        result = CTypeOfChainage(onGrid ? kChainageRegular : kChainageVertStart);
     }
 
     // Key stations, in slope along from the start.
