@@ -114,7 +114,8 @@ public:
     /// lies more than 0.0005 m closer than |offset| to a neighbouring element is left out. With
     /// `closed`, the ends meet at the mitre of the last and first directions, stored at both the
     /// first chainage and the last chainage plus the mitre's distance; an alignment that closes
-    /// tangentially gets its end sample instead. No IP key points are recorded.
+    /// tangentially gets its end sample instead. No IP key points are recorded. False for an
+    /// offset that is not finite.
     bool makeByChordTolerance(const CHorzAlntBase& alignment, bool closed, double tolerance,
                               double offset);
     /// As the chord-tolerance forms, with every plan point passed through `converter`; the

@@ -276,7 +276,7 @@ bool CAlignment2DPolyLine::makeByChordTolerance(const CHorzAlntBase& alignment, 
     reset();
     CHorzElemWalker walker(&alignment);
     double endS = 0.0;
-    if (!walker.isValid() || !alignment.getEndChainage(endS)) {
+    if (!walker.isValid() || !std::isfinite(offset) || !alignment.getEndChainage(endS)) {
         return false;
     }
     const CHorzAlntElemBase* previous = nullptr;
