@@ -27,8 +27,13 @@
 #include <zemmath/segments/curves/curve_segment.h>
 #include <zemmath/segments/curves/curve_spiral.h>
 #include <zemmath/segments/intersections/intersect_segments.h>
+#include <zemmath/stationing/sampling/alignment_2d_polyline.h>
+#include <zemmath/stationing/slope/math_3d_stn.h>
+#include <zemmath/stationing/stream/byte_stream.h>
 
 #include <tests/alignments/horizontal/road_fixture.h>
+#include <tests/stationing/memory_stream.h>
+#include <tests/support/random.h>
 
 #include <gtest/gtest.h>
 
@@ -508,6 +513,134 @@ void bestFitCircles() {
     }
 }
 
+// ---- stationing ----
+
+// A straight and an arc from (100, 200), and a profile with one crest curve over it.
+struct SampledRoad {
+    CAlntH plan;
+    CAlntV profile;
+
+    SampledRoad() {
+        plan.setStartPoint(100.0, 200.0);
+        static_cast<void>(plan.appendElement(test::straight(60.0)));
+        static_cast<void>(plan.appendElement(test::arc(40.0, 80.0)));
+        for (const CVerticalElementData& data :
+             {CVerticalElementData(0.0, 50.0, 0.0), CVerticalElementData(50.0, 53.0, 30.0),
+              CVerticalElementData(100.0, 51.0, 0.0)}) {
+            CVerticalLSElement pvi;
+            if (pvi.setData(data, false)) {
+                static_cast<void>(profile.appendElement(pvi));
+            }
+        }
+    }
+};
+
+// `made`: the sampler or reader answered true, so what it holds must be finite. The queries run
+// either way.
+void expectFiniteSamples(const CAlignment2DPolyLine& polyline, bool made) {
+    double first = 0.0, last = 0.0;
+    if (polyline.getRange(first, last) && made) {
+        EXPECT_TRUE(allFinite({first, last}));
+        C2DPoint point;
+        if (polyline.getPointAtStation(0.5 * (first + last), point)) {
+            EXPECT_TRUE(allFinite({point.x, point.y}));
+        }
+    }
+    for (const double station : kHostile) {
+        C2DPoint point;
+        const bool found = polyline.getPointAtStation(station, point);
+        EXPECT_FINITE_ON_SUCCESS(found && made, point.x, point.y);
+    }
+    std::int32_t spanFirst = 0, spanLast = 0;
+    for (const std::int32_t i : {-1, polyline.getNumberOfBoundaries(), 1 << 30}) {
+        EXPECT_FALSE(polyline.getBoundarySpan(i, spanFirst, spanLast)) << i;
+    }
+}
+
+void samplersWithHostileTolerances() {
+    const SampledRoad road;
+    for (const double tolerance : {kNaN, kInf, -kInf, kLargestDouble, 0.0, -1.0, 1e-300}) {
+        SCOPED_TRACE(tolerance);
+        CAlignment2DPolyLine byChord;
+        expectFiniteSamples(byChord, byChord.makeByChordTolerance(road.plan, tolerance));
+        CAlignment2DPolyLine offsetLine;
+        expectFiniteSamples(offsetLine,
+                            offsetLine.makeByChordTolerance(road.plan, false, 0.01, tolerance));
+        CAlignment2DPolyLine evenly;
+        expectFiniteSamples(evenly, evenly.makeEvenlySpaced(road.plan, tolerance));
+        CAlignment2DPolyLine evenlyInElement;
+        expectFiniteSamples(evenlyInElement,
+                            evenlyInElement.makeEvenlySpaced(*road.plan.getElement(0), tolerance));
+    }
+}
+
+void sampledPolylinesFromHostileBytes() {
+    const SampledRoad road;
+    CAlignment2DPolyLine source;
+    ASSERT_TRUE(source.makeByChordTolerance(road.plan, 0.01));
+    test::MemoryStream written;
+    ASSERT_TRUE(source.putToStream(written));
+    const std::vector<std::uint8_t> bytes = written.bytes;
+
+    std::vector<std::vector<std::uint8_t>> streams;
+    for (std::size_t length = 0; length < bytes.size(); length += 7) {
+        streams.emplace_back(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
+    }
+    test::Random random(1207);
+    for (int trial = 0; trial < 200; ++trial) {
+        std::vector<std::uint8_t> damaged = bytes;
+        const int hits = random.integer(1, 4);
+        for (int h = 0; h < hits; ++h) {
+            const auto at =
+                static_cast<std::size_t>(random.integer(0, static_cast<int>(bytes.size()) - 1));
+            const std::uint8_t patterns[] = {0xFF, 0x7F, 0x00, 0x80, 0xF0};
+            damaged[at] = patterns[random.integer(0, 4)];
+        }
+        streams.push_back(damaged);
+    }
+    for (int trial = 0; trial < 50; ++trial) {
+        std::vector<std::uint8_t> noise(static_cast<std::size_t>(random.integer(0, 400)));
+        for (std::uint8_t& byte : noise) {
+            byte = static_cast<std::uint8_t>(random.integer(0, 255));
+        }
+        streams.push_back(noise);
+    }
+
+    for (std::size_t s = 0; s < streams.size(); ++s) {
+        SCOPED_TRACE(s);
+        test::MemoryStream stream(streams[s]);
+        CAlignment2DPolyLine read;
+        expectFiniteSamples(read, read.fromStream(stream));
+        test::MemoryStream indexStream(streams[s]);
+        std::vector<std::int32_t> indices;
+        static_cast<void>(fromStream(indices, indexStream));
+        test::MemoryStream valueStream(streams[s]);
+        std::vector<StationAndValue> values;
+        static_cast<void>(fromStream(values, valueStream));
+    }
+}
+
+void slopeConversions() {
+    const SampledRoad road;
+    for (const double value : kHostile) {
+        SCOPED_TRACE(value);
+        double excess = 0.0, stepRise = 0.0;
+        bool outside = false, rising = false;
+        const double horizontal = Math3DStn::Convert3DTo2DChainage(
+            &road.plan, &road.profile, value, excess, stepRise, outside, rising);
+        if (std::isnan(value)) {
+            EXPECT_EQ(horizontal, 0.0);
+        }
+        static_cast<void>(
+            Math3DStn::Convert2DTo3DChainage(value, true, &road.plan, &road.plan, &road.profile));
+        static_cast<void>(
+            Math3DStn::ConvertChainages(value, false, &road.plan, &road.plan, &road.profile));
+        double alongExcess = 0.0;
+        const bool ok = Math3DStn::Get3DAlongLength(&road.profile, value, alongExcess);
+        EXPECT_FINITE_ON_SUCCESS(ok, alongExcess);
+    }
+}
+
 const HostileCase kCases[] = {
     {"foundation_AnglesFromDegreesAndRadians", anglesFromDegreesAndRadians},
     {"foundation_StationAndAngleTexts", stationAndAngleTexts},
@@ -524,6 +657,9 @@ const HostileCase kCases[] = {
     {"areas_AreasOfHostileParcels", areasOfHostileParcels},
     {"areas_DivisionWithHostileTargets", divisionWithHostileTargets},
     {"areas_BestFitCircles", bestFitCircles},
+    {"stationing_SamplersWithHostileTolerances", samplersWithHostileTolerances},
+    {"stationing_SampledPolylinesFromHostileBytes", sampledPolylinesFromHostileBytes},
+    {"stationing_SlopeConversions", slopeConversions},
 };
 
 class HostileInput : public testing::TestWithParam<HostileCase> {};
