@@ -40,6 +40,11 @@ TEST(ProfileSamplers, OneGradeByIntervalAndByTolerance) {
     expectValues(valuesOf(profile), {{0, 10}, {100, 12}});
     EXPECT_EQ(profile.getNumberOfBoundaries(), 2);
     EXPECT_FALSE(profile.makeEvenlySpaced(grade, 0.0)) << "an interval that cannot advance";
+    EXPECT_FALSE(profile.makeEvenlySpaced(grade, 1e-20)) << "an interval too short to space";
+    CAlntV alignment;
+    ASSERT_TRUE(alignment.appendElement(grade));
+    EXPECT_FALSE(profile.makeEvenlySpaced(alignment, 1e-20)) << "from chainage 0 it would not end";
+    EXPECT_EQ(profile.count(), 0);
 }
 
 TEST(ProfileSamplers, AParabolaStaysWithinTheTolerance) {
@@ -104,17 +109,17 @@ TEST(ProfileSamplers, StepsThatCannotMoveEndWithFalse) {
     EXPECT_FALSE(kept.makeByChordTolerance(tiny, 0.01));
     EXPECT_EQ(kept.count(), 1);
 
-    // An interval lost in the rounding of the chainage.
+    // An interval lost in the rounding of the chainage is refused before any value.
     const CVerticalElement grade(10.0, 1000.0, 100.0, 2.0);
     CAlntProfilePolyLine profile;
     EXPECT_FALSE(profile.makeEvenlySpaced(grade, 1e-20));
-    EXPECT_EQ(profile.count(), 1);
+    EXPECT_EQ(profile.count(), 0);
     CAlntV alignment;
     alignment.setStartChainage(1000.0);
     alignment.setStartHeight(10.0);
     ASSERT_TRUE(alignment.appendElement(grade));
     EXPECT_FALSE(profile.makeEvenlySpaced(alignment, 1e-20));
-    EXPECT_EQ(profile.count(), 1);
+    EXPECT_EQ(profile.count(), 0);
 }
 
 TEST(ProfileSamplers, ElementEndsOfACombinedAlignmentStartWithItsProfile) {

@@ -69,7 +69,8 @@ public:
     /// walk ends at an element that cannot be entered before the profile's end; what was added
     /// stays. The interval and tolerance are in metres and must be positive.
     ///@{
-    /// At `start + k * interval` below the element's end, which is not sampled.
+    /// At `start + k * interval` below the element's end, which is not sampled. False, with the
+    /// profile empty, for an interval that is not finite or not above 0.0005 m.
     bool makeEvenlySpaced(const CVertAlntElemBase& element, double interval);
     bool makeEvenlySpaced(const CHorzAndVertAlnt& alignment, double interval);
     bool makeEvenlySpaced(const CVertAlntBase& alignment, double interval);

@@ -5,6 +5,7 @@
 #include <zemmath/foundation/plane/line_equation.h>
 #include <zemmath/foundation/points/point_converter.h>
 #include <zemmath/foundation/scalar/tolerance.h>
+#include <zemmath/stationing/detail/spacing_interval.h>
 #include <zemmath/stationing/sampling/alignment_2d_polyline.h>
 #include <zemmath/stationing/walkers/element_walker.h>
 
@@ -23,12 +24,7 @@ constexpr double kDropTolerance = 0.0005;
 /// mitre of a smaller deflection lies too far out to be intersected reliably.
 constexpr double kTangentDeflection = 1e-7;
 
-/// Whether `interval` can space samples: finite and longer than the distance within which a
-/// sample lies at an element's end. A shorter step is lost in rounding or asks for more samples
-/// than memory holds.
-bool isSpacingInterval(double interval) {
-    return interval > kEndTolerance && std::isfinite(interval);
-}
+using detail::isSpacingInterval;
 
 /// Converts the plan point of `sample` through `converter` into `output`. False when the
 /// converter refuses it. `keepUnplaced` leaves the sample's point as it is when the output has no

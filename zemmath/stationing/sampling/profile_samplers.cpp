@@ -2,6 +2,7 @@
 #include <zemmath/alignments/interfaces/vertical_alignment_base.h>
 #include <zemmath/alignments/vertical/vertical_element.h>
 #include <zemmath/foundation/scalar/tolerance.h>
+#include <zemmath/stationing/detail/spacing_interval.h>
 #include <zemmath/stationing/sampling/alignment_profile_polyline.h>
 #include <zemmath/stationing/walkers/element_walker.h>
 
@@ -13,9 +14,7 @@ namespace {
 /// Within this distance of an element's end a value lies at it.
 constexpr double kEndTolerance = 0.0005;
 
-bool isPositive(double value) {
-    return value > 0.0 && std::isfinite(value);
-}
+using detail::isSpacingInterval;
 
 } // namespace
 
@@ -38,7 +37,7 @@ bool CAlntProfilePolyLine::makeEvenlySpaced(const CVertAlntElemBase& element, do
     StationAndValue value;
     double length = 0.0;
     if (valid == nullptr || !valid->isValid() || !element.getStartChainage(value.chainage) ||
-        !element.getHLengthInM(length) || !isPositive(interval)) {
+        !element.getHLengthInM(length) || !isSpacingInterval(interval)) {
         return false;
     }
     value.value = element.getStartHeight();
@@ -90,7 +89,7 @@ bool CAlntProfilePolyLine::makeByChordTolerance(const CVertAlntElemBase& element
 }
 
 bool CAlntProfilePolyLine::walkEvenlySpaced(CVertElemWalkerBase& walker, double interval) {
-    if (!walker.isValid() || !isPositive(interval)) {
+    if (!walker.isValid() || !isSpacingInterval(interval)) {
         return false;
     }
     const void* previousElement = nullptr;
