@@ -17,6 +17,7 @@
 #include <zemmath/cogo/spatial/best_fit_plane.h>
 #include <zemmath/cogo/station/station_offset.h>
 #include <zemmath/foundation/angles/plane_angle.h>
+#include <zemmath/foundation/geodesy/geodesic_direct.h>
 #include <zemmath/foundation/matrix/symmetric_inverse.h>
 #include <zemmath/foundation/matrix/symmetric_matrix.h>
 #include <zemmath/foundation/plane/circle_solutions.h>
@@ -30,6 +31,7 @@
 #include <zemmath/stationing/sampling/alignment_2d_polyline.h>
 #include <zemmath/stationing/slope/math_3d_stn.h>
 #include <zemmath/stationing/stream/byte_stream.h>
+#include <zemmath/surfaces/surface_tin.h>
 
 #include <tests/alignments/horizontal/road_fixture.h>
 #include <tests/stationing/memory_stream.h>
@@ -641,6 +643,66 @@ void slopeConversions() {
     }
 }
 
+// ---- survey ----
+
+// Its header promises no failure value (NaN passes through), so only a prompt, clean return is
+// asked, also of an infinite or enormous distance.
+void geodesicDirect() {
+    for (const double value : kHostile) {
+        SCOPED_TRACE(value);
+        const double a = 6378137.0;
+        const double f = 298.257223563;
+        const double inputs[][4] = {{value, 11.0, 30.0, 1000.0}, {48.0, value, 30.0, 1000.0},
+                                    {48.0, 11.0, value, 1000.0}, {48.0, 11.0, 30.0, value},
+                                    {90.0, 0.0, 30.0, 1e7},      {0.0, 0.0, 90.0, 0.0}};
+        for (const auto& in : inputs) {
+            C2DPoint end;
+            EXPECT_TRUE(GeodesicDirect(a, f, C2DPoint(in[0], in[1]), in[2], in[3], end));
+            if (allFinite({in[0], in[1], in[2], in[3]})) {
+                EXPECT_TRUE(allFinite({end.x, end.y}));
+            }
+        }
+        C2DPoint end;
+        EXPECT_TRUE(GeodesicDirect(value, f, C2DPoint(48.0, 11.0), 30.0, 1000.0, end));
+        EXPECT_TRUE(GeodesicDirect(a, value, C2DPoint(48.0, 11.0), 30.0, 1000.0, end));
+    }
+}
+
+// ---- surfaces ----
+
+void surfacesOfHostilePoints() {
+    SurfaceTin nothing;
+    // An empty surface triangulates to nothing, successfully.
+    EXPECT_TRUE(nothing.triangulate(nullptr));
+    SurfaceTin repeated;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(repeated.addPoint(TCartesianVector3(1.0, 2.0, 3.0)), 0);
+    }
+    EXPECT_FALSE(repeated.triangulate(nullptr));
+    for (const double value : kHostile) {
+        SCOPED_TRACE(value);
+        SurfaceTin surface;
+        EXPECT_EQ(surface.addPoint(TCartesianVector3(value, 0.0, 0.0)), -1);
+        EXPECT_EQ(surface.addPoint(TCartesianVector3(0.0, value, 0.0)), -1);
+        EXPECT_EQ(surface.addPoint(TCartesianVector3(0.0, 0.0, value)), -1);
+        EXPECT_EQ(surface.getNumberOfPoints(), 0);
+        for (const TCartesianVector3& p :
+             {TCartesianVector3(0.0, 0.0, 1.0), TCartesianVector3(10.0, 0.0, 2.0),
+              TCartesianVector3(0.0, 10.0, 3.0), TCartesianVector3(10.0, 10.0, 4.0)}) {
+            EXPECT_GE(surface.addPoint(p), 0);
+        }
+        EXPECT_FALSE(surface.movePoint(1, TCartesianVector3(value, 0.0, 0.0)));
+        EXPECT_FALSE(surface.movePoint(99, TCartesianVector3(1.0, 1.0, 1.0)));
+        EXPECT_FALSE(surface.deletePoint(-1));
+        EXPECT_FALSE(surface.addTriangle(0, 1, 99));
+        EXPECT_TRUE(surface.triangulate(nullptr));
+        for (std::int32_t i = 0; i < surface.getNumberOfPoints(); ++i) {
+            const TCartesianVector3& p = surface.getPoint(i);
+            EXPECT_TRUE(allFinite({p.x, p.y, p.z})) << i;
+        }
+    }
+}
+
 const HostileCase kCases[] = {
     {"foundation_AnglesFromDegreesAndRadians", anglesFromDegreesAndRadians},
     {"foundation_StationAndAngleTexts", stationAndAngleTexts},
@@ -660,6 +722,8 @@ const HostileCase kCases[] = {
     {"stationing_SamplersWithHostileTolerances", samplersWithHostileTolerances},
     {"stationing_SampledPolylinesFromHostileBytes", sampledPolylinesFromHostileBytes},
     {"stationing_SlopeConversions", slopeConversions},
+    {"survey_GeodesicDirect", geodesicDirect},
+    {"surfaces_SurfacesOfHostilePoints", surfacesOfHostilePoints},
 };
 
 class HostileInput : public testing::TestWithParam<HostileCase> {};
