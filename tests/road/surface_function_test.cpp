@@ -22,18 +22,18 @@ std::shared_ptr<const CCrossSectTemplate> templateOf(std::vector<const wchar_t*>
 }
 
 /// Links given as (chainage, side, flag2, flag3).
-struct LinkSpec {
+struct LinkSetting {
     double chainage;
     std::uint8_t side;
     bool flag2;
     bool flag3;
 };
 
-CXsSfImpl surfaceOf(const std::vector<LinkSpec>& specs) {
+CXsSfImpl surfaceOf(const std::vector<LinkSetting>& settings) {
     CXsSfImpl surface;
-    for (const LinkSpec& spec : specs) {
-        CCrossSectTemplLinkImpl link(spec.chainage, nullptr, spec.side, spec.flag2);
-        link.setFlag3(spec.flag3);
+    for (const LinkSetting& setting : settings) {
+        CCrossSectTemplLinkImpl link(setting.chainage, nullptr, setting.side, setting.flag2);
+        link.setFlag3(setting.flag3);
         surface.addLink(link);
     }
     return surface;
@@ -131,14 +131,14 @@ TEST(CXsSf, FindsTheLinksAroundAChainage) {
 }
 
 TEST(CXsSf, DoubledLinksOnBothSidesAreBothFound) {
-    std::vector<LinkSpec> specs;
+    std::vector<LinkSetting> settings;
     for (const double c : {0.0, 100.0, 200.0, 300.0, 400.0}) {
-        specs.push_back({c, 0, false, false});
-        specs.push_back({c, 1, false, false});
+        settings.push_back({c, 0, false, false});
+        settings.push_back({c, 1, false, false});
     }
-    specs.push_back({100, 0, false, true});
-    specs.push_back({100, 1, false, true});
-    const CXsSfImpl surface = surfaceOf(specs);
+    settings.push_back({100, 0, false, true});
+    settings.push_back({100, 1, false, true});
+    const CXsSfImpl surface = surfaceOf(settings);
     int before = -1;
     int after = -1;
     double span = 0.0;
@@ -173,7 +173,7 @@ TEST(CXsSf, DoubledLinksOnBothSidesAreBothFound) {
 TEST(CXsSf, AgreesWithALinearFilterOfTheSide) {
     // Every set of up to four links drawn from three chainages and six flag combinations.
     const double chainages[] = {0.0, 10.0, 20.0};
-    std::vector<LinkSpec> keys;
+    std::vector<LinkSetting> keys;
     for (const double c : chainages) {
         for (const std::uint8_t side : {0, 1}) {
             keys.push_back({c, side, false, false});
@@ -186,7 +186,7 @@ TEST(CXsSf, AgreesWithALinearFilterOfTheSide) {
         if (__builtin_popcount(static_cast<unsigned>(mask)) > 4) {
             continue;
         }
-        std::vector<LinkSpec> chosen;
+        std::vector<LinkSetting> chosen;
         for (int i = 0; i < n; ++i) {
             if ((mask >> i) & 1) {
                 chosen.push_back(keys[i]);
