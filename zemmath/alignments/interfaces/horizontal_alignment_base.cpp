@@ -1,3 +1,4 @@
+#include <zemmath/alignments/detail/element_lookup.h>
 #include <zemmath/alignments/detail/offset_point.h>
 #include <zemmath/alignments/elements/horizontal_element_base.h>
 #include <zemmath/alignments/horizontal/horizontal_element.h>
@@ -752,136 +753,13 @@ bool CHorzAlntBase::FindChainageByTangent(double chainage, double north, double 
     return true;
 }
 
-bool CHorzAlntBase::startOf(std::uint32_t index, double& chainage) const {
-    const CHorzAlntElemBase* element = getElement(index);
-    return element != nullptr && element->getStartChainage(chainage);
-}
-
-bool CHorzAlntBase::endOf(std::uint32_t index, double start, double& upper) const {
-    if (index + 1 < getNumberOfElements()) {
-        return startOf(index + 1, upper);
-    }
-    double length = 0.0;
-    const CHorzAlntElemBase* last = getElement(index);
-    if (last == nullptr || !last->getHLengthInM(length)) {
-        return false;
-    }
-    upper = start + length;
-    return true;
-}
-
 CHorzAlntElemBase* CHorzAlntBase::findElementAt(double chainage, double* distance,
                                                 std::uint32_t* indexHint) const {
     if (indexHint != nullptr) {
         cachedElementIndex = *indexHint;
     }
-    if (getNumberOfElements() == 0 || std::isnan(chainage)) {
-        return nullptr;
-    }
-    bool found = false;
-    std::uint32_t index = 0;
-    double start = 0.0;
-    double upper = 0.0;
-    if (!searchElement(chainage, found, index, start, upper) &&
-        !walkElement(chainage, found, index, start, upper)) {
-        return nullptr;
-    }
-    if (!found || chainage >= upper + EPSILON_MM) {
-        return nullptr;
-    }
-    if (distance != nullptr) {
-        *distance = chainage - start;
-    }
-    cachedElementIndex = index;
-    if (indexHint != nullptr) {
-        *indexHint = index;
-    }
-    return getElement(index);
-}
-
-// While the start chainages do not decrease, the backward walk finds, wherever it begins, the last
-// element whose start is at most the chainage, or the first one when the chainage lies at most
-// 0.001 m before it. That element is looked for at the remembered index and its successor, then
-// by bisection of the starts.
-bool CHorzAlntBase::searchElement(double chainage, bool& found, std::uint32_t& index, double& start,
-                                  double& upper) const {
-    const std::uint32_t count = getNumberOfElements();
-    const std::uint32_t remembered = cachedElementIndex;
-    if (remembered != kNoElement) {
-        for (std::uint32_t k = remembered; k < count && k <= remembered + 1; ++k) {
-            if (!startOf(k, start)) {
-                return false;
-            }
-            if (start > chainage) {
-                break;
-            }
-            if (!endOf(k, start, upper)) {
-                return false;
-            }
-            if (k + 1 == count || upper > chainage) {
-                found = true;
-                index = k;
-                return true;
-            }
-        }
-    }
-    std::uint32_t low = 0; // becomes the first element whose start exceeds the chainage
-    std::uint32_t high = count;
-    while (low < high) {
-        const std::uint32_t middle = low + (high - low) / 2;
-        double middleStart = 0.0;
-        if (!startOf(middle, middleStart)) {
-            return false;
-        }
-        if (chainage < middleStart) {
-            high = middle;
-        } else {
-            low = middle + 1;
-        }
-    }
-    index = low == 0 ? 0 : low - 1;
-    if (!startOf(index, start)) {
-        return false;
-    }
-    found = low > 0 || chainage >= start - EPSILON_MM;
-    return !found || endOf(index, start, upper);
-}
-
-bool CHorzAlntBase::walkElement(double chainage, bool& found, std::uint32_t& index, double& start,
-                                double& upper) const {
-    // Backwards from the remembered element when the chainage lies before its successor, else
-    // from the last element; `upper` is the start of the element after the one met.
-    const std::uint32_t count = getNumberOfElements();
-    const std::uint32_t remembered = cachedElementIndex;
-    bool haveUpper = false;
-    std::uint32_t from = count - 1;
-    if (remembered != kNoElement && remembered < count - 1) {
-        double successorStart = 0.0;
-        if (!startOf(remembered + 1, successorStart)) {
-            return false;
-        }
-        if (successorStart > chainage) {
-            haveUpper = true;
-            upper = successorStart;
-            from = remembered;
-        }
-    }
-    for (index = from;; --index) {
-        if (!startOf(index, start)) {
-            return false;
-        }
-        if (chainage >= start || (index == 0 && chainage >= start - EPSILON_MM)) {
-            break;
-        }
-        if (index == 0) {
-            found = false;
-            return true;
-        }
-        haveUpper = true;
-        upper = start;
-    }
-    found = true;
-    return haveUpper || endOf(index, start, upper);
+    return detail::ElementLookup<CHorzAlntBase>(*this, cachedElementIndex)
+        .find(chainage, distance, indexHint, cachedElementIndex);
 }
 
 CHorzAlntElemBase* CHorzAlntBase::getFirstElement() const {

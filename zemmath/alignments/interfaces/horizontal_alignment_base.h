@@ -169,16 +169,6 @@ private:
     class Projection;
     friend class Projection;
 
-    /// The element search (see the source); `found` tells whether there is an element, and the
-    /// result is false when a start or a length cannot be read.
-    ///@{
-    bool searchElement(double chainage, bool& found, std::uint32_t& index, double& start,
-                       double& upper) const;
-    bool walkElement(double chainage, bool& found, std::uint32_t& index, double& start,
-                     double& upper) const;
-    bool startOf(std::uint32_t index, double& chainage) const;
-    bool endOf(std::uint32_t index, double start, double& upper) const;
-    ///@}
     /// The nearest element longer than 1e-4 m from `index` on in the direction `step` (+1 or -1),
     /// or `kNoElement`; `failed` is set when a length cannot be read.
     std::uint32_t nearestLongElement(std::uint32_t index, int step, bool& failed) const;

@@ -88,20 +88,6 @@ protected:
     CVertAlntBase& operator=(const CVertAlntBase&) { return *this; }
 
 private:
-    /// The start chainage of element `index`; false when it cannot be had.
-    bool startOf(std::uint32_t index, double& chainage) const;
-    /// Where element `index` ends for the search: the start of its successor, or its own end.
-    bool endOf(std::uint32_t index, double start, double& upper) const;
-    /// The two ways of finding the element of `chainage`: `found` tells whether there is one,
-    /// and the result is false when a start or a length cannot be read. The search is
-    /// logarithmic and gives the walk's answer while the start chainages do not decrease.
-    ///@{
-    bool searchElement(double chainage, bool& found, std::uint32_t& index, double& start,
-                       double& upper) const;
-    bool walkElement(double chainage, bool& found, std::uint32_t& index, double& start,
-                     double& upper) const;
-    ///@}
-
     mutable std::uint32_t cachedElementIndex = kNoElement;
 };
 

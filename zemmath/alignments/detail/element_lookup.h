@@ -1,0 +1,161 @@
+#pragma once
+
+#include <zemmath/foundation/scalar/tolerance.h>
+
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+namespace zem_math::detail {
+
+/// Finds the element of a horizontal alignment or a profile that holds a chainage, for any
+/// `Alignment` with `getNumberOfElements()`, `getElement(index)` and `kNoElement`, whose elements
+/// give `getStartChainage` and `getHLengthInM` in metres.
+///
+/// While the start chainages do not decrease, the backward walk finds, wherever it begins, the
+/// last element whose start is at most the chainage, or the first one when the chainage lies at
+/// most 0.001 m before it. That element is looked for at the remembered index and its successor,
+/// then by bisection of the starts; the walk is the answer when the search cannot read a start or
+/// a length. Every step returns false when a start or a length cannot be read, and `found` tells
+/// whether there is an element; `upper` is where the element met ends for the search.
+template <class Alignment>
+class ElementLookup {
+public:
+    ElementLookup(const Alignment& owner, std::uint32_t rememberedIndex)
+        : alignment(owner), remembered(rememberedIndex), count(owner.getNumberOfElements()) {}
+
+    /// The element holding `chainage` and its distance from the element's start, or null when
+    /// there is none, `chainage` is NaN or a start or a length cannot be read. On success
+    /// `remembered` and the hint, when given, receive the index found.
+    auto find(double chainage, double* distance, std::uint32_t* indexHint,
+              std::uint32_t& rememberedOut)
+        -> decltype(std::declval<const Alignment&>().getElement(0)) {
+        if (count == 0 || std::isnan(chainage)) {
+            return nullptr;
+        }
+        bool found = false;
+        std::uint32_t index = 0;
+        double start = 0.0;
+        double upper = 0.0;
+        if (!search(chainage, found, index, start, upper) &&
+            !walk(chainage, found, index, start, upper)) {
+            return nullptr;
+        }
+        if (!found || chainage >= upper + EPSILON_MM) {
+            return nullptr;
+        }
+        if (distance != nullptr) {
+            *distance = chainage - start;
+        }
+        rememberedOut = index;
+        if (indexHint != nullptr) {
+            *indexHint = index;
+        }
+        return alignment.getElement(index);
+    }
+
+private:
+    static constexpr std::uint32_t kNoElement = Alignment::kNoElement;
+
+    bool startOf(std::uint32_t index, double& chainage) const {
+        const auto* element = alignment.getElement(index);
+        return element != nullptr && element->getStartChainage(chainage);
+    }
+
+    /// Where element `index` ends for the search: the start of its successor, or its own end.
+    bool endOf(std::uint32_t index, double start, double& upper) const {
+        if (index + 1 < count) {
+            return startOf(index + 1, upper);
+        }
+        double length = 0.0;
+        const auto* last = alignment.getElement(index);
+        if (last == nullptr || !last->getHLengthInM(length)) {
+            return false;
+        }
+        upper = start + length;
+        return true;
+    }
+
+    bool search(double chainage, bool& found, std::uint32_t& index, double& start,
+                double& upper) const {
+        if (remembered != kNoElement) {
+            for (std::uint32_t k = remembered; k < count && k <= remembered + 1; ++k) {
+                if (!startOf(k, start)) {
+                    return false;
+                }
+                if (start > chainage) {
+                    break;
+                }
+                if (!endOf(k, start, upper)) {
+                    return false;
+                }
+                if (k + 1 == count || upper > chainage) {
+                    found = true;
+                    index = k;
+                    return true;
+                }
+            }
+        }
+        std::uint32_t low = 0; // becomes the first element whose start exceeds the chainage
+        std::uint32_t high = count;
+        while (low < high) {
+            const std::uint32_t middle = low + (high - low) / 2;
+            double middleStart = 0.0;
+            if (!startOf(middle, middleStart)) {
+                return false;
+            }
+            if (chainage < middleStart) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
+        index = low == 0 ? 0 : low - 1;
+        if (!startOf(index, start)) {
+            return false;
+        }
+        found = low > 0 || chainage >= start - EPSILON_MM;
+        return !found || endOf(index, start, upper);
+    }
+
+    /// Backwards from the remembered element when the chainage lies before its successor, else
+    /// from the last element; `upper` is the start of the element after the one met.
+    bool walk(double chainage, bool& found, std::uint32_t& index, double& start,
+              double& upper) const {
+        bool haveUpper = false;
+        std::uint32_t from = count - 1;
+        if (remembered != kNoElement && remembered < count - 1) {
+            double successorStart = 0.0;
+            if (!startOf(remembered + 1, successorStart)) {
+                return false;
+            }
+            if (successorStart > chainage) {
+                haveUpper = true;
+                upper = successorStart;
+                from = remembered;
+            }
+        }
+        for (index = from;; --index) {
+            if (!startOf(index, start)) {
+                return false;
+            }
+            if (chainage >= start || (index == 0 && chainage >= start - EPSILON_MM)) {
+                break;
+            }
+            if (index == 0) {
+                found = false;
+                return true;
+            }
+            haveUpper = true;
+            upper = start;
+        }
+        found = true;
+        return haveUpper || endOf(index, start, upper);
+    }
+
+    const Alignment& alignment;
+    const std::uint32_t remembered;
+    const std::uint32_t count;
+};
+
+} // namespace zem_math::detail
