@@ -36,8 +36,9 @@ const std::vector<Fix>& fixes() {
         std::mt19937_64 engine(200000);
         std::vector<Fix> made(1024);
         for (Fix& fix : made) {
-            fix.start = TCoord3(kGridNorth + uniform(engine, -1000.0, 1000.0),
-                                kGridEast + uniform(engine, -1000.0, 1000.0), 100.0);
+            const double north = kGridNorth + uniform(engine, -1000.0, 1000.0);
+            const double east = kGridEast + uniform(engine, -1000.0, 1000.0);
+            fix.start = TCoord3(north, east, 100.0);
             fix.direction.setRadians(uniform(engine, -3.14, 3.14));
             const double along = uniform(engine, 0.0, 150.0);
             const double across = uniform(engine, -30.0, 30.0);
@@ -89,8 +90,9 @@ const std::vector<CirclePair>& circlePairs() {
                 std::sqrt(pair.radius1 * pair.radius1 + pair.radius2 * pair.radius2 -
                           2.0 * pair.radius1 * pair.radius2 * std::cos(gamma));
             const double azimuth = uniform(engine, 0.0, 6.28);
-            pair.centre1 = TCoord3(kGridNorth + uniform(engine, -1000.0, 1000.0),
-                                   kGridEast + uniform(engine, -1000.0, 1000.0));
+            const double north = kGridNorth + uniform(engine, -1000.0, 1000.0);
+            const double east = kGridEast + uniform(engine, -1000.0, 1000.0);
+            pair.centre1 = TCoord3(north, east);
             pair.centre2 = TCoord3(pair.centre1.x + apart * std::cos(azimuth),
                                    pair.centre1.y + apart * std::sin(azimuth));
         }
@@ -120,8 +122,10 @@ void rotationOfAPointList(benchmark::State& state) {
     std::mt19937_64 engine(200002);
     std::vector<TCoord3> points(count);
     for (TCoord3& point : points) {
-        point = TCoord3(kGridNorth + uniform(engine, -1000.0, 1000.0),
-                        kGridEast + uniform(engine, -1000.0, 1000.0), uniform(engine, 0.0, 100.0));
+        const double north = kGridNorth + uniform(engine, -1000.0, 1000.0);
+        const double east = kGridEast + uniform(engine, -1000.0, 1000.0);
+        const double height = uniform(engine, 0.0, 100.0);
+        point = TCoord3(north, east, height);
     }
     const TCoord3 centre(kGridNorth, kGridEast, 0.0);
     std::vector<TCoord3> out;

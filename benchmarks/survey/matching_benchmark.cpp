@@ -22,9 +22,10 @@ const TMatchInput& fiveOf500() {
         TMatchInput made;
         for (int c = 0; c < 500; ++c) {
             const std::string name = "P" + std::to_string(c);
-            made.control.emplace_back(TCoord3(5400000.0 + uniform(0.0, 1000.0),
-                                              500000.0 + uniform(0.0, 1000.0),
-                                              uniform(100.0, 200.0)),
+            const double north = 5400000.0 + uniform(0.0, 1000.0);
+            const double east = 500000.0 + uniform(0.0, 1000.0);
+            const double height = uniform(100.0, 200.0);
+            made.control.emplace_back(TCoord3(north, east, height),
                                       zem_utils::String(name.c_str()));
         }
         const double turn = 1.234;
@@ -32,10 +33,9 @@ const TMatchInput& fiveOf500() {
             const TCoord3& p = made.control[c].position.point;
             const double dn = p.x - 5400000.0;
             const double de = p.y - 500000.0;
-            made.measured.emplace_back(
-                TCoord3(std::cos(turn) * dn - std::sin(turn) * de + uniform(-0.01, 0.01),
-                        std::sin(turn) * dn + std::cos(turn) * de + uniform(-0.01, 0.01), p.z),
-                zem_utils::String());
+            const double north = std::cos(turn) * dn - std::sin(turn) * de + uniform(-0.01, 0.01);
+            const double east = std::sin(turn) * dn + std::cos(turn) * de + uniform(-0.01, 0.01);
+            made.measured.emplace_back(TCoord3(north, east, p.z), zem_utils::String());
         }
         return made;
     }();

@@ -34,10 +34,12 @@ const std::vector<TResectionInput>& setUps() {
                 const double azimuth = bearing - orientation;
                 input.knownPoints.emplace_back(north + range * std::cos(bearing),
                                                east + range * std::sin(bearing), height + rise);
-                input.targets.emplace_back(
-                    azimuth - 2.0 * pi * std::floor(azimuth / (2.0 * pi)) + uniform(-1e-5, 1e-5),
-                    true, std::atan2(range, dZ) + uniform(-1e-5, 1e-5), true,
-                    std::hypot(range, dZ) + uniform(-0.002, 0.002), true, 1.3, true, true, t);
+                const double direction =
+                    azimuth - 2.0 * pi * std::floor(azimuth / (2.0 * pi)) + uniform(-1e-5, 1e-5);
+                const double zenith = std::atan2(range, dZ) + uniform(-1e-5, 1e-5);
+                const double slope = std::hypot(range, dZ) + uniform(-0.002, 0.002);
+                input.targets.emplace_back(direction, true, zenith, true, slope, true, 1.3, true,
+                                           true, t);
             }
             input.instrumentHeight = 1.6;
             input.distanceSigmaConstant = 0.002;

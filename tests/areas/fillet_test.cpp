@@ -65,10 +65,12 @@ TEST(calcFillet, RoundsARightCornerOnTheSideOfThePoint) {
 TEST(calcFillet, CentreIsTheRadiusFromBothLinesAtGrid) {
     test::Random random(71131);
     for (int trial = 0; trial < 40; ++trial) {
-        const C2DPoint corner(test::kGridNorth + random.uniform(-500, 500),
-                              test::kGridEast + random.uniform(-500, 500));
+        const double north = test::kGridNorth + random.uniform(-500, 500);
+        const double east = test::kGridEast + random.uniform(-500, 500);
+        const C2DPoint corner(north, east);
         const double a1 = random.uniform(0, 2 * kPi);
-        const double a2 = a1 + random.sign() * random.uniform(0.3, 2.8);
+        const double sense = random.sign();
+        const double a2 = a1 + sense * random.uniform(0.3, 2.8);
         const CGenericLineImpl first =
             line(corner + C2DPoint(std::cos(a1), std::sin(a1)) * 100.0, corner);
         const CGenericLineImpl second =
@@ -99,9 +101,12 @@ TEST(calcFillet, RefusesParallelAndZeroLengthLines) {
         calcFillet(line({0, 0}, {100, 0}), line({0, 10}, {100, 10}), 5.0, {50, 5}, fillet));
     test::Random random(71132);
     for (int trial = 0; trial < 40; ++trial) {
-        const C2DPoint start(test::kGridNorth + random.uniform(-500, 500),
-                             test::kGridEast + random.uniform(-500, 500));
-        const C2DPoint step(random.uniform(-100, 100), random.uniform(-100, 100));
+        const double north = test::kGridNorth + random.uniform(-500, 500);
+        const double east = test::kGridEast + random.uniform(-500, 500);
+        const C2DPoint start(north, east);
+        const double stepNorth = random.uniform(-100, 100);
+        const double stepEast = random.uniform(-100, 100);
+        const C2DPoint step(stepNorth, stepEast);
         const C2DPoint across = C2DPoint(-step.y, step.x) * 0.1;
         // Turned by a few nanoradians: a corner some ten million kilometres away.
         const double turn = random.uniform(-5e-9, 5e-9);

@@ -83,9 +83,12 @@ TEST(ComputeTransformScaleAndRotation, AgreeWithTheClosedFormFit) {
     test::Random random(71123);
     std::vector<TPointPair> pairs;
     for (int i = 0; i < 7; ++i) {
-        const C2DPoint source(test::kGridNorth + random.uniform(-50, 50),
-                              test::kGridEast + random.uniform(-50, 50));
-        const C2DPoint target(random.uniform(-500, 500), random.uniform(-500, 500));
+        const double north = test::kGridNorth + random.uniform(-50, 50);
+        const double east = test::kGridEast + random.uniform(-50, 50);
+        const C2DPoint source(north, east);
+        const double targetNorth = random.uniform(-500, 500);
+        const double targetEast = random.uniform(-500, 500);
+        const C2DPoint target(targetNorth, targetEast);
         pairs.push_back({source, target});
     }
     CHorzSimilarityTransform fit;

@@ -43,9 +43,11 @@ Similarity randomSimilarity(test::Random& random, const Eigen::Vector3d& origin,
         rotation = Eigen::AngleAxisd(random.uniform(-1, 1), Eigen::Vector3d(1, 2, 3).normalized()) *
                    rotation;
     }
-    return {rotation, random.uniform(0.5, 2.0), origin,
-            Eigen::Vector3d(random.uniform(-100, 100), random.uniform(-100, 100),
-                            spatial ? random.uniform(-10, 10) : 0.0)};
+    const double scale = random.uniform(0.5, 2.0);
+    const double shiftNorth = random.uniform(-100, 100);
+    const double shiftEast = random.uniform(-100, 100);
+    const double shiftUp = spatial ? random.uniform(-10, 10) : 0.0;
+    return {rotation, scale, origin, Eigen::Vector3d(shiftNorth, shiftEast, shiftUp)};
 }
 
 void expectMaps(const Matrix16& m, const Similarity& exact, const TCartesianVector3& p,
@@ -69,8 +71,9 @@ TEST(calcSvdFit, ReproducesExactSimilarities) {
             const Similarity exact = randomSimilarity(random, origin, mode == kSvdFitSpace);
             std::vector<TVectorPair3> pairs;
             for (int i = 0; i < 6; ++i) {
-                const C2DPoint plan =
-                    placement.at<C2DPoint>(random.uniform(0, 100), random.uniform(0, 100));
+                const double north = random.uniform(0, 100);
+                const double east = random.uniform(0, 100);
+                const C2DPoint plan = placement.at<C2DPoint>(north, east);
                 const TCartesianVector3 source(plan.x, plan.y,
                                                mode == kSvdFitPlan ? 0.0 : random.uniform(90, 110));
                 pairs.push_back({source, exact.map(source)});

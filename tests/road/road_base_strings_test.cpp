@@ -266,9 +266,11 @@ TEST(CRoadBaseStrings, ParallelStringsGiveTheirOffsets) {
             for (int i = 0; i < count; ++i) {
                 const double elementLength = random.uniform(0.1, 100.0);
                 const bool curved = random.uniform(0.0, 1.0) < 0.6;
-                const double radius = curved ? random.uniform(30.0, 1000.0) *
-                                                   (random.uniform(0.0, 1.0) < 0.5 ? -1 : 1)
-                                             : 0.0;
+                double radius = 0.0;
+                if (curved) {
+                    const double size = random.uniform(30.0, 1000.0);
+                    radius = random.uniform(0.0, 1.0) < 0.5 ? -size : size;
+                }
                 figure.push_back({elementLength, radius});
                 length += elementLength;
             }

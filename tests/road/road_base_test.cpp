@@ -351,8 +351,10 @@ TEST(CRoadBase, TemplateSectionChainagesOnRandomRoads) {
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE(round);
         CAlntH plan;
-        test::buildReferenceRoad(plan, static_cast<std::uint32_t>(random.integer(1, 8)), random,
-                                 test::kGridNorth, test::kGridEast, random.uniform(0.0, 360.0));
+        const auto elements = static_cast<std::uint32_t>(random.integer(1, 8));
+        const double degrees = random.uniform(0.0, 360.0);
+        test::buildReferenceRoad(plan, elements, random, test::kGridNorth, test::kGridEast,
+                                 degrees);
         plan.setStartChainage(random.uniform(-100.0, 1000.0));
         double hEnd = 0.0;
         ASSERT_TRUE(plan.getEndChainage(hEnd));

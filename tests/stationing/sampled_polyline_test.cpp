@@ -239,7 +239,9 @@ TEST(CAlignment2DPolyLine, PointInsideAgreesWithCrossingsOnLatticePolygonsAtGrid
         std::vector<double> angles;
         const int corners = random.integer(3, 9);
         while (static_cast<int>(local.size()) < corners) {
-            const C2DPoint q(random.integer(-8, 8), random.integer(-8, 8));
+            const int north = random.integer(-8, 8);
+            const int east = random.integer(-8, 8);
+            const C2DPoint q(north, east);
             const double angle = std::atan2(q.y, q.x);
             if ((q.x == 0.0 && q.y == 0.0) ||
                 std::any_of(angles.begin(), angles.end(),
