@@ -98,6 +98,15 @@ TEST(HorizontalSamplers, IntervalsThatCannotSpaceSamplesAreRefused) {
     expectStations(line, {100, 125, 150});
 }
 
+TEST(HorizontalSamplers, IntervalsLostInTheRoundingOfTheChainageAreRefused) {
+    // At chainage 1e17 one metre is below the spacing of doubles: the sample station would not
+    // move, and the walk would take samples until memory ran out.
+    const CAlntH alignment = polygon(kPlacements[0], {{0, 0}, {25, 0}}, 1e17);
+    CAlignment2DPolyLine line;
+    EXPECT_FALSE(line.makeEvenlySpaced(*alignment.getElement(0), 1.0));
+    EXPECT_FALSE(line.makeEvenlySpaced(alignment, 1.0));
+}
+
 TEST(HorizontalSamplers, AnArcEndsItsWalkWhateverTheTolerance) {
     CAlntH alignment;
     CArcByCentre arc;

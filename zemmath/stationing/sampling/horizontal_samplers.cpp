@@ -132,7 +132,13 @@ bool CAlignment2DPolyLine::makeEvenlySpaced(const CHorzAlntElemBase& element, do
     add(sample, true);
     const double start = sample.station;
     const double end = start + length;
+    // Accumulating the step is the spacing; a step lost in rounding ends the walk below.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (double s = start + interval; s < end; s += interval) {
+        if (!(s > sample.station)) {
+            // The interval is lost in the rounding of the chainage: the walk would not move.
+            return false;
+        }
         if (!element.getPointAtChainage(s, sample.point.x, sample.point.y)) {
             return false;
         }

@@ -44,6 +44,8 @@ bool CAlntProfilePolyLine::makeEvenlySpaced(const CVertAlntElemBase& element, do
     add(value, true);
     const double end = value.chainage + length;
     const double start = value.chainage;
+    // Accumulating the step is the spacing; a step lost in rounding ends the walk below.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (double s = start + interval; s < end; s += interval) {
         if (!(s > value.chainage)) {
             // The interval is lost in the rounding of the chainage: the walk would not move.
