@@ -5,9 +5,11 @@
 
 namespace zem_math {
 
+// NOLINTBEGIN(readability-redundant-declaration): the definitions that the library exports
 constexpr std::uint32_t CScaleFactorSettings::kNotDefaulted;
 constexpr std::uint32_t CScaleFactorSettings::kExplicitFactor;
 constexpr std::uint32_t CScaleFactorSettings::kHeightValid;
 constexpr std::uint32_t CScaleFactorSettings::kGridScaleValid;
+// NOLINTEND(readability-redundant-declaration)
 
 } // namespace zem_math

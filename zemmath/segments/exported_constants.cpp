@@ -5,11 +5,13 @@
 
 namespace zem_math {
 
+// NOLINTBEGIN(readability-redundant-declaration): the definitions that the library exports
 constexpr std::uint32_t CCurveParamTypes::kFieldMask;
 constexpr int CCurveParamTypes::kRadiusShift;
 constexpr int CCurveParamTypes::kLengthShift;
 constexpr int CCurveParamTypes::kSecondLengthShift;
 constexpr int CCurveParamTypes::kSecondRadiusShift;
 constexpr int CCurveParamTypes::kSpiralShift;
+// NOLINTEND(readability-redundant-declaration)
 
 } // namespace zem_math

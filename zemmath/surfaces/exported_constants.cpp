@@ -5,9 +5,11 @@
 
 namespace zem_math {
 
+// NOLINTBEGIN(readability-redundant-declaration): the definitions that the library exports
 constexpr int SurfaceTin::kBreakline;
 constexpr int SurfaceTin::kRegionBoundary;
 constexpr int SurfaceTin::kHole;
 constexpr double SurfaceTin::kMaxCoordinate;
+// NOLINTEND(readability-redundant-declaration)
 
 } // namespace zem_math

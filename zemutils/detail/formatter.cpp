@@ -136,6 +136,8 @@ private:
         return conversion;
     }
 
+    // Two of the argument types are one type on some targets, where two branches read alike.
+    // NOLINTBEGIN(bugprone-branch-clone): each branch names the type its size letter promises
     template <class Int, class Long, class SizeT, class LongLong>
     LongLong nextInteger(Size size) {
         return size == Size::Int     ? va_arg(arguments, Int)
@@ -143,6 +145,7 @@ private:
                : size == Size::SizeT ? va_arg(arguments, SizeT)
                                      : va_arg(arguments, LongLong);
     }
+    // NOLINTEND(bugprone-branch-clone)
 
     std::wstring signedField(const Conversion& conversion) {
         const auto value = nextInteger<int, long, std::ptrdiff_t, long long>(conversion.size);

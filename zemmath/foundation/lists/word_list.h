@@ -75,7 +75,7 @@ public:
     /// Reserves storage for `growBy` elements unless it is -1, then appends zero elements up to n
     /// or removes those from n on.
     void SetSize(std::int32_t n, std::int32_t growBy = -1) {
-        if (growBy != -1 && growBy > 0) {
+        if (growBy > 0) {
             items.reserve(static_cast<std::size_t>(growBy));
         }
         items.resize(static_cast<std::size_t>(std::max<std::int32_t>(n, 0)));

@@ -40,7 +40,7 @@ public:
         if (callback->isCancelled()) {
             return true;
         }
-        const int rounded = static_cast<int>(value + 0.5);
+        const int rounded = static_cast<int>(std::lround(value));
         callback->setProgress(std::min(rounded, kLargestProgress));
         return false;
     }

@@ -198,6 +198,8 @@ TVarianceMatrix3& TVarianceMatrix3::operator/=(double divisor) {
 bool TVarianceMatrix3::operator==(const TVarianceMatrix3& other) const {
     const Packed mine(*this);
     const Packed theirs(other);
+    // Bit patterns, not values: +0 and -0 differ, and a NaN equals its own copy.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the equality is bitwise by contract
     return std::memcmp(mine.a, theirs.a, sizeof mine.a) == 0;
 }
 

@@ -12,17 +12,6 @@ double sumOfPresent(double left, bool hasLeft, double right, bool hasRight) {
 
 } // namespace
 
-// Out-of-line definitions, so that the library exports the constants: a host that binds one to a
-// reference needs the library's copy.
-constexpr std::uint32_t TCoord3::kMaskNone;
-constexpr std::uint32_t TCoord3::kMaskX;
-constexpr std::uint32_t TCoord3::kMaskY;
-constexpr std::uint32_t TCoord3::kMaskZ;
-constexpr std::uint32_t TCoord3::kMaskPlan;
-constexpr std::uint32_t TCoord3::kMaskAll;
-constexpr double TCoord3::kPlanTolerance;
-constexpr double TCoord3::kHeightTolerance;
-
 void TCoord3::normalize() {
     if (!isHorzValid()) {
         x = y = 0.0;

@@ -19,6 +19,7 @@ bool isNegativeText(const zem_utils::String& text) {
 
 } // namespace
 
+// NOLINTBEGIN(performance-unnecessary-value-param): the exported signature takes a copy
 double AngleFromText(const zem_utils::String& degrees, const zem_utils::String& minutes,
                      zem_utils::String seconds) {
     int wholeDegrees = 0;
@@ -34,6 +35,7 @@ double AngleFromText(const zem_utils::String& degrees, const zem_utils::String& 
     }
     return ((wholeDegrees * kSixty + wholeMinutes) * kSixty + secondsValue) * kDegreesPerSecond;
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 double AngleFromTextRadians(const zem_utils::String& degrees, const zem_utils::String& minutes,
                             zem_utils::String seconds) {

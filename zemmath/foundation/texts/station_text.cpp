@@ -33,6 +33,7 @@ zem_utils::String FormatStation(double chainage, double stationLength) {
     return zem_utils::String::format(L"%d+%.2f", number, remainder);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the exported signature takes a copy
 bool ParseStation(zem_utils::String text, double* chainage, double stationLength) {
     const std::wstring plain = detail::withPlainPoints(text.view());
     const wchar_t* const characters = plain.c_str();

@@ -16,7 +16,7 @@ class ZEMMATH_API CCubicParabolaLaw : public CSpiralLaw {
 public:
     ZEMMATH_CLASS_ALLOCATION;
 
-    CCubicParabolaLaw() { reset(); }
+    CCubicParabolaLaw() { CCubicParabolaLaw::reset(); }
     CCubicParabolaLaw(const CCubicParabolaLaw&) = default;
     CCubicParabolaLaw& operator=(const CCubicParabolaLaw&) = default;
 

@@ -34,10 +34,9 @@ void BlockPool::addBlock() {
     ++blockCount;
 
     const auto start = reinterpret_cast<std::uintptr_t>(block->area);
-    const std::uintptr_t first = (start + itemSize - 1) / itemSize * itemSize;
-    const std::uintptr_t end = start + kBlockBytes;
-    for (std::uintptr_t item = first; item + itemSize <= end; item += itemSize) {
-        void* memory = reinterpret_cast<void*>(item);
+    const std::size_t skipped = (itemSize - start % itemSize) % itemSize;
+    for (std::size_t offset = skipped; offset + itemSize <= kBlockBytes; offset += itemSize) {
+        void* memory = block->area + offset;
         *static_cast<void**>(memory) = freeHead;
         freeHead = memory;
         ++capacity;
@@ -47,6 +46,10 @@ void BlockPool::addBlock() {
 void* BlockPool::take() {
     if (freeHead == nullptr) {
         addBlock();
+    }
+    // An item too large for a block leaves the free list empty.
+    if (freeHead == nullptr) {
+        throw std::bad_alloc();
     }
     void* item = freeHead;
     freeHead = *static_cast<void**>(item);

@@ -13,13 +13,13 @@ namespace zem_math {
 /// that cannot be had ends `take` with `std::bad_alloc`.
 class BlockPool {
 public:
-    /// `itemSize` is at least the size of a pointer and a power of two.
+    /// `itemSize`, in bytes, is at least the size of a pointer and at most half a block.
     explicit BlockPool(std::size_t itemSize);
     BlockPool(const BlockPool&) = delete;
     BlockPool& operator=(const BlockPool&) = delete;
     ~BlockPool();
 
-    /// An uninitialised item.
+    /// An uninitialised item. `std::bad_alloc` when no block can be had or none holds an item.
     void* take();
     /// Returns an item that `take` gave.
     void give(void* item) noexcept;

@@ -14,6 +14,7 @@ constexpr double kRootQuarter = 1.0;
 template <int Axes>
 PointTree<Axes>::PointTree(const std::vector<TCartesianVector3>* points, std::int32_t capacity)
     : leafCapacity(capacity < 1 ? 1 : capacity), owner(points),
+      // NOLINTNEXTLINE(bugprone-sizeof-expression): an item is an array of kChildren child pointers
       childArrayPool(sizeof(Node*) * kChildren), entryPool(sizeof(Entry)), nodePool(sizeof(Node)) {}
 
 template <int Axes>

@@ -267,10 +267,9 @@ void Triangulator::insertPoints() {
     for (const Entry& entry : sorted) {
         reportTriangulationProgress(progress, 1.0);
         const VertexHandle vertex = triangulation.insert(entry.first, hint);
-        if (vertex->info().id == -1) {
+        // The lower-numbered of equal points speaks for them.
+        if (vertex->info().id == -1 || entry.second < vertex->info().id) {
             vertex->info().id = entry.second;
-        } else if (entry.second < vertex->info().id) {
-            vertex->info().id = entry.second; // the lower-numbered of equal points speaks
         }
         handles[static_cast<std::size_t>(entry.second)] = vertex;
         hint = vertex->face();

@@ -2,6 +2,8 @@
 #include <zemmath/surfaces/triangulator/triangulation_error.h>
 #include <zemmath/surfaces/triangulator/triangulation_progress.h>
 
+#include <cmath>
+
 namespace zem_math {
 
 namespace {
@@ -21,7 +23,7 @@ void reportTriangulationProgress(TriangulationProgressState& state, double units
     if (state.callback->isCancelled()) {
         throw TErrorOfTriangul(kTriangulationCancelled);
     }
-    state.callback->setProgress(static_cast<int>(state.percentage + 0.5));
+    state.callback->setProgress(static_cast<int>(std::lround(state.percentage)));
 }
 
 } // namespace zem_math

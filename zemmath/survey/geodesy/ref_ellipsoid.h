@@ -39,7 +39,8 @@ private:
     double inverseFlattening; ///< 1/f as given.
     double semiMajorAxis;     ///< a.
     double e2;                ///< The squared first eccentricity (2 - f) f.
-    double reserved;          ///< Stored, never read.
+    // NOLINTNEXTLINE(clang-diagnostic-unused-private-field): part of the record's layout
+    double reserved; ///< Stored, never read.
 };
 
 } // namespace zem_math

@@ -41,12 +41,6 @@ double sampleDeviation(double sumOfSquares, std::size_t count) {
 
 } // namespace
 
-// Out-of-line definitions, so that the library exports the constants.
-constexpr double MatchControlPointsCalculator::kDistanceTolerance;
-constexpr double MatchControlPointsCalculator::kAngleTolerance;
-constexpr double MatchControlPointsCalculator::kShortestSide;
-constexpr int MatchControlPointsCalculator::kProgressRange;
-
 void TMatchStatistics::reset() {
     *this = TMatchStatistics();
 }
@@ -154,7 +148,7 @@ void MatchControlPointsCalculator::calcMatches() {
     traceSummary("MatchControlPointsCalculator:: total angle tolerance: %f (deg)",
                  angles * kAngleTolerance);
     progressCounter = 0;
-    progressStep = static_cast<std::int32_t>(combinations * kProgressShare + 0.5);
+    progressStep = static_cast<std::int32_t>(std::lround(combinations * kProgressShare));
     traceDetail("progressStep=%d", static_cast<int>(progressStep));
     if (callback != nullptr) {
         callback->setRange(kProgressRange);
