@@ -11,6 +11,7 @@
 
 namespace zem_math {
 
+// NOLINTBEGIN(readability-redundant-declaration): the exported definitions a host binds to
 constexpr int CAlntV::kFits;
 constexpr int CAlntV::kOverlapsPrevious;
 constexpr int CAlntV::kNoElementData;
@@ -32,4 +33,5 @@ constexpr std::int32_t TAlntPointRecord::kCodeClosed;
 constexpr std::int32_t TAlntPointRecord::kCodeCircleThrough;
 constexpr std::int32_t TAlntPointRecord::kCodeCircleAbout;
 constexpr std::int32_t TAlntPointRecord::kCodeHidden;
+// NOLINTEND(readability-redundant-declaration)
 } // namespace zem_math

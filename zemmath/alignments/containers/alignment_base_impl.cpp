@@ -15,6 +15,9 @@ CAlntBaseImpl::CAlntBaseImpl(const CAlntBaseImpl& other)
       parameter(other.parameter) {}
 
 CAlntBaseImpl& CAlntBaseImpl::operator=(const CAlntBaseImpl& other) {
+    if (this == &other) {
+        return *this;
+    }
     startChainage = other.startChainage;
     cachedLength = other.cachedLength;
     frozen = false;

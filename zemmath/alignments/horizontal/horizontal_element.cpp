@@ -14,6 +14,9 @@ CAlntHe::CAlntHe(const CAlntHe& other)
       firstElement(other.firstElement) {}
 
 CAlntHe& CAlntHe::operator=(const CAlntHe& other) {
+    if (this == &other) {
+        return *this;
+    }
     assignFrom(other);
     return *this;
 }

@@ -326,6 +326,7 @@ bool constructHorzJoined(const CHorzAlntBase& source, double offset, bool closed
 
 bool constructVertShifted(const CAlntV& source, double shift, CAlntV& target) {
     if (&source == &target) {
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): target clears the source
         const CAlntV copy(source);
         return shiftProfile(copy, shift, target);
     }
@@ -335,6 +336,7 @@ bool constructVertShifted(const CAlntV& source, double shift, CAlntV& target) {
 bool constructHorzVertJoined(const CHorzAndVertAlnt& source, double offset, double shift,
                              bool closed, CHorzAndVertAlnt& target) {
     if (&source == &target) {
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): target clears the source
         const CHorzAndVertAlnt copy(source);
         return constructHorzVertJoined(copy, offset, shift, closed, target);
     }

@@ -15,7 +15,7 @@ CVerticalLSElement::CVerticalLSElement() {
 }
 
 CVerticalLSElement::CVerticalLSElement(const CVerticalLSElement& other)
-    : CTypedObject(other), CAlntVe() {
+    : CTypedObject(other), CAlntVe(other) {
     reset();
     copyFrom(other);
 }

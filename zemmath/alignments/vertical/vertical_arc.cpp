@@ -30,7 +30,7 @@ CAlntVeArc::CAlntVeArc() {
     reset();
 }
 
-CAlntVeArc::CAlntVeArc(const CAlntVeArc& other) : CTypedObject(other), CAlntVe() {
+CAlntVeArc::CAlntVeArc(const CAlntVeArc& other) : CTypedObject(other), CAlntVe(other) {
     copyFrom(other);
 }
 

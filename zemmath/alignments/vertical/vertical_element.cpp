@@ -26,7 +26,8 @@ CVerticalElement::CVerticalElement(double height, double chainage, double elemen
     : startHeight(height), firstChainage(chainage), length(elementLength), startGrade(grade0),
       endGrade(grade1) {}
 
-CVerticalElement::CVerticalElement(const CVerticalElement& other) : CTypedObject(other), CAlntVe() {
+CVerticalElement::CVerticalElement(const CVerticalElement& other)
+    : CTypedObject(other), CAlntVe(other) {
     copyFrom(other);
 }
 

@@ -5,7 +5,8 @@ namespace zem_math {
 
 ZEMMATH_DEFINE_TYPED_OBJECT(CAlntVe, CVertAlntElemBase, CAlntElemImpl);
 
-// Copies never carry the name, so the element interface is built afresh.
+// Copies of profile elements never carry the name, so the element interface is built afresh.
+// NOLINTNEXTLINE(bugprone-copy-constructor-init): the interface part holds only the name
 CAlntVe::CAlntVe(const CAlntVe& other) : CTypedObject(other), CAlntElemImpl(other) {}
 
 CAlntVe::~CAlntVe() = default;

@@ -15,7 +15,8 @@ CAlntVeLsWithArc::CAlntVeLsWithArc() {
     reset();
 }
 
-CAlntVeLsWithArc::CAlntVeLsWithArc(const CAlntVeLsWithArc& other) : CTypedObject(other), CAlntVe() {
+CAlntVeLsWithArc::CAlntVeLsWithArc(const CAlntVeLsWithArc& other)
+    : CTypedObject(other), CAlntVe(other) {
     copyFrom(other);
 }
 

@@ -21,10 +21,12 @@ bool samePlanPoint(const TCoord3& a, const TCoord3& b) {
 
 } // namespace
 
+// NOLINTBEGIN(readability-redundant-declaration): the exported definitions a host binds to
 constexpr std::int32_t TAreaSegment::kLine;
 constexpr std::int32_t TAreaSegment::kArc;
 constexpr std::uint8_t TAreaSegment::kClockwise;
 constexpr std::uint8_t TAreaSegment::kCounterClockwise;
+// NOLINTEND(readability-redundant-declaration)
 
 TAreaSegment::TAreaSegment(const TCoord3& from, const TCoord3& to) : start(from), end(to) {
     (void)calcDirection2D(start, end, radiusOrDirection);

@@ -14,6 +14,12 @@ constexpr double kPivotTolerance = 1e-7;
 
 using Vector4 = std::array<double, kParameterCount>;
 
+/// Where the packed lower triangle keeps element (row, column), 0-based and column <= row.
+std::size_t packedIndex(int row, int column) {
+    const auto r = static_cast<std::size_t>(row);
+    return (r + 1) * r / 2 + static_cast<std::size_t>(column) + 1;
+}
+
 struct NormalEquations {
     std::array<Vector4, kParameterCount> matrix{};
     Vector4 rightHandSide{};
@@ -60,16 +66,14 @@ int calcHelmertLsq(double result[4], const double* targetFirst, const double* ta
     std::array<double, kParameterCount*(kParameterCount + 1) / 2 + 1> packed{};
     for (int i = 0; i < kParameterCount; ++i) {
         for (int j = 0; j <= i; ++j) {
-            packed[static_cast<std::size_t>((i + 1) * i / 2 + j + 1)] = normal.matrix[i][j];
+            packed[packedIndex(i, j)] = normal.matrix[i][j];
         }
     }
     if (invertCholesky(packed.data(), kParameterCount, kPivotTolerance) == 0) {
         return 0;
     }
     const auto inverse = [&](int i, int j) {
-        const int row = i > j ? i : j;
-        const int column = i > j ? j : i;
-        return packed[static_cast<std::size_t>((row + 1) * row / 2 + column + 1)];
+        return i > j ? packed[packedIndex(i, j)] : packed[packedIndex(j, i)];
     };
     Vector4 p{};
     for (int i = 0; i < kParameterCount; ++i) {

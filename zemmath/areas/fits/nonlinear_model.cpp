@@ -9,12 +9,14 @@ namespace zem_math {
 
 namespace ublas = boost::numeric::ublas;
 
+// NOLINTBEGIN(readability-redundant-declaration): the exported definitions a host binds to
 constexpr int TNonlinearModel::kSuccess;
 constexpr int TNonlinearModel::kTooFewObservations;
 constexpr int TNonlinearModel::kInconsistentSizes;
 constexpr int TNonlinearModel::kNoConvergence;
 constexpr int TNonlinearModel::kNotInitialised;
 constexpr int TNonlinearModel::kMostSteps;
+// NOLINTEND(readability-redundant-declaration)
 
 bool invertMatrixLU(TModelMatrix& inverse, const TModelMatrix& a) {
     if (a.size1() != a.size2()) {

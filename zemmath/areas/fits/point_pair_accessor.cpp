@@ -3,8 +3,10 @@
 
 namespace zem_math {
 
+// NOLINTBEGIN(readability-redundant-declaration): the exported definitions a host binds to
 constexpr unsigned char CPointPairAccessor::kSource;
 constexpr unsigned char CPointPairAccessor::kTarget;
+// NOLINTEND(readability-redundant-declaration)
 
 CPointPairAccessor::CPointPairAccessor(const std::vector<TPointPair>& newPairs,
                                        unsigned char newSide)

@@ -15,6 +15,11 @@ namespace {
 
 using Matrix16 = std::array<double, 16>;
 
+/// Where a row-major 4 x 4 matrix keeps element (row, column).
+std::size_t at4x4(int row, int column) {
+    return 4 * static_cast<std::size_t>(row) + static_cast<std::size_t>(column);
+}
+
 /// A singular value at most this fraction of the largest does not fix the handedness.
 constexpr double kUndeterminedHandedness = 1e-6;
 
@@ -153,7 +158,7 @@ bool estimateSimilarity(int selector, const std::vector<TVectorPair3>& pairs, do
                                                 Eigen::ComputeThinU | Eigen::ComputeThinV);
     Eigen::MatrixXd u = svd.matrixU();
     Eigen::VectorXd singular = svd.singularValues();
-    const Eigen::MatrixXd v = svd.matrixV();
+    const Eigen::MatrixXd& v = svd.matrixV();
     if (s.count >= 2) {
         chooseUndeterminedHandedness(u, singular, v);
     }
@@ -171,9 +176,9 @@ bool estimateSimilarity(int selector, const std::vector<TVectorPair3>& pairs, do
     } else {
         for (int i = 0; i < s.count; ++i) {
             for (int j = 0; j < s.count; ++j) {
-                m[static_cast<std::size_t>(4 * i + j)] = rotation(i, j);
+                m[at4x4(i, j)] = rotation(i, j);
             }
-            m[static_cast<std::size_t>(4 * i + 3)] = shift(i);
+            m[at4x4(i, 3)] = shift(i);
         }
         if (s.count == 2) {
             m[10] = 1.0;

@@ -16,9 +16,11 @@ namespace zem_math {
 
 ZEMMATH_DEFINE_TYPED_OBJECT(CRoadBase, CHorzAndVertAlntBase);
 
+// NOLINTBEGIN(readability-redundant-declaration): the exported definitions a host binds to
 constexpr int CRoadBase::kSampleDone;
 constexpr int CRoadBase::kSampleEmptySection;
 constexpr int CRoadBase::kSampleNoSection;
+// NOLINTEND(readability-redundant-declaration)
 
 namespace {
 
@@ -166,13 +168,13 @@ struct SectionChainageWalk {
     /// element, the profile start before it, the walk's end from the profile end on.
     [[nodiscard]] double nextVertical(double cur) const {
         double next = vEnd;
-        if (cur < vStart - kSectionStepTolerance) {
-            next = vStart;
-        } else if (const CVertAlntElemBase* element =
-                       road.findVertElementAt(cur, nullptr, nullptr)) {
+        const CVertAlntElemBase* element = cur < vStart - kSectionStepTolerance
+                                               ? nullptr
+                                               : road.findVertElementAt(cur, nullptr, nullptr);
+        if (element != nullptr) {
             next = snapToEnd(cur + element->getStepLength(cur, kSectionStepTolerance), *element);
         } else if (cur < vStart) {
-            // Just before the profile start no element answers; the start is the next stop.
+            // Before the profile start no element answers; the start is the next stop.
             next = vStart;
         }
         if (cur >= vEnd - kSectionStepTolerance) {

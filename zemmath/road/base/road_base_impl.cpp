@@ -74,6 +74,9 @@ CRoadBaseImpl::CRoadBaseImpl(const CRoadBaseImpl& other)
 }
 
 CRoadBaseImpl& CRoadBaseImpl::operator=(const CRoadBaseImpl& other) {
+    if (this == &other) {
+        return *this;
+    }
     copyFrom(other);
     return *this;
 }

@@ -10,9 +10,11 @@
 
 namespace zem_math {
 
+// NOLINTBEGIN(readability-redundant-declaration): the exported definitions a host binds to
 constexpr std::uint32_t CRoadWithPolyLines::kNeverBuilt;
 constexpr std::uint32_t CRoadWithPolyLines::kInvalidated;
 constexpr std::uint32_t CRoadWithPolyLines::kBuilt;
+// NOLINTEND(readability-redundant-declaration)
 
 namespace {
 
@@ -29,11 +31,16 @@ constexpr int kClipToAlignment = 0;
 
 } // namespace
 
+// The base's copy constructor clears the owner word, which this copy keeps: `copyFrom` copies all.
+// NOLINTNEXTLINE(bugprone-copy-constructor-init, readability-redundant-member-init)
 CRoadWithPolyLines::CRoadWithPolyLines(const CRoadWithPolyLines& other) : CRoadBaseImpl() {
     copyFrom(other);
 }
 
 CRoadWithPolyLines& CRoadWithPolyLines::operator=(const CRoadWithPolyLines& other) {
+    if (this == &other) {
+        return *this;
+    }
     CRoadBaseImpl::operator=(other);
     return *this;
 }

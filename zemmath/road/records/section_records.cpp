@@ -73,8 +73,10 @@ bool operator>=(const CStringSectionRecord& a, const CStringSectionRecord& b) {
     return !(a < b);
 }
 
+// NOLINTBEGIN(readability-redundant-declaration): the exported definitions a host binds to
 constexpr int CRoadSectionRecords::kLeft;
 constexpr int CRoadSectionRecords::kRight;
+// NOLINTEND(readability-redundant-declaration)
 
 int CRoadSectionRecords::findRecordIndex(double chainage, int side) const {
     const Records& sideRecords = getRecords(side);

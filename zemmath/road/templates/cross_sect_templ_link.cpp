@@ -99,9 +99,11 @@ private:
 
 ZEMMATH_DEFINE_TYPED_OBJECT(CCrossSectTemplLink);
 
+// NOLINTBEGIN(readability-redundant-declaration): the exported definitions a host binds to
 constexpr int CCrossSectTemplLink::kRightSideFlag;
 constexpr int CCrossSectTemplLink::kFlag3Bit;
 constexpr int CCrossSectTemplLink::kFlag2Bit;
+// NOLINTEND(readability-redundant-declaration)
 
 CCrossSectTemplLink::~CCrossSectTemplLink() = default;
 

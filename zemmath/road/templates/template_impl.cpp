@@ -36,7 +36,8 @@ CCrossSectTemplPointImpl::CCrossSectTemplPointImpl(const CCrossSectTemplPointImp
       kind(other.kind) {}
 
 CCrossSectTemplPointImpl::~CCrossSectTemplPointImpl() {
-    unlinkFromTemplate();
+    // A derived part is gone by now; this class's unlinking is what leaves the chain whole.
+    CCrossSectTemplPointImpl::unlinkFromTemplate();
     kind.reset();
 }
 

@@ -16,6 +16,9 @@ CCrossSectTemplLinkImpl::CCrossSectTemplLinkImpl(const CCrossSectTemplLinkImpl& 
       flag2(other.flag2), flag3(other.flag3), templ(other.templ) {}
 
 CCrossSectTemplLinkImpl& CCrossSectTemplLinkImpl::operator=(const CCrossSectTemplLinkImpl& other) {
+    if (this == &other) {
+        return *this;
+    }
     chainage = other.chainage;
     side = other.side;
     flag2 = other.flag2;

@@ -17,7 +17,9 @@
 
 namespace zem_math {
 
+// NOLINTBEGIN(readability-redundant-declaration): the exported definitions a host binds to
 constexpr double CChainageIterator::kEventTolerance;
+// NOLINTEND(readability-redundant-declaration)
 
 namespace {
 

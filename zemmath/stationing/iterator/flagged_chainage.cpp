@@ -4,7 +4,9 @@
 
 namespace zem_math {
 
+// NOLINTBEGIN(readability-redundant-declaration): the exported definitions a host binds to
 constexpr double CFlaggedChainage::kMergeTolerance;
+// NOLINTEND(readability-redundant-declaration)
 
 CFlaggedChainage::~CFlaggedChainage() = default;
 

@@ -4,8 +4,10 @@
 
 namespace zem_math {
 
+// NOLINTBEGIN(readability-redundant-declaration): the exported definitions a host binds to
 constexpr std::uint32_t CTypeOfChainage::kHorzMask;
 constexpr std::uint32_t CTypeOfChainage::kVertMask;
+// NOLINTEND(readability-redundant-declaration)
 
 namespace {
 

@@ -289,10 +289,13 @@ bool CAlignment3DPolyLine::makeFromPoints(const TAlntPointRecords& records, bool
     if (records.size() < 2) {
         return true;
     }
+    const auto pointOf = [useSecondPoint](const TAlntPointRecord& record) -> const TCoord3& {
+        return useSecondPoint ? record.point2 : record.point1;
+    };
     double station = 0.0;
     const TCoord3* previous = nullptr;
     for (const TAlntPointRecord& record : records) {
-        const TCoord3& point = useSecondPoint ? record.point2 : record.point1;
+        const TCoord3& point = pointOf(record);
         if (!point.isHorzValid()) {
             return false;
         }
@@ -305,8 +308,8 @@ bool CAlignment3DPolyLine::makeFromPoints(const TAlntPointRecords& records, bool
         previous = &point;
     }
     if (closed) {
-        const TCoord3& first = useSecondPoint ? records.front().point2 : records.front().point1;
-        station += planDistance(*previous, first);
+        const TCoord3& first = pointOf(records.front());
+        station += planDistance(pointOf(records.back()), first);
         if (!addRecordPoint(*this, first, station, converter, false)) {
             return false;
         }

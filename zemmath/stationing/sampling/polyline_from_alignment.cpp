@@ -358,11 +358,11 @@ private:
         const double from = s;
         bool moved = true;
         bool goesOn = true;
-        if (s < hStart) {
-            // Before the alignment the walker waits at its start.
-        } else if (next > s && walker.advance(next - s)) {
-        } else if (walker.moveTo(walker.getNumber() + 1)) {
-        } else {
+        // Before the alignment the walker waits at its start; on it the walker steps within its
+        // element or on to the next one.
+        const bool waits = s < hStart;
+        if (!waits && !(next > s && walker.advance(next - s)) &&
+            !walker.moveTo(walker.getNumber() + 1)) {
             moved = false;
             goesOn = extend;
         }

@@ -203,11 +203,8 @@ bool stepAtPrevious(std::uint32_t i, std::uint32_t count, bool forward, double p
             onStep = p0 + slopeStep;
             return true;
         }
-    } else if (i == 0) {
-        onStep = p0 - slopeStep;
-        return true;
-    } else if (isGreaterOrEqual(p0 - slopeStep, 0.0) &&
-               (lastElement || isGreaterOrEqual(onStep, p0))) {
+    } else if (i == 0 || (isGreaterOrEqual(p0 - slopeStep, 0.0) &&
+                          (lastElement || isGreaterOrEqual(onStep, p0)))) {
         onStep = p0 - slopeStep;
         return true;
     }
