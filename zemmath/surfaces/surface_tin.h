@@ -95,10 +95,15 @@ public:
     /// Constraints.
     ///@{
     /// Adds a constraint through the points of `points` (each found or added with `addPoint`).
-    /// `kind` is `kBreakline` (open or closed), `kRegionBoundary` or `kHole` (both closed). With a
-    /// `testPoint` the constraint becomes a region boundary when the test point lies inside it and
-    /// a hole otherwise, whatever `kind` says; an open one is then filed as a hole, which the build
-    /// treats as a breakline. False, with the points as before, for fewer than two points, an open
+    /// `kind` is `kBreakline` (open or closed), `kRegionBoundary` or `kHole` (both closed).
+    ///
+    /// A hole takes no test point: give `kHole` and leave `testPoint` null; the build finds a
+    /// point inside the hole itself. A `testPoint` overrides `kind`: the constraint becomes a
+    /// region boundary when the test point lies inside it and a hole otherwise, so a point inside
+    /// a hole makes it a region boundary. An open one is then filed as a hole, which the build
+    /// treats as a breakline.
+    ///
+    /// False, with the points as before, for fewer than two points, an open
     /// region boundary or hole, an unknown kind, a refused point, a point that the last build
     /// inserted, or a point given twice (so a closed polygon must not repeat its first point).
     bool addConstraint(const std::vector<TCartesianVector3>& points, int kind, bool closed,

@@ -65,8 +65,10 @@ public:
     virtual bool getEndPoint(double& north, double& east) const;
     /// The box of every element's curve; empty for an empty alignment.
     [[nodiscard]] virtual C2DMinMaxBox getBoundingBox() const;
-    /// The point at `chainage`; false outside the alignment. A hint, when given, is the index to
-    /// start from and receives the index found.
+    /// The point at `chainage`; false outside the alignment. `indexHint` may be null: a caller
+    /// without a hint passes `nullptr`, and the search starts from the element found last. A hint,
+    /// when given, is the index to start from (any value; `kNoElement` or one out of range starts
+    /// a full search) and receives the index found.
     virtual bool getPointAtChainage(double chainage, double& north, double& east,
                                     std::uint32_t* indexHint) const;
     /// The direction in degrees, bisected at a join when `setMeanDirectionAtJoins` says so.
@@ -80,8 +82,8 @@ public:
     /// tangent of the last one (`extended` set): of a projection and an extension the one of
     /// smaller |offset| wins. Where the alignment comes back to its start (ends less than 0.5 m
     /// apart, directions within 11.25 degrees), an inside projection is kept for a point beyond
-    /// only one end. The at-join flag comes from `FindChainageOffset` alone. False when nothing
-    /// applies.
+    /// only one end. The at-join flag comes from `FindChainageOffset` alone. `elementIndex` and
+    /// `atJoin` may be null. False when nothing applies.
     virtual bool findChainageOffsetOfPoint(double north, double east, double& chainage,
                                            double& offset, bool& extended,
                                            std::uint32_t* elementIndex, bool* atJoin) const;
@@ -89,9 +91,10 @@ public:
     /// in the wedge outside a bend, the join itself (`atJoin`) at the distance from the bend
     /// point, negative for a right-hand bend. Elements shorter than 1e-4 m are passed over. Among
     /// offsets within 0.001 m of each other the later element wins. A closed alignment also
-    /// examines the join of its last and first element. Outputs are written only on success;
-    /// false for an empty alignment and for a point beside no element and no join. Holds the
-    /// alignment's recursive projection mutex throughout.
+    /// examines the join of its last and first element. `elementIndex` (the element that holds the
+    /// foot, or that begins at the join) and `atJoin` may be null when the caller does not want
+    /// them. Outputs are written only on success; false for an empty alignment and for a point
+    /// beside no element and no join. Holds the alignment's recursive projection mutex throughout.
     virtual bool FindChainageOffset(double north, double east, double& chainage, double& offset,
                                     std::uint32_t* elementIndex, bool* atJoin) const;
     /// The chainage and offset of the point relative to the tangent line at `chainage`: the

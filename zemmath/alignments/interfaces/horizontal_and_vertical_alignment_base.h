@@ -40,6 +40,8 @@ public:
     [[nodiscard]] virtual double getStartNorth() const;
     [[nodiscard]] virtual double getStartEast() const;
     virtual bool getEndPoint(double& north, double& east) const;
+    /// The plan's point at `chainage`; `indexHint` may be null, as for
+    /// `CHorzAlntBase::getPointAtChainage`.
     virtual bool getPointAtChainage(double chainage, double& north, double& east,
                                     std::uint32_t* indexHint) const;
     virtual bool getHeightAtChainage(double chainage, double& height) const;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <zemmath/areas/boundary/area_segment.h>
+#include <zemmath/areas/boundary/boundary_area.h>
+#include <zemmath/areas/boundary/boundary_cut.h>
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/points/coord3.h>
 
@@ -25,14 +27,18 @@ inline constexpr int kChordEnlargeStraight = 26;
 /// bisection over the chord's azimuth. A target above the area instead enlarges the boundary by
 /// the triangle P, X, V on the line of the piece after V.
 ///
+/// The codes are those of `boundary_cut.h` (`kCutSuccess`, `kCutFailed`), of `boundary_area.h`
+/// (measuring a boundary) and the two above.
+///
 /// `kCutSuccess` (20): `part` holds the wanted part, beginning at `p` and running through `v`
 /// (or, when enlarging, the enlarged boundary), `rest` the other part (or the added triangle), and
-/// `farEnd` Q (or the new vertex X). Failures: 25 and 26 above; 6, 15 or 18 from measuring a
-/// partial boundary; `kCutFailed` (29) when `v` is not a vertex next to `p`, `p` is `v`, the
-/// target is null, NaN, 0 or negative, the walk or the bisection finds no chord, the enlarged
-/// boundary would cross itself, the part misses its target, or part or rest crosses itself (a
-/// chord that leaves the parcel). `part` and `rest` are cleared
-/// first and then hold what the last step put there; `farEnd` is written only on success.
+/// `farEnd` Q (or the new vertex X). Failures: `kChordEnlargeArc` (25) and `kChordEnlargeStraight`
+/// (26); `kAreaCodeTooFewSegments` (6), `kAreaCodeNotACircle` (15) or `kAreaCodeCannotCompute`
+/// (18) from measuring a partial boundary; `kCutFailed` (29) when `v` is not a vertex next to `p`,
+/// `p` is `v`, the target is null, NaN, 0 or negative, the walk or the bisection finds no chord,
+/// the enlarged boundary would cross itself, the part misses its target, or part or rest crosses
+/// itself (a chord that leaves the parcel). `part` and `rest` are cleared first and then hold what
+/// the last step put there; `farEnd` is written only on success.
 [[nodiscard]] ZEMMATH_API int divideAreaIteratively(const TCoord3& p, const TCoord3& v,
                                                     const double* targetArea,
                                                     const TBoundary& boundary, TBoundary& part,

@@ -85,6 +85,8 @@ public:
     /// As `insertPoint`, with the height from the magnitude of the width.
     CCrossSectTemplPointImpl* insertPointByGrade(const zem_utils::String& name, double width,
                                                  double grade);
+    /// As `insertPoint`, with the height |width| / ratio (the ratio is run over rise; 0 for a
+    /// ratio within 1e-12 of 0).
     CCrossSectTemplPointImpl* insertPointByRatio(const zem_utils::String& name, double width,
                                                  double ratio);
 
@@ -180,7 +182,9 @@ public:
     /// a width within 1e-12 of 0.
     CCrossSectTemplPointImpl* addPointByGrade(const zem_utils::String& name, double width,
                                               double grade);
-    /// Appends by a width and a slope ratio; null for a width within 1e-12 of 0.
+    /// Appends by a width in metres and a slope ratio, which is run over rise (horizontal metres
+    /// per metre of height; -3.0 falls 1 m in 3 m): the height difference is |width| / ratio, 0
+    /// for a ratio within 1e-12 of 0. Null for a width within 1e-12 of 0.
     CCrossSectTemplPointImpl* addPointByRatio(const zem_utils::String& name, double width,
                                               double ratio);
     /// Creates a point at an absolute position and links it by its sequence value.
