@@ -9,6 +9,7 @@
 #include <zemmath/alignments/records/records_to_alignment.h>
 
 #include <benchmarks/support/budget.h>
+#include <benchmarks/support/cases.h>
 #include <benchmarks/support/memory_probe.h>
 
 #include <cmath>
@@ -87,20 +88,20 @@ void buildRoad(benchmark::State& state) {
 }
 BENCHMARK(buildRoad)->Arg(1000)->Arg(10000);
 
-/// Random chainages and offsets along a road of `count` elements.
-struct Stations {
-    std::vector<double> chainages;
-    std::vector<double> offsets;
+/// A random chainage and offset along a road.
+struct Station {
+    double chainage;
+    double offset;
 };
 
-Stations randomStations(const CAlntH& road, std::size_t size) {
+std::vector<Station> randomStations(const CAlntH& road, std::size_t size) {
     double length = 0.0;
     road.getHLengthInM(length);
     std::mt19937_64 engine(7);
-    Stations stations;
-    for (std::size_t i = 0; i < size; ++i) {
-        stations.chainages.push_back(uniform(engine, 0.0, length));
-        stations.offsets.push_back(uniform(engine, -30.0, 30.0));
+    std::vector<Station> stations(size);
+    for (Station& station : stations) {
+        station.chainage = uniform(engine, 0.0, length);
+        station.offset = uniform(engine, -30.0, 30.0);
     }
     return stations;
 }
@@ -108,15 +109,13 @@ Stations randomStations(const CAlntH& road, std::size_t size) {
 void pointAtChainage(benchmark::State& state) {
     CAlntH road;
     referenceRoad(road, static_cast<std::uint32_t>(state.range(0)));
-    const Stations stations = randomStations(road, 4096);
+    const std::vector<Station> stations = randomStations(road, 4096);
     const MemoryProbe probe;
-    std::size_t i = 0;
     double north = 0.0;
     double east = 0.0;
-    for ([[maybe_unused]] auto iteration : state) {
-        benchmark::DoNotOptimize(
-            road.getPointAtChainage(stations.chainages[i++ & 4095U], north, east, nullptr));
-    }
+    timeOverCases(state, stations, [&](const Station& station) {
+        benchmark::DoNotOptimize(road.getPointAtChainage(station.chainage, north, east, nullptr));
+    });
     state.counters["allocations"] = probe.allocations();
 }
 BENCHMARK(pointAtChainage)->Arg(1000);
@@ -124,16 +123,14 @@ BENCHMARK(pointAtChainage)->Arg(1000);
 void pointAtChainageOffset(benchmark::State& state) {
     CAlntH road;
     referenceRoad(road, static_cast<std::uint32_t>(state.range(0)));
-    const Stations stations = randomStations(road, 4096);
+    const std::vector<Station> stations = randomStations(road, 4096);
     const MemoryProbe probe;
-    std::size_t i = 0;
     double north = 0.0;
     double east = 0.0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const std::size_t k = i++ & 4095U;
-        benchmark::DoNotOptimize(road.getPointAtChainageOffset(
-            stations.chainages[k], stations.offsets[k], north, east, nullptr));
-    }
+    timeOverCases(state, stations, [&](const Station& station) {
+        benchmark::DoNotOptimize(
+            road.getPointAtChainageOffset(station.chainage, station.offset, north, east, nullptr));
+    });
     state.counters["allocations"] = probe.allocations();
 }
 BENCHMARK(pointAtChainageOffset)->Arg(1000);
@@ -141,21 +138,18 @@ BENCHMARK(pointAtChainageOffset)->Arg(1000);
 void chainageOffsetOfPoint(benchmark::State& state) {
     CAlntH road;
     referenceRoad(road, static_cast<std::uint32_t>(state.range(0)));
-    const Stations stations = randomStations(road, 1024);
-    std::vector<C2DPoint> points(stations.chainages.size());
-    for (std::size_t k = 0; k < points.size(); ++k) {
-        road.getPointAtChainageOffset(stations.chainages[k], stations.offsets[k], points[k].x,
-                                      points[k].y, nullptr);
+    std::vector<C2DPoint> points;
+    for (const Station& station : randomStations(road, 1024)) {
+        C2DPoint& point = points.emplace_back();
+        road.getPointAtChainageOffset(station.chainage, station.offset, point.x, point.y, nullptr);
     }
     const MemoryProbe probe;
-    std::size_t i = 0;
     double chainage = 0.0;
     double offset = 0.0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const C2DPoint& point = points[i++ & 1023U];
+    timeOverCases(state, points, [&](const C2DPoint& point) {
         benchmark::DoNotOptimize(
             road.FindChainageOffset(point.x, point.y, chainage, offset, nullptr, nullptr));
-    }
+    });
     state.counters["allocations"] = probe.allocations();
 }
 BENCHMARK(chainageOffsetOfPoint)->Arg(1000)->Arg(10000);

@@ -5,6 +5,7 @@
 #include <zemmath/alignments/vertical/two_part_vertical_element.h>
 
 #include <benchmarks/support/budget.h>
+#include <benchmarks/support/cases.h>
 #include <benchmarks/support/memory_probe.h>
 
 #include <cstddef>
@@ -59,11 +60,10 @@ void heightAtRandomChainage(benchmark::State& state) {
         chainage = uniform(engine, 0.0, 400.0 * (count - 1));
     }
     const MemoryProbe probe;
-    std::size_t i = 0;
     double height = 0.0;
-    for ([[maybe_unused]] auto iteration : state) {
-        benchmark::DoNotOptimize(profile.getHeightAtChainage(chainages[i++ & 4095U], height));
-    }
+    timeOverCases(state, chainages, [&profile, &height](double chainage) {
+        benchmark::DoNotOptimize(profile.getHeightAtChainage(chainage, height));
+    });
     state.counters["allocations"] = probe.allocations();
 }
 BENCHMARK(heightAtRandomChainage)->Arg(1000)->Arg(10000);

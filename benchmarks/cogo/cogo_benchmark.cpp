@@ -6,6 +6,7 @@
 #include <zemmath/cogo/transforms/list_transforms.h>
 
 #include <benchmarks/support/budget.h>
+#include <benchmarks/support/cases.h>
 #include <benchmarks/support/memory_probe.h>
 
 #include <cmath>
@@ -57,15 +58,13 @@ const std::vector<Fix>& fixes() {
 void stationOffsetOnStraight(benchmark::State& state) {
     const std::vector<Fix>& all = fixes();
     const MemoryProbe probe;
-    std::size_t i = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const Fix& fix = all[i++ & 1023u];
+    timeOverCases(state, all, [](const Fix& fix) {
         const CPlaneAngle direction(fix.direction);
         StationOffsetResult result;
         benchmark::DoNotOptimize(
             computeStationOffset(result, fix.point, fix.start, direction, false));
         benchmark::DoNotOptimize(result.chainage + result.offset);
-    }
+    });
     state.counters["allocations"] = probe.allocations();
 }
 BENCHMARK(stationOffsetOnStraight);
@@ -102,10 +101,7 @@ const std::vector<CirclePair>& circlePairs() {
 }
 
 void crossingOfTwoArcs(benchmark::State& state) {
-    const std::vector<CirclePair>& all = circlePairs();
-    std::size_t i = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const CirclePair& pair = all[i++ & 1023u];
+    timeOverCases(state, circlePairs(), [](const CirclePair& pair) {
         TCoord3 out1;
         TCoord3 out2;
         bool two = false;
@@ -113,7 +109,7 @@ void crossingOfTwoArcs(benchmark::State& state) {
             out1, out2, two, pair.centre1, pair.radius1, false, pair.centre2, pair.radius2, false,
             true, kFigureIntersectionTolerance));
         benchmark::DoNotOptimize(out1.x + out2.y);
-    }
+    });
 }
 BENCHMARK(crossingOfTwoArcs);
 

@@ -5,6 +5,7 @@
 #include <zemmath/foundation/geodesy/geodesic_inverse.h>
 
 #include <benchmarks/support/budget.h>
+#include <benchmarks/support/cases.h>
 
 #include <cstddef>
 #include <random>
@@ -47,10 +48,7 @@ const std::vector<Line>& lines() {
 }
 
 void geodesicInverse(benchmark::State& state) {
-    const std::vector<Line>& all = lines();
-    std::size_t i = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const Line& line = all[i++ & 1023u];
+    timeOverCases(state, lines(), [](const Line& line) {
         double forward = 0.0;
         double distance = 0.0;
         double back = 0.0;
@@ -58,52 +56,43 @@ void geodesicInverse(benchmark::State& state) {
             invertGeodesicNormalized(kWgs84SemiMajorAxis, kWgs84InverseFlattening, line.lat1,
                                      line.lon1, line.lat2, line.lon2, forward, distance, back));
         benchmark::DoNotOptimize(forward + distance + back);
-    }
+    });
 }
 BENCHMARK(geodesicInverse);
 
 void exactGeodesicInverse(benchmark::State& state) {
     const GeographicLib::Geodesic& exact = GeographicLib::Geodesic::WGS84();
-    const std::vector<Line>& all = lines();
-    std::size_t i = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const Line& line = all[i++ & 1023u];
+    timeOverCases(state, lines(), [&exact](const Line& line) {
         double forward = 0.0;
         double distance = 0.0;
         double back = 0.0;
         benchmark::DoNotOptimize(
             exact.Inverse(line.lat1, line.lon1, line.lat2, line.lon2, distance, forward, back));
         benchmark::DoNotOptimize(forward + distance + back);
-    }
+    });
 }
 BENCHMARK(exactGeodesicInverse);
 
 void geodesicDirect(benchmark::State& state) {
-    const std::vector<Line>& all = lines();
-    std::size_t i = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const Line& line = all[i++ & 1023u];
+    timeOverCases(state, lines(), [](const Line& line) {
         C2DPoint end;
         benchmark::DoNotOptimize(GeodesicDirect(kWgs84SemiMajorAxis, kWgs84InverseFlattening,
                                                 C2DPoint(line.lat1, line.lon1), line.azimuth,
                                                 line.distance, end));
         benchmark::DoNotOptimize(end.x + end.y);
-    }
+    });
 }
 BENCHMARK(geodesicDirect);
 
 void exactGeodesicDirect(benchmark::State& state) {
     const GeographicLib::Geodesic& exact = GeographicLib::Geodesic::WGS84();
-    const std::vector<Line>& all = lines();
-    std::size_t i = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const Line& line = all[i++ & 1023u];
+    timeOverCases(state, lines(), [&exact](const Line& line) {
         double lat2 = 0.0;
         double lon2 = 0.0;
         benchmark::DoNotOptimize(
             exact.Direct(line.lat1, line.lon1, line.azimuth, line.distance, lat2, lon2));
         benchmark::DoNotOptimize(lat2 + lon2);
-    }
+    });
 }
 BENCHMARK(exactGeodesicDirect);
 

@@ -3,6 +3,7 @@
 #include <zemmath/foundation/angles/plane_angle.h>
 
 #include <benchmarks/support/budget.h>
+#include <benchmarks/support/cases.h>
 
 #include <cstddef>
 #include <random>
@@ -25,13 +26,11 @@ const std::vector<double>& radians() {
 }
 
 void planeAngleSineAndCosine(benchmark::State& state) {
-    const std::vector<double>& all = radians();
     CPlaneAngle angle;
-    std::size_t i = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        angle.setRadians(all[i++ & 1023u]);
+    timeOverCases(state, radians(), [&angle](double value) {
+        angle.setRadians(value);
         benchmark::DoNotOptimize(angle.getSin() + angle.getCos());
-    }
+    });
 }
 BENCHMARK(planeAngleSineAndCosine);
 

@@ -9,6 +9,7 @@
 #include <zemmath/road/templates/template_impl.h>
 
 #include <benchmarks/support/budget.h>
+#include <benchmarks/support/cases.h>
 #include <tests/alignments/horizontal/road_fixture.h>
 #include <tests/support/placement.h>
 #include <tests/support/random.h>
@@ -16,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace zem_math::bench {
@@ -81,13 +83,11 @@ void heightAtChainageOffset(benchmark::State& state) {
     for (auto& query : queries) {
         query = {random.uniform(0.0, fixture.length), random.uniform(-30.0, 30.0)};
     }
-    std::size_t i = 0;
     double elevation = 0.0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const auto& query = queries[i++ & 4095U];
+    timeOverCases(state, queries, [&fixture, &elevation](const std::pair<double, double>& query) {
         benchmark::DoNotOptimize(fixture.road.getHeightAtChainageOffset(
             query.first, query.second, elevation, true, nullptr, false));
-    }
+    });
 }
 BENCHMARK(heightAtChainageOffset)->Arg(10)->Arg(1000);
 

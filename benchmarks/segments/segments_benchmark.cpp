@@ -7,6 +7,7 @@
 #include <zemmath/segments/intersections/segment_list.h>
 
 #include <benchmarks/support/budget.h>
+#include <benchmarks/support/cases.h>
 #include <benchmarks/support/memory_probe.h>
 
 #include <boost/make_shared.hpp>
@@ -66,28 +67,23 @@ const std::vector<C2DPoint>& pointsBeside() {
 
 void clothoidPoint(benchmark::State& state) {
     const CCurveSpiral& spiral = referenceClothoid();
-    const std::vector<double>& all = distances();
-    std::size_t i = 0;
     C2DPoint point;
-    for ([[maybe_unused]] auto iteration : state) {
-        benchmark::DoNotOptimize(spiral.getPointAt(all[i++ & (kTableSize - 1)], point));
+    timeOverCases(state, distances(), [&spiral, &point](double distance) {
+        benchmark::DoNotOptimize(spiral.getPointAt(distance, point));
         benchmark::DoNotOptimize(point);
-    }
+    });
 }
 BENCHMARK(clothoidPoint);
 
 void clothoidStationOffset(benchmark::State& state) {
     const CCurveSpiral& spiral = referenceClothoid();
-    const std::vector<C2DPoint>& all = pointsBeside();
-    std::size_t i = 0;
     double distance = 0.0;
     double offset = 0.0;
     const MemoryProbe probe;
-    for ([[maybe_unused]] auto iteration : state) {
-        benchmark::DoNotOptimize(
-            spiral.getStationOffset(all[i++ & (kTableSize - 1)], distance, offset));
+    timeOverCases(state, pointsBeside(), [&](const C2DPoint& point) {
+        benchmark::DoNotOptimize(spiral.getStationOffset(point, distance, offset));
         benchmark::DoNotOptimize(distance + offset);
-    }
+    });
     state.counters["allocations"] = probe.allocations();
 }
 BENCHMARK(clothoidStationOffset);

@@ -8,6 +8,7 @@
 #include <zemmath/stationing/slope/math_3d_stn.h>
 
 #include <benchmarks/support/budget.h>
+#include <benchmarks/support/cases.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -55,9 +56,7 @@ void slopeNearestCalls(benchmark::State& state) {
     for (double& along : alongs) {
         along = uniform(engine, 0.0, length);
     }
-    std::size_t i = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const double along = alongs[i++ & 1023U];
+    timeOverCases(state, alongs, [&](double along) {
         double horizontal = 0.0;
         double slope = 0.0;
         Math3DStn::GetAlignmentLength(&plan, &profile, horizontal, slope);
@@ -78,7 +77,7 @@ void slopeNearestCalls(benchmark::State& state) {
         Math3DStn::GetNextChainage(next, slope, true, 20.0, &plan, &profile, 1000.0, 1000.0 + along,
                                    1000.0 + length);
         benchmark::DoNotOptimize(mapped + level + next);
-    }
+    });
 }
 BENCHMARK(slopeNearestCalls)->Arg(100)->Arg(1000);
 

@@ -4,6 +4,7 @@
 #include <zemmath/survey/geodesy/ref_ellipsoid.h>
 
 #include <benchmarks/support/budget.h>
+#include <benchmarks/support/cases.h>
 
 #include <cstddef>
 #include <random>
@@ -47,10 +48,7 @@ const std::vector<Point>& points() {
 }
 
 void llhToEcefPoint(benchmark::State& state) {
-    const std::vector<Point>& all = points();
-    std::size_t i = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const Point& p = all[i++ & 1023u];
+    timeOverCases(state, points(), [](const Point& p) {
         TGeodeticPosition position;
         position.latitude = p.lat * kRadiansPerDegree;
         position.longitude = p.lon * kRadiansPerDegree;
@@ -58,50 +56,41 @@ void llhToEcefPoint(benchmark::State& state) {
         TVector3 xyz;
         benchmark::DoNotOptimize(llhToEcef(xyz, position));
         benchmark::DoNotOptimize(xyz);
-    }
+    });
 }
 BENCHMARK(llhToEcefPoint);
 
 void exactGeocentricForward(benchmark::State& state) {
     const GeographicLib::Geocentric& exact = GeographicLib::Geocentric::WGS84();
-    const std::vector<Point>& all = points();
-    std::size_t i = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const Point& p = all[i++ & 1023u];
+    timeOverCases(state, points(), [&exact](const Point& p) {
         double x = 0.0;
         double y = 0.0;
         double z = 0.0;
         exact.Forward(p.lat, p.lon, p.height, x, y, z);
         benchmark::DoNotOptimize(x + y + z);
-    }
+    });
 }
 BENCHMARK(exactGeocentricForward);
 
 void latLonFromXyzPoint(benchmark::State& state) {
     const TRefEllipsoid wgs84(6378137.0, 298.257223563, 0.0);
-    const std::vector<Point>& all = points();
-    std::size_t i = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const Point& p = all[i++ & 1023u];
+    timeOverCases(state, points(), [&wgs84](const Point& p) {
         TGeodeticPosition position;
         wgs84.latLonFromXyz(position, TVector3(p.x, p.y, p.z));
         benchmark::DoNotOptimize(position);
-    }
+    });
 }
 BENCHMARK(latLonFromXyzPoint);
 
 void exactGeocentricReverse(benchmark::State& state) {
     const GeographicLib::Geocentric& exact = GeographicLib::Geocentric::WGS84();
-    const std::vector<Point>& all = points();
-    std::size_t i = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const Point& p = all[i++ & 1023u];
+    timeOverCases(state, points(), [&exact](const Point& p) {
         double lat = 0.0;
         double lon = 0.0;
         double height = 0.0;
         exact.Reverse(p.x, p.y, p.z, lat, lon, height);
         benchmark::DoNotOptimize(lat + lon + height);
-    }
+    });
 }
 BENCHMARK(exactGeocentricReverse);
 

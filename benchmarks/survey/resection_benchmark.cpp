@@ -3,6 +3,7 @@
 #include <zemmath/survey/resection/compute_resection.h>
 
 #include <benchmarks/support/budget.h>
+#include <benchmarks/support/cases.h>
 
 #include <cmath>
 #include <cstddef>
@@ -54,13 +55,11 @@ const std::vector<TResectionInput>& setUps() {
 
 /// The default computation: scale determined and reported, plan position, then height.
 void computeResection8(benchmark::State& state) {
-    const std::vector<TResectionInput>& all = setUps();
     TResectionResult result;
-    std::size_t i = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        benchmark::DoNotOptimize(ComputeResection(all[i++ & 63u], result));
+    timeOverCases(state, setUps(), [&result](const TResectionInput& input) {
+        benchmark::DoNotOptimize(ComputeResection(input, result));
         benchmark::DoNotOptimize(result.station);
-    }
+    });
 }
 BENCHMARK(computeResection8);
 
