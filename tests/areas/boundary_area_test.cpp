@@ -1,6 +1,4 @@
 #include <zemmath/alignments/containers/horizontal_alignment.h>
-#include <zemmath/alignments/horizontal/arc_element.h>
-#include <zemmath/alignments/horizontal/straight_element.h>
 #include <zemmath/areas/boundary/boundary_area.h>
 #include <zemmath/areas/boundary/boundary_intersection.h>
 
@@ -17,11 +15,10 @@ namespace zem_math {
 namespace {
 
 using test::Corner;
+using test::kCcw;
+using test::kCw;
 using test::kPlacements;
 using test::Placement;
-
-constexpr std::uint8_t kCw = TAreaSegment::kClockwise;
-constexpr std::uint8_t kCcw = TAreaSegment::kCounterClockwise;
 
 struct Figure {
     const char* name;
@@ -134,32 +131,6 @@ TEST(AreaInsideTests, VerticesInsideAndArcOutside) {
     EXPECT_TRUE(checkArcSegmentOutside(dented, dented.back())) << "its segment is cut away";
 }
 
-/// The alignment through the corners of a figure, each side an element that keeps its own
-/// direction.
-CAlntH alignmentOf(const Placement& at, const std::vector<Corner>& corners, bool closeIt) {
-    CAlntH alignment;
-    const auto first = at.at<C2DPoint>(corners[0].north, corners[0].east);
-    alignment.setStartPoint(first.x, first.y);
-    const std::size_t sides = closeIt ? corners.size() : corners.size() - 1;
-    for (std::size_t i = 0; i < sides; ++i) {
-        const Corner& from = corners[i];
-        const Corner& to = corners[(i + 1) % corners.size()];
-        const auto a = at.at<C2DPoint>(from.north, from.east);
-        const auto b = at.at<C2DPoint>(to.north, to.east);
-        if (from.arc) {
-            CArcByCentre arc;
-            (void)arc.setThreePoints(a, at.at<C2DPoint>(from.centreNorth, from.centreEast), b,
-                                     from.turn == kCw);
-            EXPECT_TRUE(alignment.appendElement(CAlntHeArc(arc)));
-        } else {
-            CAlntHeSegment straight;
-            (void)straight.setFromTwoPoints(a, b);
-            EXPECT_TRUE(alignment.appendElement(straight));
-        }
-    }
-    return alignment;
-}
-
 TEST(ComputeArea, AlignmentsOfSimpleFiguresAndTheirPerimeters) {
     const double pi = std::acos(-1.0);
     for (const Placement& at : kPlacements) {
@@ -167,7 +138,7 @@ TEST(ComputeArea, AlignmentsOfSimpleFiguresAndTheirPerimeters) {
         // A 10 m square with an outward half disc on its last side, left open: the closing arc is
         // an element, the closing straight is added.
         const std::vector<Corner> corners = {{0, 0}, {0, 10}, {10, 10}, {10, 0, true, 5, 0, kCcw}};
-        const CAlntH open = alignmentOf(at, corners, true);
+        const CAlntH open = test::alignmentThrough<CAlntH>(at, corners, true);
         double area = 0.0;
         ASSERT_TRUE(computeArea(open, area));
         EXPECT_NEAR(area, 100.0 + 12.5 * pi, 1e-6);
@@ -176,11 +147,13 @@ TEST(ComputeArea, AlignmentsOfSimpleFiguresAndTheirPerimeters) {
         EXPECT_NEAR(perimeter, 30.0 + 5.0 * pi, 1e-6);
         EXPECT_FALSE(detectSelfIntersections(open));
 
-        const CAlntH triangle = alignmentOf(at, {{0, 0}, {0, 10}, {10, 0}}, false);
+        const CAlntH triangle =
+            test::alignmentThrough<CAlntH>(at, {{0, 0}, {0, 10}, {10, 0}}, false);
         ASSERT_TRUE(computeArea(triangle, area));
         EXPECT_NEAR(area, 50.0, 1e-6);
 
-        const CAlntH bowTie = alignmentOf(at, {{0, 0}, {0, 10}, {10, 0}, {10, 10}}, true);
+        const CAlntH bowTie =
+            test::alignmentThrough<CAlntH>(at, {{0, 0}, {0, 10}, {10, 0}, {10, 10}}, true);
         EXPECT_FALSE(computeArea(bowTie, area));
         EXPECT_TRUE(detectSelfIntersections(bowTie));
     }

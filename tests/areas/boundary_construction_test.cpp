@@ -19,29 +19,14 @@
 namespace zem_math {
 namespace {
 
+using test::areaOf;
 using test::Corner;
+using test::isClosedChain;
+using test::kCw;
 using test::kPlacements;
 using test::Placement;
 
-constexpr std::uint8_t kCw = TAreaSegment::kClockwise;
-constexpr std::uint8_t kCcw = TAreaSegment::kCounterClockwise;
 const double kPi = std::acos(-1.0);
-
-double areaOf(const TBoundary& boundary) {
-    double area = -1.0;
-    EXPECT_EQ(determineArea(boundary, area), kAreaCodeSuccess);
-    return area;
-}
-
-bool isClosedChain(const TBoundary& boundary) {
-    for (auto it = boundary.begin(); it != boundary.end(); ++it) {
-        const auto next = std::next(it) == boundary.end() ? boundary.begin() : std::next(it);
-        if (!it->end.isEqualXY(next->start, 1e-6)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 TEST(GetClosedBoundary, ClosesOnceAndSkipsRepeatedPoints) {
     TBoundary closed;
@@ -136,7 +121,7 @@ TEST(ConnectBoundary, StartsAtAPointAndKeepsArcsWhole) {
             ASSERT_EQ(split.size(), 5u);
             EXPECT_TRUE(split.front().start.isEqualXY(middle, 1e-9));
             EXPECT_TRUE(split.front().isArc() && split.back().isArc());
-            EXPECT_TRUE(isClosedChain(split));
+            EXPECT_TRUE(isClosedChain(split, 1e-6));
             EXPECT_NEAR(areaOf(split), whole, 1e-6);
             EXPECT_EQ(boundaryOrientation(split), forward == boundaryOrientation(boundary));
 
@@ -166,8 +151,8 @@ TEST(CalcBoundaryList, SidesOfAChordMakeUpTheWhole) {
             TBoundary other;
             ASSERT_TRUE(calcBoundaryList(one, boundary, a, b, true));
             ASSERT_TRUE(calcBoundaryList(other, boundary, a, b, false));
-            EXPECT_TRUE(isClosedChain(one));
-            EXPECT_TRUE(isClosedChain(other));
+            EXPECT_TRUE(isClosedChain(one, 1e-6));
+            EXPECT_TRUE(isClosedChain(other, 1e-6));
             EXPECT_EQ(diagnoseSelfIntersections(one, false), 0);
             EXPECT_NEAR(areaOf(one) + areaOf(other), whole, 1e-6);
             EXPECT_EQ(boundaryOrientation(one), boundaryOrientation(boundary));

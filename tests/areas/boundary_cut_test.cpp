@@ -13,29 +13,15 @@
 namespace zem_math {
 namespace {
 
+using test::areaOf;
 using test::Corner;
+using test::isClosedChain;
+using test::kCcw;
+using test::kCw;
 using test::kPlacements;
 using test::Placement;
 
-constexpr std::uint8_t kCw = TAreaSegment::kClockwise;
-constexpr std::uint8_t kCcw = TAreaSegment::kCounterClockwise;
 const double kPi = std::acos(-1.0);
-
-double areaOf(const TBoundary& boundary) {
-    double area = -1.0;
-    EXPECT_EQ(determineArea(boundary, area), kAreaCodeSuccess);
-    return area;
-}
-
-bool isClosedChain(const TBoundary& boundary) {
-    for (auto it = boundary.begin(); it != boundary.end(); ++it) {
-        const auto next = std::next(it) == boundary.end() ? boundary.begin() : std::next(it);
-        if (!it->end.isEqualXY(next->start, 1e-9)) {
-            return false;
-        }
-    }
-    return !boundary.empty();
-}
 
 /// Cuts the placed figure by the line through the figure's point (north, east) with the figure's
 /// azimuth (degrees), and checks what every good cut must be. Returns the code and the areas.

@@ -3,14 +3,41 @@
 #include <zemmath/alignments/horizontal/arc_element.h>
 #include <zemmath/alignments/horizontal/straight_element.h>
 #include <zemmath/areas/boundary/area_segment.h>
+#include <zemmath/areas/boundary/boundary_area.h>
 #include <zemmath/foundation/plane/arc_by_centre.h>
+
+#include <gtest/gtest.h>
 
 #include "../support/placement.h"
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <vector>
 
 namespace zem_math::test {
+
+constexpr std::uint8_t kCw = TAreaSegment::kClockwise;
+constexpr std::uint8_t kCcw = TAreaSegment::kCounterClockwise;
+
+/// The area of a boundary, in square metres; a boundary it cannot measure fails the test.
+inline double areaOf(const TBoundary& boundary) {
+    double area = -1.0;
+    EXPECT_EQ(determineArea(boundary, area), kAreaCodeSuccess);
+    return area;
+}
+
+/// Whether the boundary has pieces and each ends within `tolerance` metres of where the next, and
+/// after the last the first, starts.
+inline bool isClosedChain(const TBoundary& boundary, double tolerance = 1e-9) {
+    for (auto it = boundary.begin(); it != boundary.end(); ++it) {
+        const auto next = std::next(it) == boundary.end() ? boundary.begin() : std::next(it);
+        if (!it->end.isEqualXY(next->start, tolerance)) {
+            return false;
+        }
+    }
+    return !boundary.empty();
+}
 
 /// One corner of a figure drawn around (0, 0): the side that leaves it is a straight, or an arc
 /// about (centreNorth, centreEast) with the given turn when `arc` is set.
@@ -100,11 +127,11 @@ Alignment alignmentThrough(const Placement& at, const std::vector<Corner>& corne
             CArcByCentre arc;
             (void)arc.setThreePoints(a, at.at<C2DPoint>(from.centreNorth, from.centreEast), b,
                                      from.turn == TAreaSegment::kClockwise);
-            (void)alignment.appendElement(CAlntHeArc(arc));
+            EXPECT_TRUE(alignment.appendElement(CAlntHeArc(arc)));
         } else {
             CAlntHeSegment straight;
             (void)straight.setFromTwoPoints(a, b);
-            (void)alignment.appendElement(straight);
+            EXPECT_TRUE(alignment.appendElement(straight));
         }
     }
     return alignment;

@@ -16,28 +16,13 @@
 namespace zem_math {
 namespace {
 
+using test::areaOf;
 using test::Corner;
+using test::isClosedChain;
+using test::kCcw;
+using test::kCw;
 using test::kPlacements;
 using test::Placement;
-
-constexpr std::uint8_t kCcw = TAreaSegment::kCounterClockwise;
-constexpr std::uint8_t kCw = TAreaSegment::kClockwise;
-
-double areaOf(const TBoundary& boundary) {
-    double area = -1.0;
-    EXPECT_EQ(determineArea(boundary, area), kAreaCodeSuccess);
-    return area;
-}
-
-bool isClosedChain(const TBoundary& boundary) {
-    for (auto it = boundary.begin(); it != boundary.end(); ++it) {
-        const auto next = std::next(it) == boundary.end() ? boundary.begin() : std::next(it);
-        if (!it->end.isEqualXY(next->start, 1e-9)) {
-            return false;
-        }
-    }
-    return !boundary.empty();
-}
 
 /// Divides the placed figure from corner p through corner v; checks every success.
 int divideAt(const Placement& at, const TBoundary& boundary, const TCoord3& p, const TCoord3& v,

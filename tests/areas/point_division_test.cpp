@@ -16,11 +16,11 @@ namespace zem_math {
 namespace {
 
 using test::Corner;
+using test::kCcw;
+using test::kCw;
 using test::kPlacements;
 using test::Placement;
 
-constexpr std::uint8_t kCcw = TAreaSegment::kCounterClockwise;
-constexpr std::uint8_t kCw = TAreaSegment::kClockwise;
 const double kPi = std::acos(-1.0);
 
 /// Divides and checks what a success must be: the part has the target, starts at the point and
