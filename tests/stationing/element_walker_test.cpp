@@ -79,6 +79,31 @@ TEST(CVertAlntElemWalker, WalksAProfileByTolerance) {
     EXPECT_FALSE(walker.advanceByTolerance(0.01));
 }
 
+TEST(CVertAlntElemWalker, MovesToTheStartOfAnElementByNumber) {
+    CAlntV profile;
+    profile.setStartHeight(100.0);
+    ASSERT_TRUE(profile.appendElement(CVerticalElement(100.0, 0.0, 10.0, 2.0)));
+    ASSERT_TRUE(profile.appendElement(CVerticalElement(100.2, 10.0, 30.0, -1.0)));
+    CVertAlntElemWalker walker(&profile);
+    ASSERT_TRUE(walker.advance(4.0));
+
+    ASSERT_TRUE(AdvanceVertWalker(walker, 1));
+    EXPECT_EQ(walker.getNumber(), 1);
+    EXPECT_NEAR(walker.getStation(), 10.0, 1e-12);
+    EXPECT_TRUE(walker.isAtBoundary()) << "the window starts afresh";
+    double height = 0.0;
+    ASSERT_TRUE(GetWalkerHeight(walker, height));
+    EXPECT_NEAR(height, 100.2, 1e-12);
+
+    for (const std::int32_t outside : {2, -1}) {
+        EXPECT_FALSE(AdvanceVertWalker(walker, outside)) << outside;
+        EXPECT_EQ(walker.getNumber(), 1) << "nothing changes for " << outside;
+        EXPECT_NEAR(walker.getStation(), 10.0, 1e-12);
+    }
+    ASSERT_TRUE(AdvanceVertWalker(walker, 0)) << "a walker may also move back";
+    EXPECT_NEAR(walker.getStation(), 0.0, 1e-12);
+}
+
 TEST(CVertElemWalker, WalksTheProfileOfACombinedAlignment) {
     CHorzAndVertAlnt road;
     road.getVertAlnt()->setStartHeight(50.0);
