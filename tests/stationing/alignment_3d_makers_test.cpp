@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "slope_profiles.h"
 #include <cmath>
 #include <vector>
 
@@ -24,19 +25,6 @@ CAlntH straights(const std::vector<double>& ends, double start = 0.0) {
         EXPECT_TRUE(appendLineToPoint({end, 0.0}, alignment));
     }
     return alignment;
-}
-
-/// Consecutive grades from (`start`, `height`): pairs of length and grade in percent.
-CAlntV grades(double start, double height, const std::vector<std::pair<double, double>>& runs) {
-    CAlntV profile;
-    profile.setStartChainage(start);
-    profile.setStartHeight(height);
-    for (const auto& [length, grade] : runs) {
-        EXPECT_TRUE(profile.appendElement(CVerticalElement(height, start, length, grade)));
-        start += length;
-        height += length * grade / 100.0;
-    }
-    return profile;
 }
 
 std::vector<double> profileStations(const CAlignment3DPolyLine& line) {
@@ -98,7 +86,7 @@ TEST(CAlignment3DPolyLineMakers, CommonStationsOfAStraightWithoutProfile) {
 
 TEST(CAlignment3DPolyLineMakers, CommonStationsFollowTheProfile) {
     const CAlntH plan = straights({100.0, 200.0});
-    const CAlntV profile = grades(20.0, 10.0, {{50.0, 2.0}, {100.0, -1.0}});
+    const CAlntV profile = test::makeGrades(20.0, 10.0, {{50.0, 2.0}, {100.0, -1.0}});
     CAlignment3DPolyLine line;
     ASSERT_TRUE(line.makeConverted(&plan, &profile, 0.01, 0.01, DefaultPointConverter()));
     EXPECT_EQ(profileStations(line), (std::vector<double>{0, 20, 70, 100, 170, 200}));
@@ -118,7 +106,7 @@ TEST(CAlignment3DPolyLineMakers, AVerticalJointJustAfterAPlanJointMovesTheHeight
     // The vertical joint lies 0.7 mm beyond the plan joint, inside the last millimetre of the
     // grade, where the grade itself gives no further step.
     const CAlntH plan = straights({100.0, 200.0, 300.0});
-    const CAlntV profile = grades(0.0, 50.0, {{100.0007, 2.0}, {199.9993, -3.0}});
+    const CAlntV profile = test::makeGrades(0.0, 50.0, {{100.0007, 2.0}, {199.9993, -3.0}});
     CAlignment3DPolyLine line;
     ASSERT_TRUE(line.makeConverted(&plan, &profile, 0.01, 0.01, DefaultPointConverter()));
     for (const double station : {100.0007, 200.0, 300.0}) {
@@ -166,7 +154,7 @@ public:
 
 TEST(CAlignment3DPolyLineMakers, ChordSamplingApartClearsSamplingTogether) {
     CAlntH plan = straights({100.0});
-    CAlntV profile = grades(0.0, 10.0, {{100.0, 1.0}});
+    CAlntV profile = test::makeGrades(0.0, 10.0, {{100.0, 1.0}});
     BorrowedAlignment host;
     host.plan = &plan;
     host.heights = &profile;

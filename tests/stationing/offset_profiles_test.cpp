@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "slope_profiles.h"
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -29,19 +30,6 @@ void expectValues(const CAlntProfilePolyLine& profile, const Values& expected, d
         EXPECT_NEAR(profile.getVertex(i).chainage, expected[i].first, tolerance) << i;
         EXPECT_NEAR(profile.getVertex(i).value, expected[i].second, tolerance) << i;
     }
-}
-
-/// Consecutive grades from (`start`, `height`): pairs of length and grade in percent.
-CAlntV grades(double start, double height, const Values& runs) {
-    CAlntV profile;
-    profile.setStartChainage(start);
-    profile.setStartHeight(height);
-    for (const auto& [length, grade] : runs) {
-        EXPECT_TRUE(profile.appendElement(CVerticalElement(height, start, length, grade)));
-        start += length;
-        height += length * grade / 100.0;
-    }
-    return profile;
 }
 
 TEST(VertOffsetPolyLine, AGradeIsOffsetVerticallyAtItsStartAndSquarelyAtItsEnd) {
@@ -79,7 +67,7 @@ TEST(VertOffsetPolyLine, ALoneVertexInsideAnIntervalIsKept) {
 }
 
 TEST(VertOffsetPolyLine, OnlyElementBoundariesAreMitred) {
-    CAlntV crest = grades(0.0, 0.0, {{100, 10}, {100, -10}});
+    CAlntV crest = test::makeGrades(0.0, 0.0, {{100, 10}, {100, -10}});
     CAlntProfilePolyLine bounded;
     ASSERT_TRUE(bounded.makeFromElements(crest));
     const CAlntProfilePolyLine plain = profileOf({{0, 0}, {100, 10}, {200, 0}});
@@ -110,7 +98,7 @@ TEST(OffsetPolyLineVertex, MitresFallBackToTheMidpointOutsideTheirRange) {
 }
 
 TEST(VertPolyLineAtStations, EveryRowGetsItsValue) {
-    const CAlntV grade = grades(0.0, 10.0, {{100, 2}});
+    const CAlntV grade = test::makeGrades(0.0, 10.0, {{100, 2}});
     CAlntProfilePolyLine output;
     ASSERT_TRUE(VertPolyLineAtStations(grade, output, {{0, 1}, {100, 1}}, 0.01));
     expectValues(output, {{0, 11}, {100, 13}}, 1e-9);
@@ -132,7 +120,7 @@ TEST(CAlignment3DPolyLineMakers, ProfileFormsFillOnlyTheProfile) {
     expectValues(line.getProfile(), {{0, 102}, {100, 102}}, 1e-9);
     EXPECT_EQ(line.getHorizontal().count(), 1);
     EXPECT_FALSE(line.isJointlySampled());
-    ASSERT_TRUE(line.make(grades(0.0, 10.0, {{100, 2}}), {{0, 1}, {100, 1}}, 0.01));
+    ASSERT_TRUE(line.make(test::makeGrades(0.0, 10.0, {{100, 2}}), {{0, 1}, {100, 1}}, 0.01));
     expectValues(line.getProfile(), {{0, 11}, {100, 13}}, 1e-9);
 }
 

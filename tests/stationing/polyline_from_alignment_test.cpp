@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/placement.h"
+#include "slope_profiles.h"
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -22,28 +23,6 @@ namespace {
 
 using test::kPlacements;
 using test::Placement;
-
-/// A straight of `length` metres from chainage 0, heading along the figure's North.
-CAlntH straight(const Placement& placement, double length) {
-    CAlntH alignment;
-    const C2DPoint start = placement.at<C2DPoint>(0.0, 0.0);
-    alignment.setStartPoint(start.x, start.y);
-    EXPECT_TRUE(appendLineToPoint(placement.at<C2DPoint>(length, 0.0), alignment));
-    return alignment;
-}
-
-/// Consecutive grades from (`start`, `height`): pairs of length and grade in percent.
-CAlntV grades(double start, double height, const std::vector<std::pair<double, double>>& runs) {
-    CAlntV profile;
-    profile.setStartChainage(start);
-    profile.setStartHeight(height);
-    for (const auto& [length, grade] : runs) {
-        EXPECT_TRUE(profile.appendElement(CVerticalElement(height, start, length, grade)));
-        start += length;
-        height += length * grade / 100.0;
-    }
-    return profile;
-}
 
 std::vector<double> stationsOf(const C2DPolyLine& line) {
     std::vector<double> stations;
@@ -82,7 +61,7 @@ const DefaultPointConverter kIdentity;
 TEST(PolyLineFromAlignment, AStraightStringNeedsOnlyItsEnds) {
     for (const Placement& placement : kPlacements) {
         SCOPED_TRACE(placement.name);
-        const CAlntH alignment = straight(placement, 100.0);
+        const CAlntH alignment = test::makeStraight(0.0, 100.0, placement);
         CAlignment2DPolyLine plan;
         ASSERT_TRUE(PolyLineFromAlignment(alignment, plan, {{0, 2, 0}, {100, 2, 0}}, 0.01, 0,
                                           kIdentity, nullptr, nullptr));
@@ -96,7 +75,7 @@ TEST(PolyLineFromAlignment, AStraightStringNeedsOnlyItsEnds) {
 }
 
 TEST(PolyLineFromAlignment, TablesOutsideTheAlignmentWriteNothing) {
-    const CAlntH alignment = straight(kPlacements[0], 100.0);
+    const CAlntH alignment = test::makeStraight(0.0, 100.0, kPlacements[0]);
     const std::vector<std::vector<StationOffsetHeight>> tables = {
         {}, {{-50, 1, 0}, {0.00005, 1, 0}}, {{100, 1, 0}, {150, 1, 0}}};
     for (const auto& table : tables) {
@@ -112,7 +91,7 @@ TEST(PolyLineFromAlignment, TablesOutsideTheAlignmentWriteNothing) {
 }
 
 TEST(PolyLineFromAlignment, RowsBeforeTheStartAreClippedOrExtended) {
-    const CAlntH alignment = straight(kPlacements[0], 100.0);
+    const CAlntH alignment = test::makeStraight(0.0, 100.0, kPlacements[0]);
     const std::vector<StationOffsetHeight> table = {{-100, 0, 0}, {100, 4, 0}};
     CAlignment2DPolyLine plan;
     ASSERT_TRUE(
@@ -128,7 +107,7 @@ TEST(PolyLineFromAlignment, RowsBeforeTheStartAreClippedOrExtended) {
 }
 
 TEST(PolyLineFromAlignment, BothRowsAtOneStationAreSampled) {
-    const CAlntH alignment = straight(kPlacements[0], 150.0);
+    const CAlntH alignment = test::makeStraight(0.0, 150.0, kPlacements[0]);
     const std::vector<StationOffsetHeight> table = {
         {0, 3.5, 0}, {100, 3.5, 0}, {100, 5, 0}, {150, 5, 0}};
     CAlignment2DPolyLine plan;
@@ -145,11 +124,11 @@ TEST(PolyLineFromAlignment, BothRowsAtOneStationAreSampled) {
 }
 
 TEST(PolyLineFromAlignment, AVerticalJointJustAfterAPlanJointKeepsTheArcSampled) {
-    CAlntH alignment = straight(kPlacements[0], 100.0);
+    CAlntH alignment = test::makeStraight(0.0, 100.0, kPlacements[0]);
     CArcByCentre arc;
     arc.setByStartAndRatio({100.0, 0.0}, CPlaneAngle(0.0), 100.0, 150.0, true);
     ASSERT_TRUE(alignment.appendElement(CAlntHeArc(arc)));
-    const CAlntV profile = grades(0.0, 10.0, {{100.0005, 1.0}, {149.9995, -1.0}});
+    const CAlntV profile = test::makeGrades(0.0, 10.0, {{100.0005, 1.0}, {149.9995, -1.0}});
     CAlignment2DPolyLine plan;
     CAlntProfilePolyLine heights;
     ASSERT_TRUE(PolyLineFromAlignment(alignment, plan, {{0, 0, 0}, {250, 0, 0}}, 0.01, 0, kIdentity,
@@ -166,8 +145,8 @@ TEST(PolyLineFromAlignment, AVerticalJointJustAfterAPlanJointKeepsTheArcSampled)
 }
 
 TEST(PolyLineFromAlignment, TheLastRowIsSampledAfterASnap) {
-    const CAlntH alignment = straight(kPlacements[0], 100.0);
-    const CAlntV profile = grades(0.0, 10.0, {{99.9995, 1.0}});
+    const CAlntH alignment = test::makeStraight(0.0, 100.0, kPlacements[0]);
+    const CAlntV profile = test::makeGrades(0.0, 10.0, {{99.9995, 1.0}});
     CAlignment2DPolyLine plan;
     CAlntProfilePolyLine heights;
     ASSERT_TRUE(PolyLineFromAlignment(alignment, plan, {{0, 1, 0}, {100, 1, 0}}, 0.01, 0, kIdentity,
@@ -176,8 +155,8 @@ TEST(PolyLineFromAlignment, TheLastRowIsSampledAfterASnap) {
 }
 
 TEST(PolyLineFromAlignment, ExtendedRowsBeyondTheEndTerminate) {
-    const CAlntH alignment = straight(kPlacements[0], 100.0);
-    const CAlntV profile = grades(0.0, 10.0, {{120.0, 1.0}, {80.0, -1.0}});
+    const CAlntH alignment = test::makeStraight(0.0, 100.0, kPlacements[0]);
+    const CAlntV profile = test::makeGrades(0.0, 10.0, {{120.0, 1.0}, {80.0, -1.0}});
     CAlignment2DPolyLine plan;
     CAlntProfilePolyLine heights;
     ASSERT_TRUE(PolyLineFromAlignment(alignment, plan, {{0, 0, 0}, {150, 0, 0}, {180, 1, 0}}, 0.01,
@@ -195,8 +174,8 @@ TEST(PolyLineFromAlignment, HostileTablesAndTolerancesEnd) {
     // finite and in chainage order.
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const CAlntH alignment = straight(kPlacements[1], 100.0);
-    CAlntV profile = grades(0.0, 10.0, {{40.0, 2.0}});
+    const CAlntH alignment = test::makeStraight(0.0, 100.0, kPlacements[1]);
+    CAlntV profile = test::makeGrades(0.0, 10.0, {{40.0, 2.0}});
     CVerticalElement step;
     step.setFromTwoPoints(40.0, 10.8, 40.0, 11.8);
     ASSERT_TRUE(profile.appendElement(step));
@@ -224,7 +203,7 @@ TEST(PolyLineFromAlignment, HostileTablesAndTolerancesEnd) {
 }
 
 TEST(PolyLineFromAlignment, RefusedPointsAreLeftOut) {
-    const CAlntH alignment = straight(kPlacements[0], 100.0);
+    const CAlntH alignment = test::makeStraight(0.0, 100.0, kPlacements[0]);
     CAlignment2DPolyLine plan;
     ASSERT_TRUE(PolyLineFromAlignment(alignment, plan, {{0, 0, 0}, {50, 0, 0}, {100, 0, 0}}, 0.01,
                                       0, RefusingNorthOf(60.0), nullptr, nullptr));
@@ -258,8 +237,8 @@ TEST(PolyLineFromAlignment, ALoopIsCutAtTheCrossing) {
 }
 
 TEST(AddPointAtStationOffset, ExtrapolatesOutsideTheProfileAndRefusesUnconvertedPoints) {
-    const CAlntH alignment = straight(kPlacements[0], 100.0);
-    const CAlntV profile = grades(0.0, 10.0, {{50.0, 2.0}});
+    const CAlntH alignment = test::makeStraight(0.0, 100.0, kPlacements[0]);
+    const CAlntV profile = test::makeGrades(0.0, 10.0, {{50.0, 2.0}});
     const CHorzAlntElemWalker walker(&alignment);
     CAlignment2DPolyLine plan;
     CAlntProfilePolyLine heights;

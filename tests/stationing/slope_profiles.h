@@ -8,6 +8,7 @@
 
 #include "../support/placement.h"
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace zem_math::test {
@@ -39,6 +40,23 @@ inline CAlntV makeProfile(double startChainage, double startHeight,
         EXPECT_TRUE(profile.appendElement(element));
         chainage += piece.length;
         height = element.getEndHeight();
+    }
+    return profile;
+}
+
+/// Consecutive grades from (`startChainage`, `startHeight`): pairs of length in metres and grade in
+/// percent.
+inline CAlntV makeGrades(double startChainage, double startHeight,
+                         const std::vector<std::pair<double, double>>& runs) {
+    CAlntV profile;
+    profile.setStartChainage(startChainage);
+    profile.setStartHeight(startHeight);
+    double chainage = startChainage;
+    double height = startHeight;
+    for (const auto& [length, grade] : runs) {
+        EXPECT_TRUE(profile.appendElement(CVerticalElement(height, chainage, length, grade)));
+        chainage += length;
+        height += length * grade / 100.0;
     }
     return profile;
 }
