@@ -153,6 +153,7 @@ private:
     using TriangleEdges = std::vector<std::array<std::int32_t, 3>>;
     using NeighbourTable = std::vector<std::array<std::int32_t, 3>>;
     struct PointTriangles;
+    struct PointRecords;
 
     struct BuildInput;
 
@@ -187,6 +188,10 @@ private:
     void chooseMissingInsideTriangles(const std::vector<std::int32_t>& regionOf,
                                       std::vector<std::int32_t>& insideTriangles) const;
     bool addOutlineLoop(const std::vector<std::int32_t>& loop, const TCartesianVector3& centroid);
+    /// Traces every closed loop of outline records and adds it as a region or a hole.
+    bool addOutlineLoops(const EdgeList& edges, std::vector<OutlineRecord>& records,
+                         const PointRecords& recordsAt,
+                         const std::vector<std::int32_t>& insideTriangles);
 
     std::vector<TCartesianVector3> points;
     std::vector<TriangleIndices> triangles;

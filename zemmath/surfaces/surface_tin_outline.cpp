@@ -34,6 +34,36 @@ struct Groups {
     const std::int32_t* end(std::int32_t key) const { return items.data() + offsets[key + 1]; }
 };
 
+/// Fills `groups` with the items 0 to `count` - 1 under the keys below `keyCount` that
+/// `forEachKey(item, add)` passes to `add`: counted first, then placed.
+template <class ForEachKey>
+void fillGroups(Groups& groups, std::size_t keyCount, std::int32_t count, ForEachKey forEachKey) {
+    groups.offsets.assign(keyCount + 1, 0);
+    for (std::int32_t i = 0; i < count; ++i) {
+        forEachKey(i, [&groups](std::int32_t key) { ++groups.offsets[key + 1]; });
+    }
+    for (std::size_t k = 1; k < groups.offsets.size(); ++k) {
+        groups.offsets[k] += groups.offsets[k - 1];
+    }
+    groups.items.resize(static_cast<std::size_t>(groups.offsets.back()));
+    std::vector<std::int32_t> fill(groups.offsets.begin(), groups.offsets.end() - 1);
+    for (std::int32_t i = 0; i < count; ++i) {
+        forEachKey(i, [&groups, &fill, i](std::int32_t key) { groups.items[fill[key]++] = i; });
+    }
+}
+
+bool hasCornerOutOfRange(const std::vector<SurfaceTin::TriangleIndices>& triangles,
+                         std::int32_t pointCount) {
+    for (const SurfaceTin::TriangleIndices& t : triangles) {
+        for (const std::int32_t index : t) {
+            if (index < 0 || index >= pointCount) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 struct SurfaceTin::Edge {
@@ -52,6 +82,10 @@ struct SurfaceTin::OutlineRecord {
 
 /// For every point the triangles that use it, in increasing order.
 struct SurfaceTin::PointTriangles : Groups {};
+
+/// For every point the outline records at it, in increasing order, so that the search for the
+/// next record of a loop looks only at that point's records.
+struct SurfaceTin::PointRecords : Groups {};
 
 void SurfaceTin::buildTriangleAdjacency(NeighbourTable& neighbours, std::int32_t t,
                                         const PointTriangles& pointTriangles) const {
@@ -165,28 +199,14 @@ void SurfaceTin::buildEdgeList(EdgeList& edges, TriangleEdges& triangleEdges) co
     NeighbourTable neighbours(triangles.size(), {kNone, kNone, kNone});
 
     PointTriangles pointTriangles;
-    pointTriangles.offsets.assign(points.size() + 1, 0);
-    for (const TriangleIndices& t : triangles) {
-        for (int k = 0; k < 3; ++k) {
-            if (k == 0 || (t[k] != t[0] && (k == 1 || t[k] != t[1]))) {
-                ++pointTriangles.offsets[t[k] + 1];
-            }
-        }
-    }
-    for (std::size_t p = 1; p < pointTriangles.offsets.size(); ++p) {
-        pointTriangles.offsets[p] += pointTriangles.offsets[p - 1];
-    }
-    pointTriangles.items.resize(static_cast<std::size_t>(pointTriangles.offsets.back()));
-    std::vector<std::int32_t> fill(pointTriangles.offsets.begin(),
-                                   pointTriangles.offsets.end() - 1);
-    for (std::int32_t i = 0; i < count; ++i) {
+    fillGroups(pointTriangles, points.size(), count, [this](std::int32_t i, const auto& add) {
         const TriangleIndices& t = triangles[i];
         for (int k = 0; k < 3; ++k) {
             if (k == 0 || (t[k] != t[0] && (k == 1 || t[k] != t[1]))) {
-                pointTriangles.items[fill[t[k]]++] = i;
+                add(t[k]);
             }
         }
-    }
+    });
 
     for (std::int32_t t = 0; t < count; ++t) {
         buildTriangleAdjacency(neighbours, t, pointTriangles);
@@ -308,13 +328,8 @@ bool SurfaceTin::addOutlineLoop(const std::vector<std::int32_t>& loop,
 }
 
 bool SurfaceTin::computeOutline() {
-    const std::int32_t count = getNumberOfPoints();
-    for (const TriangleIndices& t : triangles) {
-        for (const std::int32_t index : t) {
-            if (index < 0 || index >= count) {
-                return false;
-            }
-        }
+    if (hasCornerOutOfRange(triangles, getNumberOfPoints())) {
+        return false;
     }
     EdgeList edges;
     TriangleEdges triangleEdges;
@@ -331,25 +346,18 @@ bool SurfaceTin::computeOutline() {
         return false;
     }
     chooseMissingInsideTriangles(regionOf, insideTriangles);
+    PointRecords recordsAt;
+    fillGroups(recordsAt, points.size(), static_cast<std::int32_t>(records.size()),
+               [&edges, &records](std::int32_t r, const auto& add) {
+                   add(edges[records[r].edge].firstPoint);
+                   add(edges[records[r].edge].secondPoint);
+               });
+    return addOutlineLoops(edges, records, recordsAt, insideTriangles);
+}
 
-    // The records at each point, in increasing order, so that the search for the next record of
-    // a loop looks only at that point's records.
-    Groups recordsAt;
-    recordsAt.offsets.assign(points.size() + 1, 0);
-    for (const OutlineRecord& record : records) {
-        ++recordsAt.offsets[edges[record.edge].firstPoint + 1];
-        ++recordsAt.offsets[edges[record.edge].secondPoint + 1];
-    }
-    for (std::size_t p = 1; p < recordsAt.offsets.size(); ++p) {
-        recordsAt.offsets[p] += recordsAt.offsets[p - 1];
-    }
-    recordsAt.items.resize(static_cast<std::size_t>(recordsAt.offsets.back()));
-    std::vector<std::int32_t> fill(recordsAt.offsets.begin(), recordsAt.offsets.end() - 1);
-    for (std::size_t r = 0; r < records.size(); ++r) {
-        recordsAt.items[fill[edges[records[r].edge].firstPoint]++] = static_cast<std::int32_t>(r);
-        recordsAt.items[fill[edges[records[r].edge].secondPoint]++] = static_cast<std::int32_t>(r);
-    }
-
+bool SurfaceTin::addOutlineLoops(const EdgeList& edges, std::vector<OutlineRecord>& records,
+                                 const PointRecords& recordsAt,
+                                 const std::vector<std::int32_t>& insideTriangles) {
     // The first unused record of the region at `point` in cyclic order from `position`.
     const auto nextRecord = [&](std::int32_t point, std::int32_t region, std::int32_t position) {
         std::int32_t wrapped = kNone;

@@ -175,6 +175,15 @@ private:
     void removeFrom(FaceHandle seed);
     bool isBoundary(FaceHandle face, int i) const;
     void write(triangulateio& out);
+    /// Numbers the kept faces from 0 and, when unused points are dropped, marks their corners.
+    std::int32_t numberTriangles();
+    /// Gives each written point its output number; the count of written points.
+    std::int32_t numberPoints(std::vector<std::int32_t>& outputOfInput,
+                              std::vector<std::int32_t>& outputOfCrossing);
+    void writePoints(triangulateio& out, std::int32_t count,
+                     const std::vector<std::int32_t>& outputOfInput,
+                     const std::vector<std::int32_t>& outputOfCrossing) const;
+    void writeTriangles(triangulateio& out, std::int32_t triangles, bool planar);
 
     double attribute(std::int32_t point, int k) const {
         return in.pointAttributeList[static_cast<std::size_t>(point) * attributes() + k];
@@ -420,24 +429,41 @@ void Triangulator::clear() {
 
 void Triangulator::write(triangulateio& out) {
     const bool planar = triangulation.dimension() == 2;
+    const std::int32_t triangles = planar ? numberTriangles() : 0;
+    std::vector<std::int32_t> outputOfInput;
+    std::vector<std::int32_t> outputOfCrossing;
+    const std::int32_t points = numberPoints(outputOfInput, outputOfCrossing);
+    writePoints(out, points, outputOfInput, outputOfCrossing);
+    writeTriangles(out, triangles, planar);
+    if (switches.segments) {
+        out.holeList = in.holeList;
+        out.numberOfHoles = in.numberOfHoles;
+        out.regionList = in.regionList;
+        out.numberOfRegions = in.numberOfRegions;
+    }
+}
+
+std::int32_t Triangulator::numberTriangles() {
     std::int32_t triangles = 0;
-    if (planar) {
-        for (auto face = triangulation.finite_faces_begin();
-             face != triangulation.finite_faces_end(); ++face) {
-            if (face->info() != kFaceRemoved) {
-                face->info() = triangles++;
-                if (switches.dropUnused) {
-                    for (int k = 0; k < 3; ++k) {
-                        face->vertex(k)->info().output = 0;
-                    }
+    for (auto face = triangulation.finite_faces_begin(); face != triangulation.finite_faces_end();
+         ++face) {
+        if (face->info() != kFaceRemoved) {
+            face->info() = triangles++;
+            if (switches.dropUnused) {
+                for (int k = 0; k < 3; ++k) {
+                    face->vertex(k)->info().output = 0;
                 }
             }
         }
     }
+    return triangles;
+}
 
+std::int32_t Triangulator::numberPoints(std::vector<std::int32_t>& outputOfInput,
+                                        std::vector<std::int32_t>& outputOfCrossing) {
     // Output numbers: input points in order, then the crossing points in the order found.
     const std::size_t inputCount = static_cast<std::size_t>(in.numberOfPoints);
-    std::vector<std::int32_t> outputOfInput(inputCount, -1);
+    outputOfInput.assign(inputCount, -1);
     std::int32_t next = 0;
     for (std::size_t i = 0; i < inputCount; ++i) {
         const VertexHandle vertex = handles[i];
@@ -452,7 +478,7 @@ void Triangulator::write(triangulateio& out) {
             vertex->info().output = outputOfInput[i];
         }
     }
-    std::vector<std::int32_t> outputOfCrossing(crossings.size(), -1);
+    outputOfCrossing.assign(crossings.size(), -1);
     for (std::size_t k = 0; k < crossings.size(); ++k) {
         VertexInfo& info = crossings[k].vertex->info();
         if (!switches.dropUnused || info.output == 0) {
@@ -460,14 +486,20 @@ void Triangulator::write(triangulateio& out) {
             info.output = outputOfCrossing[k];
         }
     }
+    return next;
+}
 
+void Triangulator::writePoints(triangulateio& out, std::int32_t count,
+                               const std::vector<std::int32_t>& outputOfInput,
+                               const std::vector<std::int32_t>& outputOfCrossing) const {
     const int attributeCount = attributes();
-    out.numberOfPoints = next;
+    out.numberOfPoints = count;
     out.numberOfPointAttributes = attributeCount;
-    out.pointList = allocateArray<double>(2 * static_cast<std::size_t>(next));
-    out.pointAttributeList = allocateArray<double>(static_cast<std::size_t>(next) * attributeCount);
-    out.pointMarkerList = allocateArray<int>(static_cast<std::size_t>(next));
-    for (std::size_t i = 0; i < inputCount; ++i) {
+    out.pointList = allocateArray<double>(2 * static_cast<std::size_t>(count));
+    out.pointAttributeList =
+        allocateArray<double>(static_cast<std::size_t>(count) * attributeCount);
+    out.pointMarkerList = allocateArray<int>(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < outputOfInput.size(); ++i) {
         const std::int32_t o = outputOfInput[i];
         if (o < 0) {
             continue;
@@ -494,35 +526,32 @@ void Triangulator::write(triangulateio& out) {
         }
         out.pointMarkerList[o] = crossings[k].marker;
     }
+}
 
+void Triangulator::writeTriangles(triangulateio& out, std::int32_t triangles, bool planar) {
     out.numberOfTriangles = triangles;
     out.numberOfCorners = 3;
     out.triangleList = allocateArray<int>(3 * static_cast<std::size_t>(triangles));
     if (switches.neighbours) {
         out.neighborList = allocateArray<int>(3 * static_cast<std::size_t>(triangles));
     }
-    if (planar) {
-        for (auto face = triangulation.finite_faces_begin();
-             face != triangulation.finite_faces_end(); ++face) {
-            const std::int32_t t = face->info();
-            if (t < 0) {
-                continue;
-            }
-            for (int k = 0; k < 3; ++k) {
-                out.triangleList[3 * t + k] = face->vertex(k)->info().output + firstNumber();
-                if (out.neighborList != nullptr) {
-                    const FaceHandle other = face->neighbor(k);
-                    const bool exists = !triangulation.is_infinite(other) && other->info() >= 0;
-                    out.neighborList[3 * t + k] = exists ? other->info() + firstNumber() : -1;
-                }
+    if (!planar) {
+        return;
+    }
+    for (auto face = triangulation.finite_faces_begin(); face != triangulation.finite_faces_end();
+         ++face) {
+        const std::int32_t t = face->info();
+        if (t < 0) {
+            continue;
+        }
+        for (int k = 0; k < 3; ++k) {
+            out.triangleList[3 * t + k] = face->vertex(k)->info().output + firstNumber();
+            if (out.neighborList != nullptr) {
+                const FaceHandle other = face->neighbor(k);
+                const bool exists = !triangulation.is_infinite(other) && other->info() >= 0;
+                out.neighborList[3 * t + k] = exists ? other->info() + firstNumber() : -1;
             }
         }
-    }
-    if (switches.segments) {
-        out.holeList = in.holeList;
-        out.numberOfHoles = in.numberOfHoles;
-        out.regionList = in.regionList;
-        out.numberOfRegions = in.numberOfRegions;
     }
 }
 

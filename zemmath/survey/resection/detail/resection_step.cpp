@@ -205,6 +205,124 @@ double meanSquare(double sum, std::int32_t count) {
     return mean < kSmallestMeanSquare ? kSmallestMeanSquare : mean;
 }
 
+/// One sight at the estimate: its classes in the residual pass and the computed geometry.
+struct ResidualSight {
+    bool position;
+    bool height;
+    bool zenithValid;
+    bool full;
+    bool plan;
+    bool heightClass;
+    /// A slope distance without a zenith angle has no horizontal or vertical part.
+    bool sloped;
+    double d;
+    double zDegrees;
+    double z; ///< radians
+    double targetLevel;
+    double instrumentLevel;
+    double dZ;
+    double horizontal;
+    double s;
+    double slope;
+    double azimuth; ///< radians
+    double computedZenith;
+    double measuredDistance;
+    double measuredZenith;
+};
+
+ResidualSight residualSight(const ResectionObservations& obs, const ResectionState& state,
+                            bool heightDetermined, double m, double refraction, std::int32_t i) {
+    const std::int32_t mode = state.mode;
+    const double* station = state.station;
+    ResidualSight g{};
+    g.position = obs.useForPosition[i] != 0;
+    g.height = obs.useForHeight[i] != 0;
+    g.zenithValid = obs.zenithValid[i] != 0;
+    g.full = g.position && g.height && mode == 0;
+    g.plan = !g.full && g.position && mode != 2;
+    g.heightClass = !g.full && g.height && mode != 1;
+    g.d = obs.slopeDistances[i];
+    g.zDegrees = obs.zenithAngles[i];
+    g.z = g.zDegrees * kRadiansPerDegree;
+    g.sloped = obs.hasDistance(i) && g.zenithValid;
+    const double dX = obs.knownFirst[i] - station[0];
+    const double dY = obs.knownSecond[i] - station[1];
+    g.targetLevel = obs.knownHeights[i] + obs.targetHeights[i];
+    g.instrumentLevel = station[2] + obs.instrumentHeight;
+    g.dZ = heightDetermined ? g.targetLevel - g.instrumentLevel
+           : g.sloped       ? g.d * std::cos(g.z)
+                            : 0.0;
+    g.horizontal = g.d * std::sin(g.z);
+    const double s2 = mode == 2 && g.sloped ? g.horizontal * g.horizontal : dX * dX + dY * dY;
+    g.s = std::sqrt(s2);
+    g.slope = std::sqrt(g.dZ * g.dZ + s2);
+    g.azimuth = g.s > kTinySquare ? atan2Safe(dY, dX) : 0.0;
+    g.computedZenith = atan2Safe(g.s, g.dZ) * kDegreesPerRadian;
+    g.measuredDistance = g.d;
+    g.measuredZenith = g.zDegrees;
+    toObserved(g.measuredDistance, g.measuredZenith, m, refraction);
+    return g;
+}
+
+double zenithResidual(const ResectionObservations& obs, const ResidualSight& g, double m,
+                      double refraction, std::int32_t i) {
+    const auto zenithFrom = [&g](double length) {
+        if (std::abs(g.dZ) < length) {
+            return std::acos(g.dZ / length) * kDegreesPerRadian;
+        }
+        return g.dZ > 0.0 ? 0.0 : kHalfTurnDegrees;
+    };
+    double zenith = g.zDegrees;
+    if (g.heightClass && !g.full && !g.plan && obs.hasDistance(i)) {
+        zenith = zenithFrom(g.d);
+    } else if (g.full || g.plan || g.heightClass) {
+        zenith = zenithFrom(g.slope);
+    }
+    double length = g.slope;
+    toObserved(length, zenith, m, refraction);
+    return wrapToRange(zenith - g.measuredZenith, -kHalfTurnDegrees, kHalfTurnDegrees);
+}
+
+double distanceResidual(const ResidualSight& g, double m, double refraction) {
+    double distance = g.d;
+    if (g.full || g.plan) {
+        distance = g.slope;
+    } else if (g.heightClass && !isZero(std::cos(g.z))) {
+        distance = std::abs(g.dZ / std::cos(g.z));
+    }
+    double zenith = g.computedZenith;
+    toObserved(distance, zenith, m, refraction);
+    return distance - g.measuredDistance;
+}
+
+/// Writes the coordinate differences of the sighted point; whether they enter the mean squares.
+bool writePlanDifferences(const ResectionObservations& obs, const ResidualSight& g,
+                          const ResectionState& state, const ResectionResidualArrays& out,
+                          std::int32_t i) {
+    const double* station = state.station;
+    const double reach = g.sloped ? g.horizontal : g.s;
+    const double alpha = obs.directionValid[i] != 0
+                             ? (obs.directions[i] + *state.orientation) * kRadiansPerDegree
+                             : g.azimuth;
+    out.first[i] = obs.knownFirst[i] - (station[0] + reach * std::cos(alpha));
+    out.second[i] = obs.knownSecond[i] - (station[1] + reach * std::sin(alpha));
+    return obs.directionValid[i] != 0 || (g.zenithValid && obs.distanceMeasured[i] != 0);
+}
+
+/// Writes the height difference of the sighted point when the sight forms one; whether it does.
+bool writeHeightDifference(const ResectionObservations& obs, const ResidualSight& g,
+                           const ResectionResidualArrays& out, std::int32_t i) {
+    if (obs.hasDistance(i)) {
+        out.heights[i] = g.targetLevel - (g.d * std::cos(g.z) + g.instrumentLevel);
+        return true;
+    }
+    if (g.position && !isZero(std::tan(g.z))) {
+        out.heights[i] = g.targetLevel - (g.s / std::tan(g.z) + g.instrumentLevel);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void resectionAdjustmentStep(const ResectionObservations& obs, const ResectionPriors& priors,
@@ -257,102 +375,32 @@ ResectionMeanSquares resectionResiduals(const ResectionObservations& obs,
                                         const ResectionState& state, bool heightDetermined,
                                         double refraction, const ResectionResidualArrays& out) {
     const double m = 1.0 + *state.scaleCorrection * kPpm;
-    const double orientation = *state.orientation;
     const std::int32_t mode = state.mode;
-    const double* station = state.station;
     double sums[3] = {0.0, 0.0, 0.0};
     std::int32_t planCount = 0;
     std::int32_t heightCount = 0;
     for (std::int32_t i = 0; i < obs.n; ++i) {
-        const bool p = obs.useForPosition[i] != 0;
-        const bool h = obs.useForHeight[i] != 0;
-        const bool zenithValid = obs.zenithValid[i] != 0;
-        const bool full = p && h && mode == 0;
-        const bool plan = !full && p && mode != 2;
-        const bool heightClass = !full && h && mode != 1;
-        const double d = obs.slopeDistances[i];
-        const double zDegrees = obs.zenithAngles[i];
-        const double z = zDegrees * kRadiansPerDegree;
-        // A slope distance without a zenith angle has no horizontal or vertical part.
-        const bool sloped = obs.hasDistance(i) && zenithValid;
-        const double dX = obs.knownFirst[i] - station[0];
-        const double dY = obs.knownSecond[i] - station[1];
-        const double targetLevel = obs.knownHeights[i] + obs.targetHeights[i];
-        const double instrumentLevel = station[2] + obs.instrumentHeight;
-        const double dZ = heightDetermined ? targetLevel - instrumentLevel
-                          : sloped         ? d * std::cos(z)
-                                           : 0.0;
-        const double horizontal = d * std::sin(z);
-        const double s2 = mode == 2 && sloped ? horizontal * horizontal : dX * dX + dY * dY;
-        const double s = std::sqrt(s2);
-        const double slope = std::sqrt(dZ * dZ + s2);
-        const double azimuth = s > kTinySquare ? atan2Safe(dY, dX) : 0.0;
-        const double computedZenith = atan2Safe(s, dZ) * kDegreesPerRadian;
-
-        double measuredDistance = d;
-        double measuredZenith = zDegrees;
-        toObserved(measuredDistance, measuredZenith, m, refraction);
-
-        if (mode != 2 && p && obs.directionValid[i] != 0) {
+        const ResidualSight g = residualSight(obs, state, heightDetermined, m, refraction, i);
+        if (mode != 2 && g.position && obs.directionValid[i] != 0) {
             out.directions[i] =
-                wrapToRange(azimuth * kDegreesPerRadian - orientation - obs.directions[i],
+                wrapToRange(g.azimuth * kDegreesPerRadian - *state.orientation - obs.directions[i],
                             -kHalfTurnDegrees, kHalfTurnDegrees);
         }
-        if (zenithValid) {
-            const auto zenithFrom = [&](double length) {
-                if (std::abs(dZ) < length) {
-                    return std::acos(dZ / length) * kDegreesPerRadian;
-                }
-                return dZ > 0.0 ? 0.0 : kHalfTurnDegrees;
-            };
-            double zenith = zDegrees;
-            if (heightClass && !full && !plan && obs.hasDistance(i)) {
-                zenith = zenithFrom(d);
-            } else if (full || plan || heightClass) {
-                zenith = zenithFrom(slope);
-            }
-            double length = slope;
-            toObserved(length, zenith, m, refraction);
-            out.zenithAngles[i] =
-                wrapToRange(zenith - measuredZenith, -kHalfTurnDegrees, kHalfTurnDegrees);
+        if (g.zenithValid) {
+            out.zenithAngles[i] = zenithResidual(obs, g, m, refraction, i);
         }
-        if (sloped) {
-            double distance = d;
-            if (full || plan) {
-                distance = slope;
-            } else if (heightClass && !isZero(std::cos(z))) {
-                distance = std::abs(dZ / std::cos(z));
-            }
-            double zenith = computedZenith;
-            toObserved(distance, zenith, m, refraction);
-            out.distances[i] = distance - measuredDistance;
+        if (g.sloped) {
+            out.distances[i] = distanceResidual(g, m, refraction);
         }
-        if (p && mode != 2) {
-            const double reach = sloped ? horizontal : s;
-            const double alpha = obs.directionValid[i] != 0
-                                     ? (obs.directions[i] + orientation) * kRadiansPerDegree
-                                     : azimuth;
-            out.first[i] = obs.knownFirst[i] - (station[0] + reach * std::cos(alpha));
-            out.second[i] = obs.knownSecond[i] - (station[1] + reach * std::sin(alpha));
-            if (obs.directionValid[i] != 0 || (zenithValid && obs.distanceMeasured[i] != 0)) {
-                sums[0] += out.first[i] * out.first[i];
-                sums[1] += out.second[i] * out.second[i];
-                ++planCount;
-            }
+        if (g.position && mode != 2 && writePlanDifferences(obs, g, state, out, i)) {
+            sums[0] += out.first[i] * out.first[i];
+            sums[1] += out.second[i] * out.second[i];
+            ++planCount;
         }
-        if (h && zenithValid && heightDetermined && mode != 1) {
-            bool formed = false;
-            if (obs.hasDistance(i)) {
-                out.heights[i] = targetLevel - (d * std::cos(z) + instrumentLevel);
-                formed = true;
-            } else if (p && !isZero(std::tan(z))) {
-                out.heights[i] = targetLevel - (s / std::tan(z) + instrumentLevel);
-                formed = true;
-            }
-            if (formed) {
-                sums[2] += out.heights[i] * out.heights[i];
-                ++heightCount;
-            }
+        if (g.height && g.zenithValid && heightDetermined && mode != 1 &&
+            writeHeightDifference(obs, g, out, i)) {
+            sums[2] += out.heights[i] * out.heights[i];
+            ++heightCount;
         }
     }
     return {meanSquare(sums[0], planCount), meanSquare(sums[1], planCount),
