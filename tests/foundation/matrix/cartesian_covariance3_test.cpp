@@ -8,24 +8,10 @@
 namespace zem_math {
 namespace {
 
-TCartesianCovariance3 make(double xx, double yy, double zz, double xy, double xz, double yz) {
-    TCartesianCovariance3 c;
-    c.xx = xx;
-    c.yy = yy;
-    c.zz = zz;
-    c.xy = xy;
-    c.xz = xz;
-    c.yz = yz;
-    return c;
-}
+using test::makeCovariance;
+using test::toEigen;
 
-Eigen::Matrix3d toEigen(const TCartesianCovariance3& c) {
-    Eigen::Matrix3d full;
-    full << c.xx, c.xy, c.xz, c.xy, c.yy, c.yz, c.xz, c.yz, c.zz;
-    return full;
-}
-
-const TCartesianCovariance3 kCovariance = make(4e-4, 9e-4, 2.5e-3, 1e-4, -2e-4, 3e-4);
+const TCartesianCovariance3 kCovariance = makeCovariance(4e-4, 9e-4, 2.5e-3, 1e-4, -2e-4, 3e-4);
 
 TEST(TCartesianCovariance3, InverseAgainstEigenAndItsSingularLimit) {
     TCartesianCovariance3 inverse;
@@ -33,11 +19,11 @@ TEST(TCartesianCovariance3, InverseAgainstEigenAndItsSingularLimit) {
     const Eigen::Matrix3d expected = toEigen(kCovariance).inverse();
     EXPECT_LT((toEigen(inverse) - expected).norm(), 1e-12 * expected.norm());
 
-    const TCartesianCovariance3 nearlySingular = make(1e-41, 1.0, 1.0, 0.0, 0.0, 0.0);
-    TCartesianCovariance3 untouched = make(1, 2, 3, 4, 5, 6);
+    const TCartesianCovariance3 nearlySingular = makeCovariance(1e-41, 1.0, 1.0, 0.0, 0.0, 0.0);
+    TCartesianCovariance3 untouched = makeCovariance(1, 2, 3, 4, 5, 6);
     EXPECT_FALSE(nearlySingular.getInverse(untouched));
-    EXPECT_EQ(toEigen(untouched), toEigen(make(1, 2, 3, 4, 5, 6)));
-    EXPECT_TRUE(make(1e-39, 1.0, 1.0, 0.0, 0.0, 0.0).getInverse(untouched));
+    EXPECT_EQ(toEigen(untouched), toEigen(makeCovariance(1, 2, 3, 4, 5, 6)));
+    EXPECT_TRUE(makeCovariance(1e-39, 1.0, 1.0, 0.0, 0.0, 0.0).getInverse(untouched));
 }
 
 TEST(TCartesianCovariance3, ArithmeticAndProductWithAPoint) {
@@ -47,8 +33,9 @@ TEST(TCartesianCovariance3, ArithmeticAndProductWithAPoint) {
     EXPECT_EQ(toEigen(kCovariance * 4.0 / 4.0), toEigen(kCovariance));
 
     const TCoord3 p(1.0, -2.0, 3.0, TCoord3::kMaskNone);
-    const TCoord3 product = make(1, 2, 3, 4, 5, 6) * p;
-    const Eigen::Vector3d expected = toEigen(make(1, 2, 3, 4, 5, 6)) * Eigen::Vector3d(1, -2, 3);
+    const TCoord3 product = makeCovariance(1, 2, 3, 4, 5, 6) * p;
+    const Eigen::Vector3d expected =
+        toEigen(makeCovariance(1, 2, 3, 4, 5, 6)) * Eigen::Vector3d(1, -2, 3);
     EXPECT_EQ(Eigen::Vector3d(product.x, product.y, product.z), expected);
     EXPECT_EQ(product.mask, TCoord3::kMaskAll);
 }
@@ -60,7 +47,7 @@ TEST(TCartesianCovariance3, RotationsBetweenLocalAndEarthCentred) {
     // into an earth-centred covariance.
     const double sh = 0.01;
     const double sv = 0.03;
-    TCartesianCovariance3 local = make(sh * sh / 2, sh * sh / 2, sv * sv, 0.0, 0.0, 0.0);
+    TCartesianCovariance3 local = makeCovariance(sh * sh / 2, sh * sh / 2, sv * sv, 0.0, 0.0, 0.0);
     local.rotate(lat, lon);
     double packed[6];
     CovarianceFromEllipse(lat, lon, sh, sv, packed);
@@ -75,10 +62,10 @@ TEST(TCartesianCovariance3, RotationsBetweenLocalAndEarthCentred) {
     EXPECT_LT((toEigen(roundTrip) - toEigen(kCovariance)).cwiseAbs().maxCoeff(), 1e-18);
 
     const double R[9] = {1, 2, 0, -1, 3, 1, 2, 0, 1};
-    TCartesianCovariance3 turned = make(1, 2, 3, 4, 5, 6);
+    TCartesianCovariance3 turned = makeCovariance(1, 2, 3, 4, 5, 6);
     turned.congruence(R);
     const Eigen::Matrix3d Rm = Eigen::Map<const Eigen::Matrix<double, 3, 3, Eigen::RowMajor>>(R);
-    EXPECT_EQ(toEigen(turned), Rm * toEigen(make(1, 2, 3, 4, 5, 6)) * Rm.transpose());
+    EXPECT_EQ(toEigen(turned), Rm * toEigen(makeCovariance(1, 2, 3, 4, 5, 6)) * Rm.transpose());
 }
 
 } // namespace

@@ -7,22 +7,8 @@
 namespace zem_math {
 namespace {
 
-TCartesianCovariance3 make(double xx, double yy, double zz, double xy, double xz, double yz) {
-    TCartesianCovariance3 c;
-    c.xx = xx;
-    c.yy = yy;
-    c.zz = zz;
-    c.xy = xy;
-    c.xz = xz;
-    c.yz = yz;
-    return c;
-}
-
-Eigen::Matrix3d toEigen(const TCartesianCovariance3& c) {
-    Eigen::Matrix3d full;
-    full << c.xx, c.xy, c.xz, c.xy, c.yy, c.yz, c.xz, c.yz, c.zz;
-    return full;
-}
+using test::makeCovariance;
+using test::toEigen;
 
 TEST(TCoordWeightedMean, EmptySingleAndEqualWeights) {
     TCoordWeightedMean mean;
@@ -30,7 +16,7 @@ TEST(TCoordWeightedMean, EmptySingleAndEqualWeights) {
     EXPECT_FALSE(mean.getMean(out));
     EXPECT_EQ(out, TCoord3(1.0, 2.0, 3.0));
 
-    const TCartesianCovariance3 covariance = make(1e-4, 2e-4, 4e-4, 1e-5, 0.0, -2e-5);
+    const TCartesianCovariance3 covariance = makeCovariance(1e-4, 2e-4, 4e-4, 1e-5, 0.0, -2e-5);
     mean.add(TCoord3(5400000.120, 500000.450, 101.2), covariance);
     ASSERT_TRUE(mean.getMean(out));
     EXPECT_EQ(out, TCoord3(5400000.120, 500000.450, 101.2));
@@ -60,7 +46,7 @@ TEST(TCoordWeightedMean, InverseCovarianceWeightsAtGrid) {
         }
         const Eigen::Matrix3d C = Q * sigmas2.asDiagonal() * Q.transpose();
         const TCartesianCovariance3 covariance =
-            make(C(0, 0), C(1, 1), C(2, 2), C(0, 1), C(0, 2), C(1, 2));
+            makeCovariance(C(0, 0), C(1, 1), C(2, 2), C(0, 1), C(0, 2), C(1, 2));
         const Eigen::Vector3d p = origin + offset;
         mean.add(TCoord3(p.x(), p.y(), p.z()), covariance);
         information += C.inverse();

@@ -2,6 +2,7 @@
 
 // Conversions between the library's matrix storage and Eigen, the oracle of the matrix tests.
 
+#include <zemmath/foundation/matrix/cartesian_covariance3.h>
 #include <zemmath/foundation/matrix/dense_matrix.h>
 #include <zemmath/foundation/matrix/symmetric_matrix.h>
 
@@ -24,6 +25,25 @@ inline Dense toEigen(const TSymmetricMatrix& S) {
             full(i, j) = S[TSymmetricMatrix::IndexOf(i, j)];
         }
     }
+    return full;
+}
+
+/// The covariance of the six distinct entries, in square metres.
+inline TCartesianCovariance3 makeCovariance(double xx, double yy, double zz, double xy, double xz,
+                                            double yz) {
+    TCartesianCovariance3 c;
+    c.xx = xx;
+    c.yy = yy;
+    c.zz = zz;
+    c.xy = xy;
+    c.xz = xz;
+    c.yz = yz;
+    return c;
+}
+
+inline Eigen::Matrix3d toEigen(const TCartesianCovariance3& c) {
+    Eigen::Matrix3d full;
+    full << c.xx, c.xy, c.xz, c.xy, c.yy, c.yz, c.xz, c.yz, c.zz;
     return full;
 }
 
