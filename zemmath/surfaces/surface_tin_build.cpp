@@ -50,6 +50,31 @@ std::uint64_t spreadBits(std::uint32_t value) {
     return x;
 }
 
+/// The triangles of `out` in surface indices below `pointCount`; false for a corner out of range
+/// or a triangle with a repeated corner.
+bool readBuiltTriangles(const triangulateio& out, const std::vector<std::int32_t>& surfaceIndex,
+                        std::int32_t pointCount, std::vector<SurfaceTin::TriangleIndices>& built) {
+    built.resize(static_cast<std::size_t>(out.numberOfTriangles));
+    for (int t = 0; t < out.numberOfTriangles; ++t) {
+        for (int c = 0; c < 3; ++c) {
+            const int corner = out.triangleList[3 * t + c];
+            if (corner < 0 || corner >= out.numberOfPoints) {
+                return false;
+            }
+            const std::int32_t index = surfaceIndex[corner];
+            if (index < 0 || index >= pointCount) {
+                return false;
+            }
+            built[t][c] = index;
+        }
+        if (built[t][0] == built[t][1] || built[t][1] == built[t][2] ||
+            built[t][0] == built[t][2]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 /// The input record of a build and the input number of every surface point (-1 for none).
@@ -327,23 +352,9 @@ bool SurfaceTin::triangulate(IProgressCallback* callback) {
             surfaceIndex[k] = marker - kInputMarker;
         }
     }
-    std::vector<TriangleIndices> built(static_cast<std::size_t>(out.numberOfTriangles));
-    for (int t = 0; t < out.numberOfTriangles; ++t) {
-        for (int c = 0; c < 3; ++c) {
-            const int corner = out.triangleList[3 * t + c];
-            if (corner < 0 || corner >= out.numberOfPoints) {
-                return false;
-            }
-            const std::int32_t index = surfaceIndex[corner];
-            if (index < 0 || index >= next) {
-                return false;
-            }
-            built[t][c] = index;
-        }
-        if (built[t][0] == built[t][1] || built[t][1] == built[t][2] ||
-            built[t][0] == built[t][2]) {
-            return false;
-        }
+    std::vector<TriangleIndices> built;
+    if (!readBuiltTriangles(out, surfaceIndex, next, built)) {
+        return false;
     }
 
     // From here on the surface changes, and nothing fails.

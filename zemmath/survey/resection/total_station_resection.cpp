@@ -114,6 +114,57 @@ double squaredChange(const double* before, const double* after, bool heightDeter
     return -1.0;
 }
 
+/// The starting plan position, height and orientation that `mode` asks for, with the priors that
+/// they earn; `kResectionConverged` or the code of the failing start.
+std::int32_t findStartingValues(const ResectionObservations& obs, std::int32_t mode,
+                                double* station, double& orientation, ResectionPriors& priors,
+                                bool& hasHeight) {
+    if (mode != kResectionHeightOnly) {
+        const std::int32_t code = approximateStationPosition(
+            obs.n, obs.knownFirst, obs.knownSecond, obs.useForPosition, obs.directions,
+            obs.directionValid, obs.zenithValid, obs.zenithAngles, obs.slopeDistances,
+            obs.distanceMeasured, obs.distanceEnabled, &station[0], &station[1], kAngleTolerance,
+            kAgreementDistance);
+        if (code != kApproximateStationFound) {
+            return code;
+        }
+        priors.plan = kApproximatePlanPrior;
+    }
+    hasHeight = false;
+    if (mode != kResectionPlanOnly) {
+        const std::int32_t code = startingHeight(obs, station, priors);
+        if (code != kResectionConverged) {
+            return code;
+        }
+        hasHeight = true;
+    }
+    if (mode != kResectionHeightOnly) {
+        const std::int32_t code = startingOrientation(obs, station, orientation, priors);
+        if (code != kResectionConverged) {
+            return code;
+        }
+    }
+    return kResectionConverged;
+}
+
+/// Adjusts until the squared change of the station falls below `tolerance` squared.
+std::int32_t adjustUntilConverged(const ResectionObservations& obs, const ResectionPriors& priors,
+                                  const ResectionState& state, double* statistics, bool hasHeight,
+                                  double tolerance) {
+    for (std::int32_t step = 0; step < kMostSteps; ++step) {
+        const double before[3] = {state.station[0], state.station[1], state.station[2]};
+        detail::resectionAdjustmentStep(obs, priors, state, statistics);
+        const double change = squaredChange(before, state.station, hasHeight, state.mode);
+        if (change < 0.0) {
+            return kResectionInvalidMode;
+        }
+        if (change < tolerance * tolerance) {
+            return kResectionConverged;
+        }
+    }
+    return kResectionNoConvergence;
+}
+
 } // namespace
 
 std::int32_t TotalStationResection(
@@ -163,45 +214,17 @@ std::int32_t TotalStationResection(
         std::fill(out, out + std::max(n, 0), 0.0);
     }
     ResectionPriors priors{kUnknownPrior, kUnknownPrior, kUnknownPrior, kUnknownPrior / 1e-6};
-
-    if (mode != kResectionHeightOnly) {
-        const std::int32_t code = approximateStationPosition(
-            n, knownFirst, knownSecond, useForPosition, directions, directionValid, zenithValid,
-            zenithAngles, slopeDistances, distanceMeasured, distanceEnabled, &station[0],
-            &station[1], kAngleTolerance, kAgreementDistance);
-        if (code != kApproximateStationFound) {
-            return code;
-        }
-        priors.plan = kApproximatePlanPrior;
-    }
     bool hasHeight = false;
-    if (mode != kResectionPlanOnly) {
-        const std::int32_t code = startingHeight(obs, station, priors);
-        if (code != kResectionConverged) {
-            return code;
-        }
-        hasHeight = true;
+    const std::int32_t start =
+        findStartingValues(obs, mode, station, orientation, priors, hasHeight);
+    if (start != kResectionConverged) {
+        return start;
     }
-    if (mode != kResectionHeightOnly) {
-        const std::int32_t code = startingOrientation(obs, station, orientation, priors);
-        if (code != kResectionConverged) {
-            return code;
-        }
-    }
-
     const ResectionState state{station, &scaleCorrection, &orientation, estimateScale != 0, mode};
-    bool converged = false;
-    for (std::int32_t step = 0; step < kMostSteps && !converged; ++step) {
-        const double before[3] = {station[0], station[1], station[2]};
-        detail::resectionAdjustmentStep(obs, priors, state, statistics);
-        const double change = squaredChange(before, station, hasHeight, mode);
-        if (change < 0.0) {
-            return kResectionInvalidMode;
-        }
-        converged = change < tolerance * tolerance;
-    }
-    if (!converged) {
-        return kResectionNoConvergence;
+    const std::int32_t code =
+        adjustUntilConverged(obs, priors, state, statistics, hasHeight, tolerance);
+    if (code != kResectionConverged) {
+        return code;
     }
     heightDetermined = hasHeight ? 1 : 0;
     if (computeResiduals != 0) {
