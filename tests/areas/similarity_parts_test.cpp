@@ -1,7 +1,7 @@
 #include <zemmath/areas/fits/mean_accumulator.h>
 #include <zemmath/areas/fits/point_pair_accessor.h>
+#include <zemmath/areas/fits/similarity_fit.h>
 #include <zemmath/areas/fits/similarity_parts.h>
-#include <zemmath/cogo/transforms/similarity_fit.h>
 
 #include <tests/support/placement.h>
 #include <tests/support/random.h>

@@ -1,6 +1,6 @@
+#include <zemmath/areas/fits/similarity_fit.h>
 #include <zemmath/areas/helmert_point_list.h>
 #include <zemmath/cogo/transforms/detail/map_points.h>
-#include <zemmath/cogo/transforms/similarity_fit.h>
 
 #include <algorithm>
 #include <cmath>

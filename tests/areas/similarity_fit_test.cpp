@@ -1,35 +1,18 @@
-#include <zemmath/cogo/transforms/similarity_fit.h>
+#include <zemmath/areas/fits/similarity_fit.h>
 #include <zemmath/foundation/scalar/constants.h>
+
+#include <tests/support/placement.h>
+#include <tests/support/random.h>
 
 #include <gtest/gtest.h>
 
-#include "../../support/placement.h"
-#include "../../support/random.h"
 #include <cmath>
 #include <vector>
 
 namespace zem_math {
 namespace {
 
-TEST(SimilarityTransform, ParametersAndTheirDefaults) {
-    CHorzSimilarityTransform transform;
-    EXPECT_EQ(transform.scale, 1.0);
-    EXPECT_EQ(transform.rotationAngle.getRadians(), 0.0);
-    CPlaneAngle angle;
-    angle.setRadians(0.3);
-    transform.set(2.0, C2DPoint(1.0, 2.0), C2DPoint(3.0, 4.0), angle);
-    // A zero scale keeps the last one, but the rest is taken.
-    transform.set(0.0, C2DPoint(5.0, 6.0), C2DPoint(7.0, 8.0), CPlaneAngle());
-    EXPECT_EQ(transform.scale, 2.0);
-    EXPECT_EQ(transform.sourceCentroid, C2DPoint(5.0, 6.0));
-    EXPECT_EQ(transform.translation, C2DPoint(7.0, 8.0));
-    EXPECT_EQ(transform.rotationAngle.getRadians(), 0.0);
-    transform.reset();
-    EXPECT_EQ(transform.scale, 1.0);
-    EXPECT_EQ(transform.translation, C2DPoint(0.0, 0.0));
-}
-
-TEST(SimilarityTransform, OnePairIsAShift) {
+TEST(ComputeSimilarity, OnePairIsAShift) {
     CHorzSimilarityTransform transform;
     ASSERT_TRUE(ComputeSimilarity(transform, {{C2DPoint(1.0, 2.0), C2DPoint(4.0, 6.0)}}, false));
     EXPECT_EQ(transform.scale, 1.0);
@@ -41,7 +24,7 @@ TEST(SimilarityTransform, OnePairIsAShift) {
     EXPECT_EQ(transform.scale, 5.0);
 }
 
-TEST(SimilarityTransform, TwoPairsTurnedAndDoubled) {
+TEST(ComputeSimilarity, TwoPairsTurnedAndDoubled) {
     // Targets: the sources turned by 90 degrees about their midpoint and twice as far from it.
     const std::vector<TPointPair> pairs{{C2DPoint(0.0, 0.0), C2DPoint(5.0, -5.0)},
                                         {C2DPoint(10.0, 0.0), C2DPoint(5.0, 15.0)}};
@@ -60,7 +43,7 @@ TEST(SimilarityTransform, TwoPairsTurnedAndDoubled) {
     EXPECT_NEAR(std::abs(transform.rotationAngle.getRadians()), kHalfPi, 1e-12);
 }
 
-TEST(SimilarityTransform, ExactSimilarityAtGridIncludingAPointAtTheCentroid) {
+TEST(ComputeSimilarity, ExactSimilarityAtGridIncludingAPointAtTheCentroid) {
     test::Random random(125);
     for (int trial = 0; trial < 100; ++trial) {
         CHorzSimilarityTransform truth;
@@ -110,7 +93,7 @@ TEST(SimilarityTransform, ExactSimilarityAtGridIncludingAPointAtTheCentroid) {
     }
 }
 
-TEST(SimilarityTransform, CollinearPointsAtGridGiveTheTrueFit) {
+TEST(ComputeSimilarity, CollinearPointsAtGridGiveTheTrueFit) {
     // Three evenly spaced points put the middle one on the centroid, up to rounding.
     test::Random random(126);
     for (int trial = 0; trial < 100; ++trial) {

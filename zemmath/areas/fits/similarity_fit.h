@@ -10,7 +10,9 @@ namespace zem_math {
 
 /// A similarity transformation in closed form from points known in both systems: the shift of the
 /// centroids, the mean ratio of the distances from them as the scale (1 with `fixedScale` set), and
-/// the mean difference of the directions from them as the rotation.
+/// the mean difference of the directions from them as the rotation. The steps are
+/// `computeCentroid`, `ComputeTransformScale` and `ComputeTransformRotation`, so a host that calls
+/// them on the same pairs gets the same numbers. The least-squares fit is `calcHelmertLsq`.
 ///
 /// This is a mean of ratios and directions, not a least-squares fit, and it is weak with points
 /// near the centroid: a pair whose source or target lies within 0.001 m of its centroid in both
