@@ -192,20 +192,8 @@ TEST(VerticalLSElement, OptionalValueIsKeptOnlyWithoutRadius) {
 /// back to back, some PVIs with a grade change of 1e-5 %, some collinear.
 std::vector<Pvi> drawPviProfile(test::Random& random, int count) {
     std::vector<Pvi> pvis;
-    double chainage = 100000.0;
-    double height = 500.0;
-    double grade = random.uniform(-8.0, 8.0);
-    pvis.push_back({chainage, height, 0.0});
-    for (int i = 1; i < count; ++i) {
-        const double spacing = random.uniform(400.0, 1000.0);
-        chainage += spacing;
-        height += grade * 0.01 * spacing;
+    for (const auto& [chainage, height] : test::drawPviPositions(random, count)) {
         pvis.push_back({chainage, height, 0.0});
-        if (i % 11 == 5) {
-            grade += random.sign() * 1e-5;
-        } else if (i % 13 != 7) {
-            grade = random.uniform(-8.0, 8.0);
-        }
     }
     // Curves fill up to 45 % of the spacing ahead; every seventh meets its predecessor where
     // there is room for that.
@@ -228,37 +216,14 @@ TEST(VerticalLSElement, PviProfileFollowsItsClosedForm) {
         ASSERT_TRUE(element->isValid());
     }
     EXPECT_NEAR(profile.endChainage(), pvis.back().chainage, 1e-9);
-    std::vector<double> ends; // where the parts join, and distances snap
+    std::vector<double> ends; // where the parts join
     for (std::size_t i = 1; i + 1 < pvis.size(); ++i) {
         ends.push_back(pvis[i].chainage - pvis[i].length / 2.0);
         ends.push_back(pvis[i].chainage + pvis[i].length / 2.0);
     }
-    const auto nearEnd = [&](double chainage, double distance) {
-        return std::any_of(ends.begin(), ends.end(),
-                           [&](double end) { return std::abs(end - chainage) <= distance; });
-    };
-    std::vector<double> chainages(ends);
-    for (const Pvi& pvi : pvis) {
-        chainages.push_back(pvi.chainage);
-    }
-    for (int i = 0; i < 4000; ++i) {
-        chainages.push_back(random.uniform(pvis.front().chainage, pvis.back().chainage));
-    }
-    for (const double chainage : chainages) {
-        SCOPED_TRACE(chainage);
-        const double expected = closedFormHeight(pvis, chainage);
-        // Within a millimetre of a part's end the distance snaps onto it.
-        const double tolerance = nearEnd(chainage, 0.001) ? 1e-9 + 0.001 * 8.001 / 100.0 : 1e-9;
-        ASSERT_NEAR(profile.heightAt(chainage), expected, tolerance);
-        constexpr double kHalfStep = 0.01;
-        if (chainage - kHalfStep > pvis.front().chainage &&
-            chainage + kHalfStep < pvis.back().chainage && !nearEnd(chainage, kHalfStep)) {
-            const double slope = (closedFormHeight(pvis, chainage + kHalfStep) -
-                                  closedFormHeight(pvis, chainage - kHalfStep)) /
-                                 (2.0 * kHalfStep) * 100.0;
-            ASSERT_NEAR(profile.gradeAt(chainage), slope, 1e-6);
-        }
-    }
+    test::expectFollowsClosedForm(profile, pvis, ends, random, [&pvis](double chainage) {
+        return closedFormHeight(pvis, chainage);
+    });
 }
 
 } // namespace

@@ -214,20 +214,8 @@ TEST(AlntVeLsWithArc, EqualityComparesOnlyTheParts) {
 /// some PVIs collinear.
 std::vector<Pvi> drawArcProfile(test::Random& random) {
     std::vector<Pvi> pvis;
-    double chainage = 100000.0;
-    double height = 500.0;
-    double grade = random.uniform(-8.0, 8.0);
-    pvis.push_back({chainage, height, 0.0});
-    for (int i = 1; i < 200; ++i) {
-        const double spacing = random.uniform(400.0, 1000.0);
-        chainage += spacing;
-        height += grade * 0.01 * spacing;
+    for (const auto& [chainage, height] : test::drawPviPositions(random, 200)) {
         pvis.push_back({chainage, height, 0.0});
-        if (i % 11 == 5) {
-            grade += random.sign() * 1e-5;
-        } else if (i % 13 != 7) {
-            grade = random.uniform(-8.0, 8.0);
-        }
     }
     double previousTangent = 0.0;
     for (std::size_t i = 1; i + 1 < pvis.size(); ++i) {
@@ -256,37 +244,16 @@ TEST(AlntVeLsWithArc, PviProfileFollowsItsClosedForm) {
     const std::vector<Pvi> pvis = drawArcProfile(random);
     test::PlacedProfile profile = buildProfile(pvis);
     ASSERT_TRUE(profile.place());
-    std::vector<double> ends; // where the parts join, and distances snap
+    std::vector<double> ends; // where the parts join
     for (std::size_t i = 1; i + 1 < pvis.size(); ++i) {
         const ClosedFormArc arc(pvis[i - 1], pvis[i], pvis[i + 1]);
         ends.push_back(arc.start);
         ends.push_back(arc.end);
     }
-    const auto nearEnd = [&](double chainage, double distance) {
-        return std::any_of(ends.begin(), ends.end(),
-                           [&](double end) { return std::abs(end - chainage) <= distance; });
-    };
     EXPECT_NEAR(profile.endChainage(), pvis.back().chainage, 1e-9);
-    std::vector<double> chainages(ends);
-    for (const Pvi& pvi : pvis) {
-        chainages.push_back(pvi.chainage);
-    }
-    for (int i = 0; i < 4000; ++i) {
-        chainages.push_back(random.uniform(pvis.front().chainage, pvis.back().chainage));
-    }
-    for (const double chainage : chainages) {
-        SCOPED_TRACE(chainage);
-        const double tolerance = nearEnd(chainage, 0.001) ? 1e-9 + 0.001 * 8.001 / 100.0 : 1e-9;
-        ASSERT_NEAR(profile.heightAt(chainage), closedFormHeight(pvis, chainage), tolerance);
-        constexpr double kHalfStep = 0.01;
-        if (chainage - kHalfStep > pvis.front().chainage &&
-            chainage + kHalfStep < pvis.back().chainage && !nearEnd(chainage, kHalfStep)) {
-            const double slope = (closedFormHeight(pvis, chainage + kHalfStep) -
-                                  closedFormHeight(pvis, chainage - kHalfStep)) /
-                                 (2.0 * kHalfStep) * 100.0;
-            ASSERT_NEAR(profile.gradeAt(chainage), slope, 1e-6);
-        }
-    }
+    test::expectFollowsClosedForm(profile, pvis, ends, random, [&pvis](double chainage) {
+        return closedFormHeight(pvis, chainage);
+    });
 }
 
 } // namespace
