@@ -77,6 +77,40 @@ TEST(CurveFormulas, EveryLengthFormRoundTrips) {
     }
 }
 
+// The exported conversions between the arc length and the other defining values, against the
+// plane geometry of a curve of radius 100 m and deflection 60 degrees.
+TEST(CurveFormulas, ArcLengthFormsMatchTheCurveGeometry) {
+    const double radius = 100.0;
+    const double length = radius * std::acos(-1.0) / 3.0;
+    const double half = std::acos(-1.0) / 6.0;
+    struct Form {
+        const char* name;
+        double (*fromLength)(double, double);
+        double (*toLength)(double, double);
+        double value;
+    };
+    const Form forms[] = {
+        {"chord", ChordFromArcLength, ArcLengthFromChord, 2.0 * radius * std::sin(half)},
+        {"tangent", TangentFromArcLength, ArcLengthFromTangent, radius * std::tan(half)},
+        {"middle ordinate", MiddleOrdinateFromArcLength, ArcLengthFromMiddleOrdinate,
+         radius * (1.0 - std::cos(half))},
+        {"external", ExternalFromArcLength, ArcLengthFromExternal,
+         radius / std::cos(half) - radius},
+    };
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.name);
+        EXPECT_NEAR(form.fromLength(length, radius), form.value, 1e-11);
+        EXPECT_NEAR(form.toLength(form.value, radius), length, 1e-11);
+        // A left-hand radius has no deflection, so every value is 0.
+        EXPECT_EQ(form.fromLength(length, -radius), 0.0);
+    }
+    EXPECT_EQ(ArcLengthFromChord(150.0, 50.0), 0.0);
+    EXPECT_TRUE(std::isnan(TangentFromArcLength(radius * std::acos(-1.0), radius)));
+    EXPECT_TRUE(std::isnan(ExternalFromArcLength(radius * std::acos(-1.0), radius)));
+    EXPECT_TRUE(IsValidChordRadius(50.0 - 5e-13));
+    EXPECT_FALSE(IsValidChordRadius(49.999));
+}
+
 TEST(CurveFormulas, PolarPointTakesEastFirst) {
     double east = 0.0;
     double north = 0.0;
