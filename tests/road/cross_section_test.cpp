@@ -156,6 +156,33 @@ TEST(CRoadCrossSection, PlanPositionsUseTheCachedFrame) {
     EXPECT_EQ(section.directionCalls, 2);
 }
 
+TEST(CRoadCrossSection, PointQueriesTowardsEitherNeighbour) {
+    Section section({{-4.0, 100.0}, {0.0, 101.0}, {6.0, 98.0}});
+    const CRoadCrossSectPoint* centre = section.getLeftPoint()->getRightPoint();
+    EXPECT_DOUBLE_EQ(centre->getElevationAtOffsetLeft(-2.0), 100.5);
+    EXPECT_DOUBLE_EQ(centre->getElevationAtOffsetRight(-2.0), 102.0)
+        << "the right segment extended";
+    EXPECT_DOUBLE_EQ(section.getLeftPoint()->getElevationAtOffsetLeft(-2.0), 100.5)
+        << "the left end falls back on its right neighbour";
+    EXPECT_DOUBLE_EQ(centre->calcOffsetAtElevation(99.5, *section.getRightPoint()), 3.0);
+    EXPECT_DOUBLE_EQ(centre->calcOffsetAtElevation(95.0, *section.getLeftPoint()), -24.0);
+    const Section level({{-4.0, 100.0}, {4.0, 100.0}});
+    EXPECT_EQ(level.getLeftPoint()->calcOffsetAtElevation(101.0, *level.getRightPoint()), -4.0)
+        << "a level segment reaches no other elevation";
+
+    // Looking east from (100, 200) the right is south; a relative position goes back to the left.
+    const C2DPoint back = section.getRightPoint()->getRelativePosition(1.0);
+    EXPECT_NEAR(back.x, 95.0, 1e-12);
+    EXPECT_NEAR(back.y, 200.0, 1e-12);
+    EXPECT_NEAR(std::abs(section.getPerpendicularDirection().getDegrees()), 180.0, 1e-12);
+
+    EXPECT_EQ(section.getNeighbourPoint(nullptr, true), section.getLeftPoint());
+    EXPECT_EQ(section.getNeighbourPoint(nullptr, false), section.getRightPoint());
+    EXPECT_EQ(section.getNeighbourPoint(centre, true), section.getRightPoint());
+    EXPECT_EQ(section.getNeighbourPoint(centre, false), section.getLeftPoint());
+    EXPECT_EQ(section.getNeighbourPoint(section.getRightPoint(), true), nullptr);
+}
+
 TEST(CRoadCrossSection, PointsUnlinkThemselvesAndCopiesUnlinkNothing) {
     Section section({{-1, 0}, {0, 0}, {1, 0}});
     CRoadCrossSectPoint* middle = section.getLeftPoint()->getRightPoint();
@@ -226,6 +253,10 @@ TEST(CRoadCrossSectionSide, CatchPointsAndSlopeHeights) {
     EXPECT_DOUBLE_EQ(elevation, 98.0);
     EXPECT_TRUE(right.getHeightOnCutSlope(10.0, elevation));
     EXPECT_DOUBLE_EQ(elevation, 102.0);
+    EXPECT_TRUE(right.getHeightOnFillSlope(9.0, elevation));
+    EXPECT_DOUBLE_EQ(elevation, 98.0);
+    EXPECT_FALSE(section.getLeftSide().getHeightOnFillSlope(-4.0, elevation))
+        << "the left side has no fill ratio";
     EXPECT_TRUE(right.isElevationReachable(90.0));
 
     right.clearFillRatio();

@@ -79,6 +79,29 @@ TEST(CCrossSectTemplateImpl, RedefiningAPointMovesItsFollowers) {
     EXPECT_DOUBLE_EQ(inserted->getHeightRelative(), 1.5) << "the width's magnitude";
 }
 
+TEST(CCrossSectTemplateImpl, RedefiningByDifferencesAndInsertingByGrade) {
+    const auto templ = shoulderTemplate();
+    pointAt(*templ, 1)->setRelativeOffset(4, 0.2);
+    EXPECT_EQ(pointAt(*templ, 1)->getMode(), kByOffsetAndHeight);
+    EXPECT_NEAR(templ->getPoint(1)->getOffsetAbsolute(), 6.0, 1e-12);
+    EXPECT_NEAR(templ->getPoint(1)->getHeightAbsolute(), 0.2, 1e-12);
+    EXPECT_NEAR(templ->getPoint(2)->getOffsetRelative(), 3.0, 1e-12)
+        << "the follower keeps its own";
+    EXPECT_NEAR(templ->getPoint(2)->getHeightRelative(), 0.0, 1e-12);
+
+    const CCrossSectTemplPointImpl* inserted =
+        pointAt(*templ, 2)->insertPointByGrade(L"ditch", -2, 5);
+    ASSERT_NE(inserted, nullptr);
+    EXPECT_EQ(inserted->getMode(), kByWidthAndGrade);
+    EXPECT_NEAR(inserted->getOffsetRelative(), -2.0, 1e-12);
+    EXPECT_NEAR(inserted->getHeightRelative(), 0.1, 1e-12) << "the width's magnitude";
+    EXPECT_NEAR(templ->getPoint(3)->getOffsetAbsolute(), 7.0, 1e-12) << "moved by the insertion";
+
+    EXPECT_EQ(templ->getPreviousPoint(nullptr), pointAt(*templ, 3));
+    EXPECT_EQ(templ->getPreviousPoint(pointAt(*templ, 1)), pointAt(*templ, 0));
+    EXPECT_EQ(templ->getPreviousPoint(pointAt(*templ, 0)), nullptr);
+}
+
 TEST(CCrossSectTemplateImpl, InsertingBeforeAPointShiftsTheRest) {
     const auto templ = shoulderTemplate();
     ASSERT_NE(pointAt(*templ, 1)->insertPointByOffset(L"kerb", 1, 0.1), nullptr);

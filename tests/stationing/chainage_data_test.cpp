@@ -115,5 +115,35 @@ TEST(ChainageGroup, EqualityEndsWithTheFormControls) {
     EXPECT_FALSE(ChainageGroup::isEqual(a, moved));
 }
 
+/// A host's list of template sets along a chainage list.
+struct HostTemplSetList : CChainageCrossSectionTemplSet {
+    std::uint32_t getNumberOfElements() const override {
+        return static_cast<std::uint32_t>(items.size());
+    }
+    CTypedObject* getElement(std::uint32_t index) const override { return items.at(index).get(); }
+    void hostOperation1() override {}
+    void hostOperation2() override {}
+    void hostOperation3() override {}
+
+    std::vector<std::shared_ptr<HostChainage>> items;
+};
+
+TEST(CChainageCrossSectionTemplSet, FirstAndLastThroughTheHostsList) {
+    HostTemplSetList list;
+    EXPECT_EQ(list.getFirst(), nullptr);
+    EXPECT_EQ(list.getLast(), nullptr);
+    for (const double at : {10.0, 20.0, 30.0}) {
+        list.items.push_back(std::make_shared<HostChainage>(at));
+    }
+    EXPECT_EQ(list.getFirst(), list.items.front().get());
+    EXPECT_EQ(list.getLast(), list.items.back().get());
+
+    CTypedObject* root = &list;
+    EXPECT_STREQ(root->getTypeName(), "CChainageCrossSectionTemplSet");
+    EXPECT_EQ(CChainageCrossSectionTemplSet::castFrom(root),
+              static_cast<CChainageCrossSectionTemplSet*>(&list));
+    EXPECT_EQ(ChainageGroup::castFrom(root), nullptr);
+}
+
 } // namespace
 } // namespace zem_math
