@@ -592,6 +592,80 @@ struct TangentRun {
     C2DPoint from;
 };
 
+/// The run of `point` along and across the line from `from` in `direction`, in metres, positive
+/// forwards and to the right; `index` is the element whose tangent the line is.
+TangentRun runAlong(const C2DPoint& point, const C2DPoint& from, const CPlaneAngle& direction,
+                    std::uint32_t index) {
+    TangentRun run;
+    run.exists = true;
+    run.from = from;
+    const C2DPoint v = point - from;
+    run.along = v * direction.getDirectionVector();
+    run.across = -v.x * direction.getSin() + v.y * direction.getCos();
+    run.index = index;
+    return run;
+}
+
+/// The run of `point` along the start tangent of `first`, element `index`; `direction` receives
+/// the start azimuth. None when the start point cannot be read.
+TangentRun runAlongStart(const CHorzAlntElemBase& first, std::uint32_t index, const C2DPoint& point,
+                         CPlaneAngle& direction) {
+    first.getStartAzimuth(direction);
+    C2DPoint from;
+    return first.getStartPoint(from.x, from.y) ? runAlong(point, from, direction, index)
+                                               : TangentRun();
+}
+
+/// The run of `point` along the end tangent of `last`, element `index`; `direction` receives the
+/// end azimuth. None when the end azimuth or the end point cannot be read.
+TangentRun runAlongEnd(const CHorzAlntElemBase& last, std::uint32_t index, const C2DPoint& point,
+                       CPlaneAngle& direction) {
+    C2DPoint from;
+    return last.getEndAzimuth(direction) && last.getEndPoint(from.x, from.y)
+               ? runAlong(point, from, direction, index)
+               : TangentRun();
+}
+
+/// Whether an alignment may come back to its start: its ends lie within `kClosingGap` and its end
+/// directions, taken as lines, differ by less than `kClosingAngle`.
+bool comesBackToStart(const TangentRun& start, const TangentRun& end,
+                      const CPlaneAngle& startDirection, const CPlaneAngle& endDirection) {
+    if (!start.exists || !end.exists) {
+        return false;
+    }
+    const double gap = C2DPoint::getDistance(start.from, end.from);
+    double alpha = startDirection.getDegrees360();
+    double beta = endDirection.getDegrees360();
+    if (alpha > 270.0 && beta < 90.0) {
+        alpha -= 360.0;
+    }
+    if (beta > 270.0 && alpha < 90.0) {
+        beta -= 360.0;
+    }
+    double delta = std::abs(beta - alpha);
+    if (delta >= 180.0) {
+        delta -= 180.0;
+    }
+    return gap < kClosingGap && delta < kClosingAngle;
+}
+
+/// Where `findChainageOffsetOfPoint` writes its answer.
+struct ChainageOffsetAnswer {
+    double& chainage;
+    double& offset;
+    bool& extended;
+    std::uint32_t* elementIndex;
+
+    void set(double atChainage, double atOffset, std::uint32_t index, bool isExtended) const {
+        chainage = atChainage;
+        offset = atOffset;
+        extended = isExtended;
+        if (elementIndex != nullptr) {
+            *elementIndex = index;
+        }
+    }
+};
+
 } // namespace
 
 bool CHorzAlntBase::findChainageOffsetOfPoint(double north, double east, double& chainage,
@@ -614,100 +688,53 @@ bool CHorzAlntBase::findChainageOffsetOfPoint(double north, double east, double&
     }
     const C2DPoint point(north, east);
     const std::uint32_t count = getNumberOfElements();
+    const ChainageOffsetAnswer answer{chainage, offset, extended, elementIndex};
     bool failed = false;
+    bool chose = false;
 
     // Before the start, along the first longer element's start tangent.
-    TangentRun before;
-    CPlaneAngle startDirection;
-    bool chose = false;
     const std::uint32_t firstIndex = count > 0 ? nearestLongElement(0, +1, failed) : kNoElement;
-    if (firstIndex != kNoElement) {
-        const CHorzAlntElemBase* first = getElement(firstIndex);
-        first->getStartAzimuth(startDirection);
-        if (first->getStartPoint(before.from.x, before.from.y)) {
-            before.exists = true;
-            const C2DPoint v = point - before.from;
-            before.along = v * startDirection.getDirectionVector();
-            before.across = -v.x * startDirection.getSin() + v.y * startDirection.getCos();
-            before.index = firstIndex;
-        }
-    }
+    CPlaneAngle startDirection;
+    const TangentRun before =
+        firstIndex != kNoElement
+            ? runAlongStart(*getElement(firstIndex), firstIndex, point, startDirection)
+            : TangentRun();
     const bool beforeStart = before.exists && before.along < 0.0;
     if (beforeStart && (!found || std::abs(before.across) < std::abs(offset))) {
-        chainage = distanceToChainage(before.along);
-        offset = before.across;
-        extended = true;
-        if (elementIndex != nullptr) {
-            *elementIndex = before.index;
-        }
-        found = true;
-        chose = true;
+        answer.set(distanceToChainage(before.along), before.across, before.index, true);
+        found = chose = true;
     }
 
     // Beyond the end, along the last longer element's end tangent.
-    TangentRun beyond;
-    CPlaneAngle endDirection;
     failed = false;
     const std::uint32_t lastIndex =
         count > 0 ? nearestLongElement(count - 1, -1, failed) : kNoElement;
-    if (lastIndex != kNoElement) {
-        const CHorzAlntElemBase* last = getElement(lastIndex);
-        if (last->getEndAzimuth(endDirection) && last->getEndPoint(beyond.from.x, beyond.from.y)) {
-            beyond.exists = true;
-            const C2DPoint w = point - beyond.from;
-            beyond.along = w * endDirection.getDirectionVector();
-            beyond.across = -w.x * endDirection.getSin() + w.y * endDirection.getCos();
-            beyond.index = lastIndex;
-        }
-    }
+    CPlaneAngle endDirection;
+    const TangentRun beyond = lastIndex != kNoElement ? runAlongEnd(*getElement(lastIndex),
+                                                                    lastIndex, point, endDirection)
+                                                      : TangentRun();
     const bool beyondEnd = beyond.exists && beyond.along > 0.0;
     if (beyondEnd && (!found || std::abs(beyond.across) < std::abs(offset)) && length > 0.0) {
-        chainage = distanceToChainage(length + beyond.along);
-        offset = beyond.across;
-        extended = true;
-        if (elementIndex != nullptr) {
-            *elementIndex = beyond.index;
-        }
-        found = true;
-        chose = true;
+        answer.set(distanceToChainage(length + beyond.along), beyond.across, beyond.index, true);
+        found = chose = true;
     }
 
-    // An alignment that comes back to its start.
-    const double gap =
-        before.exists && beyond.exists ? C2DPoint::getDistance(before.from, beyond.from) : 100.0;
-    double alpha = startDirection.getDegrees360();
-    double beta = endDirection.getDegrees360();
-    if (alpha > 270.0 && beta < 90.0) {
-        alpha -= 360.0;
+    if (!comesBackToStart(before, beyond, startDirection, endDirection)) {
+        return found;
     }
-    if (beta > 270.0 && alpha < 90.0) {
-        beta -= 360.0;
-    }
-    double delta = std::abs(beta - alpha);
-    if (delta >= 180.0) {
-        delta -= 180.0;
-    }
-    if (gap < kClosingGap && delta < kClosingAngle) {
-        if (beforeStart && beyondEnd && chose) {
-            const bool startWins = std::abs(before.along) < std::abs(beyond.along);
-            chainage = startWins ? distanceToChainage(before.along)
-                                 : distanceToChainage(length + beyond.along);
-            offset = startWins ? before.across : beyond.across;
-            if (elementIndex != nullptr) {
-                *elementIndex = startWins ? before.index : beyond.index;
-            }
-            extended = true;
-            return true;
+    if (beforeStart && beyondEnd && chose) {
+        // Near the join of a loop the shorter run along a tangent wins.
+        if (std::abs(before.along) < std::abs(beyond.along)) {
+            answer.set(distanceToChainage(before.along), before.across, before.index, true);
+        } else {
+            answer.set(distanceToChainage(length + beyond.along), beyond.across, beyond.index,
+                       true);
         }
-        if (beforeStart != beyondEnd && !std::isnan(foundDistance) && foundDistance >= 0.0) {
-            chainage = foundChainage;
-            offset = foundOffset;
-            if (elementIndex != nullptr) {
-                *elementIndex = foundIndex;
-            }
-            extended = false;
-            return true;
-        }
+        return true;
+    }
+    if (beforeStart != beyondEnd && !std::isnan(foundDistance) && foundDistance >= 0.0) {
+        answer.set(foundChainage, foundOffset, foundIndex, false);
+        return true;
     }
     return found;
 }
