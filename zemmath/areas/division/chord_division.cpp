@@ -107,7 +107,29 @@ int enlarge(const TBoundary& b, const TCoord3& p, double whole, double target, T
     return kCutSuccess;
 }
 
-/// The walk's state: the working list, the candidate fan vertex and the last piece walked.
+/// A division by a chord from P: the boundary B that begins at P, its whole area and the target
+/// area in square metres, its sense, and where the parts and the far end go.
+struct Division {
+    const TBoundary& b;
+    const TCoord3& p;
+    double whole;
+    double target;
+    bool clockwise;
+    TBoundary& part;
+    TBoundary& rest;
+    TCoord3& farEnd;
+
+    /// The parts on either side of the chord from P to `q`.
+    [[nodiscard]] int partsAt(const TCoord3& q) const {
+        return partsFromFarEnd(b, p, q, part, rest, farEnd);
+    }
+};
+
+/// What a step of the walk answers when the walk goes on; no code of a cut or an area.
+constexpr int kWalkGoesOn = -1;
+
+/// The walk's state: the working list, the candidate fan vertex, the last piece walked, and
+/// whether an inward arc fixes the fan vertex or an arc closes the walk at P.
 struct Walk {
     TBoundary w;
     TBoundary::const_iterator u;
@@ -115,6 +137,8 @@ struct Walk {
     double mU = 0.0;
     TBoundary::const_iterator z;
     double m = 0.0;
+    bool fixed = false;
+    bool closingArc = false;
 };
 
 /// Whether an arc bulges into the region: it turns against the boundary.
@@ -123,64 +147,67 @@ bool isInward(const TAreaSegment& s, bool clockwise) {
            s.turn == (clockwise ? TAreaSegment::kCounterClockwise : TAreaSegment::kClockwise);
 }
 
-int divide(const TBoundary& b, const TCoord3& p, double whole, double target, TBoundary& part,
-           TBoundary& rest, TCoord3& farEnd) {
-    const bool clockwise = boundaryOrientation(b);
-    const TAreaSegment& f = b.front();
-    const TAreaSegment& l = b.back();
-    Walk walk;
+/// Takes B's first piece into the walk. An outward arc that holds the target area by itself
+/// gives the division at once; otherwise the walk goes on.
+int takeFirstPiece(const Division& d, Walk& walk) {
+    const TAreaSegment& f = d.b.front();
     walk.w.push_back(f);
-    bool fixed = false;
-    if (isInward(f, clockwise)) {
-        fixed = true;
+    if (isInward(f, d.clockwise)) {
+        walk.fixed = true;
     } else if (f.isArc()) {
         double a = 0.0;
         if (!segmentArea(f, a)) {
             return kCutFailed;
         }
-        if (a > target) {
+        if (a > d.target) {
             TCoord3 q = f.end;
-            if (!pointOnArcForSegmentArea(f, target, q)) {
+            if (!pointOnArcForSegmentArea(f, d.target, q)) {
                 return kCutFailed;
             }
-            return partsFromFarEnd(b, p, q, part, rest, farEnd);
+            return d.partsAt(q);
         }
-        if (std::abs(a - target) <= kSegmentExact) {
-            return partsFromFarEnd(b, p, f.end, part, rest, farEnd);
+        if (std::abs(a - d.target) <= kSegmentExact) {
+            return d.partsAt(f.end);
         }
-        walk.u = b.begin();
+        walk.u = d.b.begin();
         walk.haveU = true;
         walk.mU = a;
     }
-    auto it = b.begin();
-    bool closingArc = false;
-    while (walk.m < target) {
+    return kWalkGoesOn;
+}
+
+/// Walks B's pieces, closing each prefix by a chord back to P, until the closed area reaches the
+/// target; the last prefix short of it becomes the fan vertex unless an inward arc fixed it.
+int walkToTarget(const Division& d, Walk& walk) {
+    const TAreaSegment& l = d.b.back();
+    auto it = d.b.begin();
+    while (walk.m < d.target) {
         ++it;
-        if (it == b.end()) {
+        if (it == d.b.end()) {
             return kCutFailed;
         }
         const TAreaSegment& z = *it;
         walk.z = it;
-        if (isInward(z, clockwise)) {
-            fixed = true;
+        if (isInward(z, d.clockwise)) {
+            walk.fixed = true;
         }
-        if (near(z.end, p)) {
+        if (near(z.end, d.p)) {
             if (!z.isArc()) {
                 return kCutFailed;
             }
             walk.w.push_back(z);
-            closingArc = true;
-            break;
+            walk.closingArc = true;
+            return kWalkGoesOn;
         }
         walk.w.push_back(z);
         TAreaSegment k;
         if (l.isLine() && near(l.start, z.end)) {
             k = l;
         } else {
-            k = TAreaSegment(z.end, p);
-            const TCoord3 middle((z.end.x + p.x) / 2.0, (z.end.y + p.y) / 2.0, 0.0);
-            if (k.length <= 0.0 || checkSegmentCrossesBoundary(k, b, false) ||
-                !checkPointInsideBoundary(middle, b, true)) {
+            k = TAreaSegment(z.end, d.p);
+            const TCoord3 middle((z.end.x + d.p.x) / 2.0, (z.end.y + d.p.y) / 2.0, 0.0);
+            if (k.length <= 0.0 || checkSegmentCrossesBoundary(k, d.b, false) ||
+                !checkPointInsideBoundary(middle, d.b, true)) {
                 continue;
             }
         }
@@ -195,8 +222,8 @@ int divide(const TBoundary& b, const TCoord3& p, double whole, double target, TB
             return code;
         }
         walk.m = std::max(0.0, m);
-        if (walk.m < target) {
-            if (!fixed) {
+        if (walk.m < d.target) {
+            if (!walk.fixed) {
                 walk.u = it;
                 walk.haveU = true;
                 walk.mU = walk.m;
@@ -204,47 +231,71 @@ int divide(const TBoundary& b, const TCoord3& p, double whole, double target, TB
             walk.w.pop_back();
         }
     }
-    if (!closingArc && std::abs(walk.m - target) <= detail::kAreaTargetTolerance) {
-        return partsFromFarEnd(b, p, walk.z->end, part, rest, farEnd);
+    return kWalkGoesOn;
+}
+
+/// The figure between the fan vertex and the last piece walked: the chord from P to the fan
+/// vertex, the pieces after it up to the last one walked, and the chord back to P.
+TBoundary fanFigure(const Walk& walk, const TCoord3& p) {
+    TBoundary rebuilt;
+    rebuilt.push_back(TAreaSegment(p, walk.u->end));
+    for (auto piece = std::next(walk.u); piece != std::next(walk.z); ++piece) {
+        rebuilt.push_back(*piece);
     }
-    if (walk.haveU) {
-        TBoundary rebuilt;
-        rebuilt.push_back(TAreaSegment(p, walk.u->end));
-        for (auto piece = std::next(walk.u); piece != std::next(walk.z); ++piece) {
-            rebuilt.push_back(*piece);
-        }
-        if (!near(walk.z->end, p)) {
-            rebuilt.push_back(TAreaSegment(walk.z->end, p));
-        }
-        walk.w = rebuilt;
+    if (!near(walk.z->end, p)) {
+        rebuilt.push_back(TAreaSegment(walk.z->end, p));
     }
-    const double wanted = target - walk.mU;
-    TCoord3 q = p;
+    return rebuilt;
+}
+
+/// The far end `q` of the chord that cuts the area still wanted from the walk's figure: on its
+/// arc for two pieces, by an arc segment's height for a triangle of straights, else by swinging
+/// the chord.
+int farEndInFigure(const Division& d, const Walk& walk, TCoord3& q) {
+    const double wanted = d.target - walk.mU;
     if (walk.w.size() == 2) {
         const bool arcFirst = walk.w.front().isArc();
         TAreaSegment arc = walk.w.front();
-        double d = wanted;
+        double area = wanted;
         if (!arcFirst) {
             if (!reversedCopy(walk.w.back(), arc)) {
                 return kCutFailed;
             }
-            d = whole - target;
+            area = d.whole - d.target;
         }
-        if (!arc.isArc() || !pointOnArcForSegmentArea(arc, d, q)) {
+        if (!arc.isArc() || !pointOnArcForSegmentArea(arc, area, q)) {
             return kCutFailed;
         }
-    } else if (walk.w.size() == 3 && !containsArcSegment(walk.w)) {
-        const TAreaSegment& z = *walk.z;
-        if (!calcArcSegmentHeight(q, z.start, p, z.radiusOrDirection, wanted)) {
-            return kCutFailed;
-        }
-    } else {
-        const int code = detail::swingChord(walk.w, p, wanted, q);
-        if (code != kCutSuccess) {
-            return code;
-        }
+        return kCutSuccess;
     }
-    return partsFromFarEnd(b, p, q, part, rest, farEnd);
+    if (walk.w.size() == 3 && !containsArcSegment(walk.w)) {
+        const TAreaSegment& z = *walk.z;
+        return calcArcSegmentHeight(q, z.start, d.p, z.radiusOrDirection, wanted) ? kCutSuccess
+                                                                                  : kCutFailed;
+    }
+    return detail::swingChord(walk.w, d.p, wanted, q);
+}
+
+int divide(const TBoundary& b, const TCoord3& p, double whole, double target, TBoundary& part,
+           TBoundary& rest, TCoord3& farEnd) {
+    const Division d{b, p, whole, target, boundaryOrientation(b), part, rest, farEnd};
+    Walk walk;
+    int code = takeFirstPiece(d, walk);
+    if (code == kWalkGoesOn) {
+        code = walkToTarget(d, walk);
+    }
+    if (code != kWalkGoesOn) {
+        return code;
+    }
+    if (!walk.closingArc && std::abs(walk.m - target) <= detail::kAreaTargetTolerance) {
+        return d.partsAt(walk.z->end);
+    }
+    if (walk.haveU) {
+        walk.w = fanFigure(walk, p);
+    }
+    TCoord3 q = p;
+    code = farEndInFigure(d, walk, q);
+    return code == kCutSuccess ? d.partsAt(q) : code;
 }
 
 } // namespace
