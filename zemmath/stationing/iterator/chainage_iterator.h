@@ -334,6 +334,15 @@ private:
     double nearestRegularStation(double& chainage2D, double& excess, double& stepRise, bool forward,
                                  bool slope, double& fromChainage2D, double fromChainage3D,
                                  double startChainage, bool& onGrid);
+    /// The nearest key station of a nearest-chainage query, horizontal or of the profile, as a
+    /// slope along from the start between `d0` and `d1`; `capped` says that `d1` is a regular
+    /// station and not a limit. False when neither alignment has one there.
+    bool nearestKeyStation(CHorzAlntBase* horizontal, CVertAlntBase* profile, double d0, double d1,
+                           bool capped, double startChainage, bool forward, double& keyAlong,
+                           CTypeOfChainage& keyKinds);
+    /// Answers a nearest-chainage query with the slope chainage `chainage3D` (NaN for none) and,
+    /// when its horizontal chainage is known, records it as the last position.
+    void reportNearest(double chainage3D, double& chainage2D, double& excess, double& stepRise);
     bool examineHorzElement(CHorzAlntBase* alignment, std::uint32_t index, double ds, double de,
                             CFlaggedChainage* window);
     bool examineVertElement(CVertAlntBase* profile, std::uint32_t index, double ds, double de,

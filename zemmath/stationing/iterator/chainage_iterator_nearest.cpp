@@ -21,6 +21,16 @@ bool isNearer(double a, double b, bool forward, double by) {
     return forward ? a < b - by : a > b + by;
 }
 
+/// Adds every kind of `from` to `to`.
+void addKinds(CTypeOfChainage& to, const CTypeOfChainage& from) {
+    const std::uint32_t word = from.getWord();
+    for (std::uint8_t kind = 0; kind < 32U; ++kind) {
+        if ((word >> kind) & 1U) {
+            to.AddType(kind);
+        }
+    }
+}
+
 } // namespace
 
 bool CChainageIterator::FindKeyStationsOfHorz(double& chainage2D, double& excess, double lo,
@@ -149,80 +159,21 @@ bool CChainageIterator::GetNearestChainage(double& chainage2D, double& chainage3
     const double d0 = fromChainage3D - startChainage;
     const double d1 =
         std::isnan(candidate) ? (forward ? DBL_MAX : -DBL_MAX) : candidate - startChainage;
-    bool haveKey = false;
     double keyAlong = 0.0;
     CTypeOfChainage keyKinds;
-    if (pHorz != nullptr && ShouldStopAtHorzPoints()) {
-        CFlaggedChainageForward ahead(d0, d1);
-        CFlaggedChainageBackward behind(d0, d1);
-        CFlaggedChainage* window = forward ? static_cast<CFlaggedChainage*>(&ahead) : &behind;
-        double horizontal = 0.0;
-        double e = 0.0;
-        if (FindKeyStationsOfHorzElements(pHorz, horizontal, e, d0, d1, window, forward)) {
-            haveKey = true;
-            keyAlong = window->getBest();
-            keyKinds = window->getKinds();
-        }
-    }
-    if (pVert != nullptr && ShouldStopAtProfilePoints()) {
-        // The profile's search runs in its own alongs: horizontal alongs moved by the
-        // difference of the start chainages.
-        const double shift = startChainage - pVert->getStartChainage();
-        const double h0 = horzAlongOf(d0) + shift;
-        const double h1 = std::isnan(candidate) ? d1 : horzAlongOf(d1) + shift;
-        CFlaggedChainageForward ahead(h0, h1);
-        CFlaggedChainageBackward behind(h0, h1);
-        CFlaggedChainage* window = forward ? static_cast<CFlaggedChainage*>(&ahead) : &behind;
-        if (FindKeyPointsOfProfile(pVert, h0, h1, window, forward)) {
-            const double along = slopeAlongOf(window->getBest() - shift);
-            if (!haveKey || isNearer(along, keyAlong, forward, kEventTolerance)) {
-                keyAlong = along;
-                keyKinds = window->getKinds();
-            } else if (std::fabs(along - keyAlong) <= kEventTolerance) {
-                const std::uint32_t word = window->getKinds().getWord();
-                for (std::uint8_t kind = 0; kind < 32U; ++kind) {
-                    if ((word >> kind) & 1U) {
-                        keyKinds.AddType(kind);
-                    }
-                }
-            }
-            haveKey = true;
-        }
-    }
-    if (haveKey) {
+    if (nearestKeyStation(pHorz, pVert, d0, d1, !std::isnan(candidate), startChainage, forward,
+                          keyAlong, keyKinds)) {
         const double key = startChainage + keyAlong;
         if (std::isnan(candidate) || isNearer(key, candidate, forward, EPSILON_MM)) {
             candidate = key;
             result = keyKinds;
         } else if (std::fabs(key - candidate) <= EPSILON_MM) {
-            const std::uint32_t word = keyKinds.getWord();
-            for (std::uint8_t kind = 0; kind < 32U; ++kind) {
-                if ((word >> kind) & 1U) {
-                    result.AddType(kind);
-                }
-            }
+            addKinds(result, keyKinds);
         }
     }
 
     chainage3D = candidate;
-    if (!std::isnan(chainage3D)) {
-        double e = 0.0;
-        double r = 0.0;
-        const double horizontal = Convert3DTo2DChainage(chainage3D, e, r);
-        if (!std::isnan(horizontal)) {
-            chainage2D = horizontal;
-            excess = e;
-            stepRise = r;
-            lastHorzChainage = chainage2D;
-            lastSlopeChainage = chainage3D;
-            slopeExcess = e;
-            recordedRise = r;
-        } else {
-            chainage2D = chainage3D;
-        }
-    } else {
-        chainage2D = kNaN;
-    }
+    reportNearest(chainage3D, chainage2D, excess, stepRise);
     kinds = result;
     if (advance) {
         foundTypes = result;
@@ -231,6 +182,68 @@ bool CChainageIterator::GetNearestChainage(double& chainage2D, double& chainage3
         foundTypes = savedKinds;
     }
     return true;
+}
+
+bool CChainageIterator::nearestKeyStation(CHorzAlntBase* horizontal, CVertAlntBase* profile,
+                                          double d0, double d1, bool capped, double startChainage,
+                                          bool forward, double& keyAlong,
+                                          CTypeOfChainage& keyKinds) {
+    bool haveKey = false;
+    if (horizontal != nullptr && ShouldStopAtHorzPoints()) {
+        CFlaggedChainageForward ahead(d0, d1);
+        CFlaggedChainageBackward behind(d0, d1);
+        CFlaggedChainage* window = forward ? static_cast<CFlaggedChainage*>(&ahead) : &behind;
+        double chainage2D = 0.0;
+        double e = 0.0;
+        if (FindKeyStationsOfHorzElements(horizontal, chainage2D, e, d0, d1, window, forward)) {
+            haveKey = true;
+            keyAlong = window->getBest();
+            keyKinds = window->getKinds();
+        }
+    }
+    if (profile != nullptr && ShouldStopAtProfilePoints()) {
+        // The profile's search runs in its own alongs: horizontal alongs moved by the
+        // difference of the start chainages.
+        const double shift = startChainage - profile->getStartChainage();
+        const double h0 = horzAlongOf(d0) + shift;
+        const double h1 = capped ? horzAlongOf(d1) + shift : d1;
+        CFlaggedChainageForward ahead(h0, h1);
+        CFlaggedChainageBackward behind(h0, h1);
+        CFlaggedChainage* window = forward ? static_cast<CFlaggedChainage*>(&ahead) : &behind;
+        if (FindKeyPointsOfProfile(profile, h0, h1, window, forward)) {
+            const double along = slopeAlongOf(window->getBest() - shift);
+            if (!haveKey || isNearer(along, keyAlong, forward, kEventTolerance)) {
+                keyAlong = along;
+                keyKinds = window->getKinds();
+            } else if (std::fabs(along - keyAlong) <= kEventTolerance) {
+                addKinds(keyKinds, window->getKinds());
+            }
+            haveKey = true;
+        }
+    }
+    return haveKey;
+}
+
+void CChainageIterator::reportNearest(double chainage3D, double& chainage2D, double& excess,
+                                      double& stepRise) {
+    if (std::isnan(chainage3D)) {
+        chainage2D = kNaN;
+        return;
+    }
+    double e = 0.0;
+    double r = 0.0;
+    const double horizontal = Convert3DTo2DChainage(chainage3D, e, r);
+    if (std::isnan(horizontal)) {
+        chainage2D = chainage3D;
+        return;
+    }
+    chainage2D = horizontal;
+    excess = e;
+    stepRise = r;
+    lastHorzChainage = chainage2D;
+    lastSlopeChainage = chainage3D;
+    slopeExcess = e;
+    recordedRise = r;
 }
 
 } // namespace zem_math
