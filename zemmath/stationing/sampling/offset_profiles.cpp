@@ -122,6 +122,102 @@ C2DPoint OffsetPolyLineVertex(const C2DPoint& p1, const C2DPoint& p2, const C2DP
     return firstEqual ? movedPerpendicular(p2, o2, p2, p3) : movedPerpendicular(p2, o2, p1, p2);
 }
 
+namespace {
+
+/// One interval of `AddOffsetSamples`: its ends A and B on the source, their offsets, and the
+/// source vertices inside it, `iA` to `iB`, `inside` of them.
+struct OffsetSpan {
+    const OffsetInterval& interval;
+    C2DPoint pA;
+    C2DPoint pB;
+    double offA;
+    double offB;
+    std::int32_t iA;
+    std::int32_t iB;
+    std::int32_t inside;
+};
+
+/// The sample at A: joined to the vertex before when samples came before, else straight above A.
+void addStartSample(const OffsetSpan& s, bool emittedBefore, CAlntProfilePolyLine& output,
+                    double& carried) {
+    const OffsetInterval& interval = s.interval;
+    if (emittedBefore) {
+        std::int32_t before = std::max(0, s.iA - 1);
+        if (interval.vertex(before).isEqualMM(s.pA) && before > 0) {
+            --before;
+        }
+        const C2DPoint next = s.inside > 0 ? interval.vertex(s.iA) : s.pB;
+        addPoint(output, OffsetPolyLineVertex(interval.vertex(before), s.pA, next, carried, s.offA,
+                                              interval.offsetAt(next.x), interval.isMitred(s.iA)));
+    } else {
+        addPoint(output, C2DPoint(s.pA.x, s.pA.y + s.offA));
+    }
+    carried = s.offA;
+}
+
+/// The sample of the one source vertex inside the interval; at B only when nothing follows.
+void addLoneVertex(const OffsetSpan& s, bool moreFollow, CAlntProfilePolyLine& output,
+                   double& carried) {
+    const OffsetInterval& interval = s.interval;
+    const C2DPoint v = interval.vertex(s.iA);
+    if (v.isEqualMM(s.pB)) {
+        if (!moreFollow) {
+            addPoint(output, movedPerpendicular(v, s.offB, s.pA, v));
+            carried = s.offB;
+        }
+    } else if (!v.isEqualMM(s.pA)) {
+        addPoint(output, OffsetPolyLineVertex(s.pA, v, s.pB, s.offA, interval.offsetOf(s.iA),
+                                              s.offB, interval.isMitred(s.iA)));
+        carried = interval.offsetOf(s.iA);
+    }
+}
+
+/// The samples of two or more source vertices inside the interval; the last one at B only when
+/// nothing follows.
+void addInsideVertices(const OffsetSpan& s, bool moreFollow, CAlntProfilePolyLine& output,
+                       double& carried) {
+    const OffsetInterval& interval = s.interval;
+    const std::int32_t iA = s.iA;
+    const std::int32_t iB = s.iB;
+    if (!interval.vertex(iA).isEqualMM(s.pA)) {
+        addPoint(output, OffsetPolyLineVertex(s.pA, interval.vertex(iA), interval.vertex(iA + 1),
+                                              s.offA, interval.offsetOf(iA),
+                                              interval.offsetOf(iA + 1), interval.isMitred(iA)));
+        carried = interval.offsetOf(iA);
+    }
+    for (std::int32_t k = iA + 1; k < iB; ++k) {
+        addPoint(output, OffsetPolyLineVertex(interval.vertex(k - 1), interval.vertex(k),
+                                              interval.vertex(k + 1), interval.offsetOf(k - 1),
+                                              interval.offsetOf(k), interval.offsetOf(k + 1),
+                                              interval.isMitred(k)));
+        carried = interval.offsetOf(k);
+    }
+    const C2DPoint v = interval.vertex(iB);
+    if (v.isEqualMM(s.pB)) {
+        if (!moreFollow) {
+            addPoint(output, movedPerpendicular(v, s.offB, interval.vertex(iB - 1), v));
+            carried = s.offB;
+        }
+    } else {
+        addPoint(output,
+                 OffsetPolyLineVertex(interval.vertex(iB - 1), v, s.pB, interval.offsetOf(iB - 1),
+                                      interval.offsetOf(iB), s.offB, interval.isMitred(iB)));
+        carried = interval.offsetOf(iB);
+    }
+}
+
+/// The closing sample at B, unless the last sample already lies there.
+void addEndSample(const OffsetSpan& s, CAlntProfilePolyLine& output, double& carried) {
+    const C2DPoint p = s.inside > 0 ? s.interval.vertex(s.iB) : s.pA;
+    if (p.isEqualMM(s.pB)) {
+        return;
+    }
+    addPoint(output, movedPerpendicular(s.pB, s.offB, p, s.pB));
+    carried = s.offB;
+}
+
+} // namespace
+
 bool AddOffsetSamples(const CAlntProfilePolyLine& source, CAlntProfilePolyLine& output, double a,
                       double b, double offA, double offB, double& carried, bool emittedBefore,
                       bool moreFollow) {
@@ -141,8 +237,6 @@ bool AddOffsetSamples(const CAlntProfilePolyLine& source, CAlntProfilePolyLine& 
     if (!source.getHeightAtStation(a, heightA, 0) || !source.getHeightAtStation(b, heightB, 0)) {
         return false;
     }
-    const C2DPoint pA(a, heightA);
-    const C2DPoint pB(b, heightB);
     const OffsetInterval interval(source, a, b, offA, offB);
     const std::int32_t iA = source.getNextIndex(a);
     // The source vertices inside the interval are iA .. iEnd - 1; there may be one alone.
@@ -152,70 +246,18 @@ bool AddOffsetSamples(const CAlntProfilePolyLine& source, CAlntProfilePolyLine& 
         iEnd = after < 0 ? n : after;
     }
     const std::int32_t inside = iA < 0 ? 0 : std::max(0, iEnd - iA);
-    const std::int32_t iB = iEnd - 1;
+    const OffsetSpan span{
+        interval, C2DPoint(a, heightA), C2DPoint(b, heightB), offA, offB, iA, iEnd - 1, inside};
 
-    if (emittedBefore) {
-        std::int32_t before = std::max(0, iA - 1);
-        if (interval.vertex(before).isEqualMM(pA) && before > 0) {
-            --before;
-        }
-        const C2DPoint next = inside > 0 ? interval.vertex(iA) : pB;
-        addPoint(output, OffsetPolyLineVertex(interval.vertex(before), pA, next, carried, offA,
-                                              interval.offsetAt(next.x), interval.isMitred(iA)));
-    } else {
-        addPoint(output, C2DPoint(a, heightA + offA));
-    }
-    carried = offA;
-
+    addStartSample(span, emittedBefore, output, carried);
     if (inside == 1) {
-        const C2DPoint v = interval.vertex(iA);
-        if (v.isEqualMM(pB)) {
-            if (!moreFollow) {
-                addPoint(output, movedPerpendicular(v, offB, pA, v));
-                carried = offB;
-            }
-        } else if (!v.isEqualMM(pA)) {
-            addPoint(output, OffsetPolyLineVertex(pA, v, pB, offA, interval.offsetOf(iA), offB,
-                                                  interval.isMitred(iA)));
-            carried = interval.offsetOf(iA);
-        }
+        addLoneVertex(span, moreFollow, output, carried);
     } else if (inside > 1) {
-        if (!interval.vertex(iA).isEqualMM(pA)) {
-            addPoint(output,
-                     OffsetPolyLineVertex(pA, interval.vertex(iA), interval.vertex(iA + 1), offA,
-                                          interval.offsetOf(iA), interval.offsetOf(iA + 1),
-                                          interval.isMitred(iA)));
-            carried = interval.offsetOf(iA);
-        }
-        for (std::int32_t k = iA + 1; k < iB; ++k) {
-            addPoint(output, OffsetPolyLineVertex(interval.vertex(k - 1), interval.vertex(k),
-                                                  interval.vertex(k + 1), interval.offsetOf(k - 1),
-                                                  interval.offsetOf(k), interval.offsetOf(k + 1),
-                                                  interval.isMitred(k)));
-            carried = interval.offsetOf(k);
-        }
-        const C2DPoint v = interval.vertex(iB);
-        if (v.isEqualMM(pB)) {
-            if (!moreFollow) {
-                addPoint(output, movedPerpendicular(v, offB, interval.vertex(iB - 1), v));
-                carried = offB;
-            }
-        } else {
-            addPoint(output,
-                     OffsetPolyLineVertex(interval.vertex(iB - 1), v, pB, interval.offsetOf(iB - 1),
-                                          interval.offsetOf(iB), offB, interval.isMitred(iB)));
-            carried = interval.offsetOf(iB);
-        }
+        addInsideVertices(span, moreFollow, output, carried);
     }
-    if (moreFollow) {
-        return true;
+    if (!moreFollow) {
+        addEndSample(span, output, carried);
     }
-    const C2DPoint p = inside > 0 ? interval.vertex(iB) : pA;
-    if (p.isEqualMM(pB)) {
-        return true;
-    }
-    addPoint(output, movedPerpendicular(pB, offB, p, pB));
-    carried = offB;
     return true;
 }
 
