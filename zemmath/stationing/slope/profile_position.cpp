@@ -31,6 +31,78 @@ struct Measured {
     [[nodiscard]] double excessOver(double r) const { return r * slope / length - r; }
 };
 
+/// The running answer of `GetLength3D`: the height, the slope excess and the run up the current
+/// vertical step, in metres.
+struct Position {
+    double& height;
+    double& excess;
+    double& onStep;
+
+    /// Moves `r` horizontal metres into the element `e` (up its step for a vertical step).
+    bool moveInto(const Measured& e, double r) const {
+        if (e.kind == ElementKind::VerticalStep) {
+            height += e.sense() * r;
+            excess += r;
+            onStep += r;
+        } else {
+            if (e.kind == ElementKind::Sloped) {
+                height += e.dz * r / e.length;
+                excess += e.excessOver(r);
+            }
+            onStep = 0.0;
+        }
+        return true;
+    }
+    /// Passes the whole of the element `e`.
+    void pass(const Measured& e) const {
+        height += e.dz;
+        if (e.kind == ElementKind::VerticalStep) {
+            excess += std::abs(e.dz);
+            onStep += std::abs(e.dz);
+        } else {
+            if (e.kind == ElementKind::Sloped) {
+                excess += e.slope - e.length;
+            }
+            onStep = 0.0;
+        }
+    }
+    /// Climbs the vertical step at the current position to the height `h`.
+    void climbTo(double h) const {
+        excess += std::abs(height - h);
+        onStep += std::abs(height - h);
+        height = h;
+    }
+};
+
+/// The position at the profile's start, of height `h0`: on a vertical step there, the height
+/// `hIn` clamped to the step.
+void positionAtStart(const CVertAlntBase* pVert, std::uint32_t first, double hIn, double h0,
+                     const Position& at) {
+    const double h = GetClampedStepHeight(pVert, first, hIn);
+    at.height = h;
+    const bool firstIsStep = IsElementVerticalStep(pVert, first);
+    if (!isEqual(h, hIn) || (firstIsStep && !isEqual(h, h0))) {
+        at.excess = at.onStep = std::abs(h - h0);
+    } else if (!firstIsStep) {
+        at.height = h0;
+    }
+}
+
+/// The position `x` (negative) before the profile's start, of height `h0`, along its first
+/// measured element `e`.
+void positionBeforeStart(const Measured& e, double x, double h0, const Position& at) {
+    if (e.kind == ElementKind::VerticalStep) {
+        at.height = h0 - e.sense() * std::abs(x);
+        at.excess = at.onStep = x;
+    } else if (e.kind == ElementKind::Sloped) {
+        at.height = h0 + e.dz * x / e.length;
+        at.excess = e.excessOver(x);
+        at.onStep = 0.0;
+    } else {
+        at.onStep = 0.0;
+    }
+}
+
 } // namespace
 
 bool GetLength3D(const CVertAlntBase* pVert, double x, double& excess, double& onStep,
@@ -54,15 +126,9 @@ bool GetLength3D(const CVertAlntBase* pVert, double x, double& excess, double& o
     if (!pVert->getHLengthInM(profileLength)) {
         return false;
     }
+    const Position at{height, excess, onStep};
     if (isZero(x)) {
-        const double h = GetClampedStepHeight(pVert, first, hIn);
-        height = h;
-        const bool firstIsStep = IsElementVerticalStep(pVert, first);
-        if (!isEqual(h, hIn) || (firstIsStep && !isEqual(h, h0))) {
-            excess = onStep = std::abs(h - h0);
-        } else if (!firstIsStep) {
-            height = h0;
-        }
+        positionAtStart(pVert, first, hIn, h0, at);
         return true;
     }
     double cum = 0.0;
@@ -76,60 +142,24 @@ bool GetLength3D(const CVertAlntBase* pVert, double x, double& excess, double& o
         index = i;
         if (firstWalked && isLess(x, 0.0)) {
             outside = true;
-            if (e.kind == ElementKind::VerticalStep) {
-                height = h0 - e.sense() * std::abs(x);
-                excess = onStep = x;
-            } else if (e.kind == ElementKind::Sloped) {
-                height = h0 + e.dz * x / e.length;
-                excess = e.excessOver(x);
-                onStep = 0.0;
-            } else {
-                onStep = 0.0;
-            }
+            positionBeforeStart(e, x, h0, at);
             return true;
         }
         firstWalked = false;
-        const auto moveInto = [&](double r) {
-            if (e.kind == ElementKind::VerticalStep) {
-                height += e.sense() * r;
-                excess += r;
-                onStep += r;
-            } else {
-                if (e.kind == ElementKind::Sloped) {
-                    height += e.dz * r / e.length;
-                    excess += e.excessOver(r);
-                }
-                onStep = 0.0;
-            }
-            return true;
-        };
         if (i == last && isGreater(x, profileLength)) {
             outside = true;
-            return moveInto(x - cum);
+            return at.moveInto(e, x - cum);
         }
         if (isEqual(x, cum)) {
-            if (e.kind != ElementKind::VerticalStep) {
-                return true;
+            if (e.kind == ElementKind::VerticalStep) {
+                at.climbTo(GetClampedStepHeight(pVert, i, hIn));
             }
-            const double h = GetClampedStepHeight(pVert, i, hIn);
-            excess += std::abs(height - h);
-            onStep += std::abs(height - h);
-            height = h;
             return true;
         }
         if (isGreater(cum + e.length, x)) {
-            return moveInto(x - cum);
+            return at.moveInto(e, x - cum);
         }
-        height += e.dz;
-        if (e.kind == ElementKind::VerticalStep) {
-            excess += std::abs(e.dz);
-            onStep += std::abs(e.dz);
-        } else {
-            if (e.kind == ElementKind::Sloped) {
-                excess += e.slope - e.length;
-            }
-            onStep = 0.0;
-        }
+        at.pass(e);
         cum += e.length;
     }
     return isEqual(cum, x);
