@@ -190,6 +190,93 @@ bool lastMeasured(const CVertAlntBase* pVert, std::uint32_t count, std::uint32_t
     return false;
 }
 
+/// One query of `GetMappedChainage`: the slope distances `from` and `to` from the profile start,
+/// in metres, the direction, whether element ends stop the step, and where the answer goes. An
+/// answering step returns true.
+struct MappingQuery {
+    double from;
+    double to;
+    bool forward;
+    bool stopAtElementEnds;
+    double& mapped;
+    double& excess;
+
+    /// Stops at the end, at slope distance `end`, of the element `rate`.
+    bool stopAtEnd(const ExcessRate& rate, double end) const {
+        mapped = end;
+        excess += rate.whole();
+        return true;
+    }
+    /// Reaches `to` inside the element `rate` that starts at slope distance `cum`.
+    bool reachTo(const ExcessRate& rate, double cum) const {
+        mapped = to;
+        excess += rate.part(to - cum);
+        return true;
+    }
+    /// On the first measured element, or before the profile start; false when the walk goes on.
+    bool onFirst(const ExcessRate& rate) const {
+        if (forward) {
+            if (isLessOrEqual(to, 0.0)) {
+                mapped = to;
+                if (isLess(to, 0.0)) {
+                    rate.before(to, excess);
+                }
+                return true;
+            }
+            if (stopAtElementEnds && isLess(from, 0.0)) {
+                return true;
+            }
+        } else {
+            if (isLessOrEqual(from, 0.0)) {
+                mapped = to;
+                rate.before(to, excess);
+                return true;
+            }
+            if (stopAtElementEnds && to < -EPSILON_MM) {
+                return true;
+            }
+            if (isLessOrEqual(to, 0.0)) {
+                mapped = to;
+                if (!isZero(to)) {
+                    rate.before(to, excess);
+                }
+                return true;
+            }
+        }
+        if (isLessOrEqual(to, rate.slope)) {
+            mapped = to;
+            rate.into(to, excess);
+            return true;
+        }
+        return false;
+    }
+    /// On the last measured element, which starts at `cum` and ends at `end`; always answers.
+    bool onLast(const ExcessRate& rate, double cum, double end) const {
+        if (forward) {
+            if (isGreaterOrEqual(to, end) && stopAtElementEnds && from < end - EPSILON_MM) {
+                return stopAtEnd(rate, end);
+            }
+        } else if (!isGreaterOrEqual(to, end) && stopAtElementEnds && isGreater(from, end)) {
+            return stopAtEnd(rate, end);
+        }
+        return reachTo(rate, cum);
+    }
+    /// On an element from `cum` to `end` that holds `to`; always answers.
+    bool within(const ExcessRate& rate, double cum, double end) const {
+        const bool atEnd = isEqual(to, end);
+        if (forward) {
+            if (isGreaterOrEqual(cum, from) || !atEnd) {
+                return reachTo(rate, cum);
+            }
+            return stopAtEnd(rate, end);
+        }
+        if (atEnd || (stopAtElementEnds && isLess(end, from))) {
+            return stopAtEnd(rate, end);
+        }
+        return reachTo(rate, cum);
+    }
+};
+
 } // namespace
 
 bool GetMappedChainage(const CVertAlntBase* pVert, double from, double to, bool forward,
@@ -204,6 +291,7 @@ bool GetMappedChainage(const CVertAlntBase* pVert, double from, double to, bool 
     if (!lastMeasured(pVert, count, last)) {
         return false;
     }
+    const MappingQuery query{from, to, forward, stopAtElementEnds, mapped, excess};
     double cum = 0.0;
     bool first = true;
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -215,74 +303,16 @@ bool GetMappedChainage(const CVertAlntBase* pVert, double from, double to, bool 
         }
         const ExcessRate rate{kindOf(length, dz), length, slope};
         const double end = cum + slope;
-        const auto stopAtEnd = [&] {
-            mapped = end;
-            excess += rate.whole();
-            return true;
-        };
         if (first) {
-            if (forward) {
-                if (isLessOrEqual(to, 0.0)) {
-                    mapped = to;
-                    if (isLess(to, 0.0)) {
-                        rate.before(to, excess);
-                    }
-                    return true;
-                }
-                if (stopAtElementEnds && isLess(from, 0.0)) {
-                    return true;
-                }
-            } else {
-                if (isLessOrEqual(from, 0.0)) {
-                    mapped = to;
-                    rate.before(to, excess);
-                    return true;
-                }
-                if (stopAtElementEnds && to < -EPSILON_MM) {
-                    return true;
-                }
-                if (isLessOrEqual(to, 0.0)) {
-                    mapped = to;
-                    if (!isZero(to)) {
-                        rate.before(to, excess);
-                    }
-                    return true;
-                }
-            }
-            if (isLessOrEqual(to, slope)) {
-                mapped = to;
-                rate.into(to, excess);
+            if (query.onFirst(rate)) {
                 return true;
             }
         } else if (i == last) {
-            if (forward) {
-                if (isGreaterOrEqual(to, end) && stopAtElementEnds && from < end - EPSILON_MM) {
-                    return stopAtEnd();
-                }
-            } else if (!isGreaterOrEqual(to, end) && stopAtElementEnds && isGreater(from, end)) {
-                return stopAtEnd();
-            }
-            mapped = to;
-            excess += rate.part(to - cum);
-            return true;
+            return query.onLast(rate, cum, end);
         } else if (isGreaterOrEqual(end, to)) {
-            const bool atEnd = isEqual(to, end);
-            if (forward) {
-                if (isGreaterOrEqual(cum, from) || !atEnd) {
-                    mapped = to;
-                    excess += rate.part(to - cum);
-                    return true;
-                }
-                return stopAtEnd();
-            }
-            if (atEnd || (stopAtElementEnds && isLess(end, from))) {
-                return stopAtEnd();
-            }
-            mapped = to;
-            excess += rate.part(to - cum);
-            return true;
+            return query.within(rate, cum, end);
         } else if (forward && stopAtElementEnds && isGreaterOrEqual(cum, from)) {
-            return stopAtEnd();
+            return query.stopAtEnd(rate, end);
         }
         excess += rate.whole();
         cum = end;
