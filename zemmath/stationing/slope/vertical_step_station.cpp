@@ -131,6 +131,125 @@ struct StepRun {
     }
 };
 
+/// Where `GetStationAtPoint` writes its answer.
+struct StepStation {
+    double& excess;
+    double& onSteps;
+    double& chainage;
+    double& offset;
+    double& elevationOut;
+    bool& beyond;
+    std::uint32_t& index;
+};
+
+/// The station of a point at `elevation` on the run of vertical steps at the profile's start,
+/// elements `start` on, of start height `h0`; `dStart` is its distance from the alignment's
+/// start. False when the run does not change the height.
+bool stationOnStartSteps(const CVertAlntBase* pVert, std::uint32_t start, std::uint32_t end,
+                         double h0, double elevation, double dStart, const StepStation& out) {
+    StepRun run{h0, h0};
+    for (std::uint32_t i = start; i <= end; ++i) {
+        double length = 0.0;
+        double dz = 0.0;
+        double slope = 0.0;
+        if (!GetVertSegmentLengths(pVert, i, length, dz, slope)) {
+            continue;
+        }
+        if (!IsElementVerticalStep(pVert, i)) {
+            break;
+        }
+        run.take(i, run.inner, run.inner + dz, elevation);
+    }
+    out.index = run.holding;
+    if (isZero(h0 - run.inner)) {
+        return false;
+    }
+    const bool up = h0 < run.inner;
+    if (up ? isLess(elevation, h0) : isGreater(elevation, h0)) {
+        out.excess = up ? elevation - h0 : h0 - elevation;
+        out.index = start;
+        out.beyond = true;
+    } else if (up ? isGreaterOrEqual(elevation, run.inner) : isLessOrEqual(elevation, run.inner)) {
+        out.excess = std::abs(run.inner - h0);
+        out.index = run.lastStep;
+        out.elevationOut = run.inner;
+    } else {
+        out.excess = up ? elevation - h0 : h0 - elevation;
+    }
+    out.onSteps = out.excess;
+    out.chainage = pVert->distanceToChainage(0.0);
+    out.offset = dStart;
+    return true;
+}
+
+/// The station of a point at `elevation` on the run of vertical steps at the profile's end,
+/// elements `end` back to `start`, of end height `h1`; `dEnd` is its distance from the
+/// alignment's end. False when a length cannot be read or the run does not change the height.
+bool stationOnEndSteps(const CVertAlntBase* pVert, const CHorzAlntBase* pHorz, std::uint32_t start,
+                       std::uint32_t end, double h1, double elevation, double dEnd,
+                       const StepStation& out) {
+    double alignment_len_2d = 0.0;
+    double alignment_len_3d = 0.0;
+    if (!GetAlignmentLength(pHorz, pVert, alignment_len_2d, alignment_len_3d)) {
+        return false;
+    }
+    out.excess = alignment_len_3d - alignment_len_2d;
+    out.onSteps = 0.0;
+    StepRun run{h1, h1};
+    for (std::uint32_t k = end + 1; k > start; --k) {
+        const std::uint32_t i = k - 1;
+        double length = 0.0;
+        double dz = 0.0;
+        double slope = 0.0;
+        if (!GetVertSegmentLengths(pVert, i, length, dz, slope)) {
+            if (i == 0) {
+                return false;
+            }
+            continue;
+        }
+        if (!IsElementVerticalStep(pVert, i)) {
+            break;
+        }
+        out.onSteps += slope;
+        run.take(i, run.inner, run.inner - dz, elevation);
+    }
+    out.index = run.holding;
+    const double base = run.inner;
+    const double total = h1 - base;
+    if (isZero(total)) {
+        return false;
+    }
+    double change = 0.0;
+    if (h1 < base) {
+        if (isLess(elevation, h1)) {
+            change = h1 - elevation;
+            out.index = end;
+            out.beyond = true;
+        } else if (isGreaterOrEqual(elevation, base)) {
+            change = -(base - h1);
+            out.index = run.lastStep;
+            out.elevationOut = base;
+        } else {
+            change = -(elevation - h1);
+        }
+    } else if (isGreater(elevation, h1)) {
+        change = elevation - h1;
+        out.index = end;
+        out.beyond = true;
+    } else if (isLessOrEqual(elevation, base)) {
+        change = -total;
+        out.index = run.lastStep;
+        out.elevationOut = base;
+    } else {
+        change = -(h1 - elevation);
+    }
+    out.excess += change;
+    out.onSteps += change;
+    out.chainage = pVert->distanceToChainage(alignment_len_2d);
+    out.offset = dEnd;
+    return true;
+}
+
 } // namespace
 
 bool GetStationAtPoint(const CVertAlntBase* pVert, const CHorzAlntBase* pHorz, double north,
@@ -175,103 +294,13 @@ bool GetStationAtPoint(const CVertAlntBase* pVert, const CHorzAlntBase* pHorz, d
     index = CVertAlntBase::kNoElement;
     elevationOut = elevation;
     beyond = false;
-
-    if (useStart) {
-        atStart = true;
-        StepRun run{h0, h0};
-        for (std::uint32_t i = start; i <= end; ++i) {
-            double length = 0.0;
-            double dz = 0.0;
-            double slope = 0.0;
-            if (!GetVertSegmentLengths(pVert, i, length, dz, slope)) {
-                continue;
-            }
-            if (!IsElementVerticalStep(pVert, i)) {
-                break;
-            }
-            run.take(i, run.inner, run.inner + dz, elevation);
-        }
-        index = run.holding;
-        if (isZero(h0 - run.inner)) {
-            return false;
-        }
-        const bool up = h0 < run.inner;
-        if (up ? isLess(elevation, h0) : isGreater(elevation, h0)) {
-            excess = up ? elevation - h0 : h0 - elevation;
-            index = start;
-            beyond = true;
-        } else if (up ? isGreaterOrEqual(elevation, run.inner)
-                      : isLessOrEqual(elevation, run.inner)) {
-            excess = std::abs(run.inner - h0);
-            index = run.lastStep;
-            elevationOut = run.inner;
-        } else {
-            excess = up ? elevation - h0 : h0 - elevation;
-        }
-        onSteps = excess;
-        chainage = pVert->distanceToChainage(0.0);
-        offset = dStart;
-    } else {
-        atStart = false;
-        double alignment_len_2d = 0.0;
-        double alignment_len_3d = 0.0;
-        if (!GetAlignmentLength(pHorz, pVert, alignment_len_2d, alignment_len_3d)) {
-            return false;
-        }
-        excess = alignment_len_3d - alignment_len_2d;
-        onSteps = 0.0;
-        StepRun run{h1, h1};
-        for (std::uint32_t k = end + 1; k > start; --k) {
-            const std::uint32_t i = k - 1;
-            double length = 0.0;
-            double dz = 0.0;
-            double slope = 0.0;
-            if (!GetVertSegmentLengths(pVert, i, length, dz, slope)) {
-                if (i == 0) {
-                    return false;
-                }
-                continue;
-            }
-            if (!IsElementVerticalStep(pVert, i)) {
-                break;
-            }
-            onSteps += slope;
-            run.take(i, run.inner, run.inner - dz, elevation);
-        }
-        index = run.holding;
-        const double base = run.inner;
-        const double total = h1 - base;
-        if (isZero(total)) {
-            return false;
-        }
-        double change = 0.0;
-        if (h1 < base) {
-            if (isLess(elevation, h1)) {
-                change = h1 - elevation;
-                index = end;
-                beyond = true;
-            } else if (isGreaterOrEqual(elevation, base)) {
-                change = -(base - h1);
-                index = run.lastStep;
-                elevationOut = base;
-            } else {
-                change = -(elevation - h1);
-            }
-        } else if (isGreater(elevation, h1)) {
-            change = elevation - h1;
-            index = end;
-            beyond = true;
-        } else if (isLessOrEqual(elevation, base)) {
-            change = -total;
-            index = run.lastStep;
-            elevationOut = base;
-        } else {
-            change = -(h1 - elevation);
-        }
-        excess += change;
-        onSteps += change;
-        chainage = pVert->distanceToChainage(alignment_len_2d);
-        offset = dEnd;
+    atStart = useStart;
+    const StepStation out{excess, onSteps, chainage, offset, elevationOut, beyond, index};
+    const bool found = useStart
+                           ? stationOnStartSteps(pVert, start, end, h0, elevation, dStart, out)
+                           : stationOnEndSteps(pVert, pHorz, start, end, h1, elevation, dEnd, out);
+    if (!found) {
+        return false;
     }
     flag = false;
     return true;
