@@ -69,6 +69,30 @@ TEST(C2DPolygon, BoxAndWidth) {
     EXPECT_EQ(high, 2) << "the first point to the far right of North is (1, 1)";
     EXPECT_EQ(low, 0);
     EXPECT_NEAR(extremePoints(polygon, CPlaneAngle(45.0), high, low), std::sqrt(2.0), 1e-15);
+
+    // Four different bounds, read first in every order, and again after the points change.
+    Points rectangle({{2, 5}, {3, 5}, {3, 9}, {2, 9}});
+    C2DPolygon box(&rectangle);
+    EXPECT_EQ(box.getMaxY(), 9.0);
+    EXPECT_EQ(box.getMinX(), 2.0);
+    EXPECT_EQ(box.getMaxX(), 3.0);
+    EXPECT_EQ(box.getMinY(), 5.0);
+    rectangle.points = {{-4, -1}, {7, -1}, {7, 6}, {-4, 6}};
+    EXPECT_EQ(box.getMaxY(), 9.0) << "cached until reset";
+    box.reset();
+    EXPECT_EQ(box.getMinY(), -1.0);
+    EXPECT_EQ(box.getMaxY(), 6.0);
+    EXPECT_EQ(box.getMinX(), -4.0);
+    EXPECT_EQ(box.getMaxX(), 7.0);
+    double minFirst = 0.0;
+    double minSecond = 0.0;
+    double maxFirst = 0.0;
+    double maxSecond = 0.0;
+    box.computeMinMaxBox(minFirst, minSecond, maxFirst, maxSecond);
+    EXPECT_EQ(minFirst, -4.0);
+    EXPECT_EQ(minSecond, -1.0);
+    EXPECT_EQ(maxFirst, 7.0);
+    EXPECT_EQ(maxSecond, 6.0);
 }
 
 TEST(C2DPolygon, AreaRightOfALine) {

@@ -73,6 +73,9 @@ TEST(SurfaceTin, PointOperationsAgreeWithAPlainList) {
         }
         for (std::size_t i = 0; i < list.size(); ++i) {
             ASSERT_TRUE(surface.isSamePoint(static_cast<std::int32_t>(i), list[i]));
+            TCartesianVector3 copy;
+            ASSERT_TRUE(surface.copyPoint(static_cast<std::int32_t>(i), copy));
+            ASSERT_EQ(copy, list[i]);
             ASSERT_EQ(surface.addPoint(list[i]), static_cast<std::int32_t>(i));
         }
         ASSERT_EQ(surface.getNumberOfPoints(), static_cast<std::int32_t>(list.size()));

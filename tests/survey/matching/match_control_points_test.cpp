@@ -291,6 +291,26 @@ TEST(MatchControlPoints, SpatialPointsInLine) {
     EXPECT_EQ(calculator.execute(true, input, result, nullptr), kMatchSeveral);
 }
 
+TEST(TMatchPoint, SaysWhichCoordinatesAreKnownThroughItsBase) {
+    const double nan = std::nan("");
+    struct Case {
+        TCoord3 coordinates;
+        bool plan;
+        bool height;
+    };
+    const Case cases[] = {{TCoord3(1.0, 2.0, 3.0), true, true},
+                          {TCoord3(1.0, 2.0, nan), true, false},
+                          {TCoord3(nan, 2.0, 3.0), false, true},
+                          {TCoord3(1.0, nan, nan), false, false}};
+    for (const Case& c : cases) {
+        const TMatchPoint original(c.coordinates, zem_utils::String("P"));
+        const TMatchPoint copy = original;
+        const zem_utils::PointBase& base = copy.position;
+        EXPECT_EQ(base.isPlanValid(), c.plan);
+        EXPECT_EQ(base.isHeightValid(), c.height);
+    }
+}
+
 TEST(MatchControlPoints, RefusesBadInputWithoutTouchingTheResult) {
     const std::vector<TMatchPoint> triangle = {point(0.0, 0.0, 0.0), point(10.0, 0.0, 0.0),
                                                point(0.0, 10.0, 0.0)};

@@ -185,9 +185,11 @@ TEST(ComputeReferenceCoordinates, RefusesBadSetupsAndLeavesTheResult) {
     };
     std::vector<Case> cases;
     cases.push_back({"default", COffsetSetup(), kReferenceInvalidSetup});
+    EXPECT_FALSE(COffsetSetup().isStationHorzValid());
     {
         COffsetSetup setup;
         setup.corner = TCoord3(0.0, 0.0, 0.0);
+        EXPECT_TRUE(setup.isStationHorzValid());
         cases.push_back({"no observations", setup, kReferenceInvalidSetup});
     }
     {
