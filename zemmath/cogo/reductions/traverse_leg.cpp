@@ -1,6 +1,7 @@
 #include <zemmath/cogo/reductions/ground_distance.h>
 #include <zemmath/cogo/reductions/traverse_leg.h>
 #include <zemmath/foundation/angles/bearing.h>
+#include <zemmath/foundation/geodesy/earth_models.h>
 #include <zemmath/foundation/scalar/constants.h>
 
 #include <cmath>
@@ -10,11 +11,8 @@ namespace zem_math {
 namespace {
 
 constexpr double kShortestLeg = 1e-5;
-constexpr double kWgs84SemiMajorAxis = 6378137.0;
-constexpr double kWgs84InverseFlattening = 298.257223563;
-/// The mean earth radius and 1 - k for the refraction coefficient k = 0.14.
-constexpr double kEarthRadius = 6371000.0;
-constexpr double kEarthRadiusSquared = 4.0589641e13;
+constexpr double kEarthRadiusSquared = kMeanEarthRadius * kMeanEarthRadius;
+/// 1 - k for the refraction coefficient k = 0.14.
 constexpr double kCurvatureLessRefraction = 0.86;
 constexpr double kPercent = 100.0;
 
@@ -66,7 +64,7 @@ int TrigReductionCoords(bool geographic, const double first[3], const double sec
     if (curvatureAndRefraction) {
         result.heightDifference +=
             kCurvatureLessRefraction *
-            (std::sqrt(horizontal * horizontal + kEarthRadiusSquared) - kEarthRadius);
+            (std::sqrt(horizontal * horizontal + kEarthRadiusSquared) - kMeanEarthRadius);
     }
     result.grade = result.measuredHeightDifference / horizontal * kPercent;
     return kLegComputed;

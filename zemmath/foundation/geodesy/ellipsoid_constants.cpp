@@ -1,3 +1,4 @@
+#include <zemmath/foundation/geodesy/earth_models.h>
 #include <zemmath/foundation/geodesy/ellipsoid_constants.h>
 
 #include <cmath>
@@ -6,7 +7,6 @@ namespace zem_math {
 
 namespace {
 
-constexpr double kWgs84Axis = 6378137.0;
 constexpr double kWgs84Eccentricity = 0.0818191913305;
 
 } // namespace
@@ -16,7 +16,7 @@ TEllipsoidConstants::TEllipsoidConstants(double semiMajorAxis, double eccentrici
       onePlusEp2(1.0 + ep2), c(semiMajorAxis / std::sqrt(1.0 - e2)) {}
 
 const TEllipsoidConstants& GetWgs84Ellipsoid() {
-    static const TEllipsoidConstants wgs84(kWgs84Axis, kWgs84Eccentricity);
+    static const TEllipsoidConstants wgs84(kWgs84SemiMajorAxis, kWgs84Eccentricity);
     return wgs84;
 }
 

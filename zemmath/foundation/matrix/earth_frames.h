@@ -9,12 +9,13 @@
 /// brought into [0, 360), which does not change the result.
 
 #include <zemmath/foundation/export.h>
+#include <zemmath/foundation/geodesy/earth_models.h>
 #include <zemmath/foundation/points/vector.h>
 
 namespace zem_math {
 
 /// The mean earth radius of the curvature drop, in metres.
-inline constexpr double kCurvatureEarthRadius = 6371000.0;
+inline constexpr double kCurvatureEarthRadius = kMeanEarthRadius;
 
 /// d^2 / (2 * 6371000): the drop in metres of the earth's surface below the tangent plane at a
 /// horizontal distance of d metres.

@@ -61,6 +61,25 @@ BandOverlap overlapOf(int a, int b, int lo, int hi) {
     return BandOverlap::Crossing;
 }
 
+/// `rasterClipY` or `rasterClipYInt`.
+using BandClip = bool (*)(const TGridPoint&, const TGridPoint&, TGridPoint&, TGridPoint&, int, int);
+
+/// Narrows the segment out0-out1, already clipped to the band of one axis, to lo..hi on `axis`:
+/// `clip` cuts it only where it crosses a bound. False when it lies wholly outside.
+bool narrowToBand(TGridPoint& out0, TGridPoint& out1, int axis, int lo, int hi, BandClip clip) {
+    switch (overlapOf(out0.at(axis), out1.at(axis), lo, hi)) {
+    case BandOverlap::Inside:
+        return true;
+    case BandOverlap::Outside:
+        return false;
+    case BandOverlap::Crossing:
+        break;
+    }
+    const TGridPoint band0 = out0;
+    const TGridPoint band1 = out1;
+    return clip(band0, band1, out0, out1, lo, hi);
+}
+
 } // namespace
 
 void swap(TGridPoint& point) {
@@ -222,37 +241,13 @@ bool gridWalkCells(const TGridPoint& p, double targetFirst, double targetSecond,
         return false;
     }
     if (spanFirst <= spanSecond) {
-        if (!gridClipAxis(p, targetFirst, targetSecond, out0, out1, rectangle.minSecond,
-                          rectangle.maxSecond)) {
-            return false;
-        }
-        switch (overlapOf(out0.at(0), out1.at(0), rectangle.minFirst, rectangle.maxFirst)) {
-        case BandOverlap::Inside:
-            return true;
-        case BandOverlap::Outside:
-            return false;
-        case BandOverlap::Crossing:
-            break;
-        }
-        const TGridPoint band0 = out0;
-        const TGridPoint band1 = out1;
-        return rasterClipYInt(band0, band1, out0, out1, rectangle.minFirst, rectangle.maxFirst);
+        return gridClipAxis(p, targetFirst, targetSecond, out0, out1, rectangle.minSecond,
+                            rectangle.maxSecond) &&
+               narrowToBand(out0, out1, 0, rectangle.minFirst, rectangle.maxFirst, rasterClipYInt);
     }
-    if (!gridClipAxisInt(p, targetFirst, targetSecond, out0, out1, rectangle.minFirst,
-                         rectangle.maxFirst)) {
-        return false;
-    }
-    switch (overlapOf(out0.at(1), out1.at(1), rectangle.minSecond, rectangle.maxSecond)) {
-    case BandOverlap::Inside:
-        return true;
-    case BandOverlap::Outside:
-        return false;
-    case BandOverlap::Crossing:
-        break;
-    }
-    const TGridPoint band0 = out0;
-    const TGridPoint band1 = out1;
-    return rasterClipY(band0, band1, out0, out1, rectangle.minSecond, rectangle.maxSecond);
+    return gridClipAxisInt(p, targetFirst, targetSecond, out0, out1, rectangle.minFirst,
+                           rectangle.maxFirst) &&
+           narrowToBand(out0, out1, 1, rectangle.minSecond, rectangle.maxSecond, rasterClipY);
 }
 
 bool gridEntryFromPointAngle(const TGridPoint& p, double angle, TGridPoint& out0, TGridPoint& out1,

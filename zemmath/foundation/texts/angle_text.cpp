@@ -35,6 +35,22 @@ String twoDigitPart(double value, int decimals, const String& decimalSeparator) 
     return text;
 }
 
+/// `SplitDMS` or `SplitDecimal4`.
+using AngleSplit = void (*)(double, bool*, int*, int*, double*, int);
+
+/// The text of the angle that `split` takes apart, as `FormatDMSParts` writes it.
+String formatSplitAngle(AngleSplit split, double value, const String& degSign,
+                        const String& minSign, const String& secSign,
+                        const String& decimalSeparator, bool showSign, int decimals) {
+    bool negative = false;
+    int deg = 0;
+    int min = 0;
+    double sec = 0.0;
+    split(value, &negative, &deg, &min, &sec, decimals);
+    return FormatDMSParts(negative, deg, min, sec, degSign, minSign, secSign, decimalSeparator,
+                          showSign, decimals);
+}
+
 } // namespace
 
 String DegreeSign() {
@@ -102,25 +118,15 @@ String FormatDegMinParts(bool negative, int deg, double min, const String& degSi
 String FormatAngleParts(double degrees, const String& degSign, const String& minSign,
                         const String& secSign, const String& decimalSeparator, bool showSign,
                         int decimals) {
-    bool negative = false;
-    int deg = 0;
-    int min = 0;
-    double sec = 0.0;
-    SplitDMS(degrees, &negative, &deg, &min, &sec, decimals);
-    return FormatDMSParts(negative, deg, min, sec, degSign, minSign, secSign, decimalSeparator,
-                          showSign, decimals);
+    return formatSplitAngle(SplitDMS, degrees, degSign, minSign, secSign, decimalSeparator,
+                            showSign, decimals);
 }
 
 String FormatPackedAngleParts(double packedDMS, const String& degSign, const String& minSign,
                               const String& secSign, const String& decimalSeparator, bool showSign,
                               int decimals) {
-    bool negative = false;
-    int deg = 0;
-    int min = 0;
-    double sec = 0.0;
-    SplitDecimal4(packedDMS, &negative, &deg, &min, &sec, decimals);
-    return FormatDMSParts(negative, deg, min, sec, degSign, minSign, secSign, decimalSeparator,
-                          showSign, decimals);
+    return formatSplitAngle(SplitDecimal4, packedDMS, degSign, minSign, secSign, decimalSeparator,
+                            showSign, decimals);
 }
 
 String FormatAngleTextB(double degrees, bool showSign, int decimals) {

@@ -1,11 +1,24 @@
 #pragma once
 
 #include <zemmath/foundation/points/point_2d.h>
+#include <zemmath/foundation/scalar/constants.h>
 
 #include <algorithm>
 #include <cmath>
 
 namespace zem_math::detail {
+
+/// A spiral element seen as the curve that `projectOntoCurve` reads: its points, its direction
+/// (degrees from `GetDirectionDegAt`) in radians and its curvature.
+template <class Spiral>
+struct SpiralCurve {
+    const Spiral& spiral;
+    bool point(double s, double& n, double& e) const { return spiral.getPointAt(s, n, e); }
+    double directionRadians(double s) const {
+        return spiral.GetDirectionDegAt(s) * kRadiansPerDegree;
+    }
+    double curvature(double s) const { return spiral.getCurvatureAt(s); }
+};
 
 /// The foot of a point on a curve of `length`: a descent by halving steps to within 1e-5 m, then
 /// Newton-like passes on the osculating circle, at most 20, until the correction is below 1e-5 m;

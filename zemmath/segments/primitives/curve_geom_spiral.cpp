@@ -271,19 +271,11 @@ bool CCurveGeomSpiral::getEndAzimuth(CPlaneAngle& direction) const {
 
 bool CCurveGeomSpiral::getProjection(double north, double east, double& offset,
                                      double& distance) const {
-    struct Curve {
-        const CCurveGeomSpiral& spiral;
-        bool point(double s, double& n, double& e) const { return spiral.getPointAt(s, n, e); }
-        double directionRadians(double s) const {
-            return spiral.GetDirectionDegAt(s) * kRadiansPerDegree;
-        }
-        double curvature(double s) const { return spiral.getCurvatureAt(s); }
-    };
     if (!law->isValid() || (isPartialIn() && north < -EPSILON_MM)) {
         return false;
     }
-    return detail::projectOntoCurve(Curve{*this}, getTotalLength(), C2DPoint(north, east), offset,
-                                    distance);
+    return detail::projectOntoCurve(detail::SpiralCurve<CCurveGeomSpiral>{*this}, getTotalLength(),
+                                    C2DPoint(north, east), offset, distance);
 }
 
 } // namespace zem_math

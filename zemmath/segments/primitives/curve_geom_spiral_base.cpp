@@ -235,19 +235,11 @@ double CCurveGeomSpiralBase::getEndEast() const {
 
 bool CCurveGeomSpiralBase::getProjection(double north, double east, double& offset,
                                          double& distance) const {
-    struct Curve {
-        const CCurveGeomSpiralBase& spiral;
-        bool point(double s, double& n, double& e) const { return spiral.getPointAt(s, n, e); }
-        double directionRadians(double s) const {
-            return spiral.GetDirectionDegAt(s) * kRadiansPerDegree;
-        }
-        double curvature(double s) const { return spiral.getCurvatureAt(s); }
-    };
     if (!law->isValid()) {
         return false;
     }
-    return detail::projectOntoCurve(Curve{*this}, law->getLength(), C2DPoint(north, east), offset,
-                                    distance);
+    return detail::projectOntoCurve(detail::SpiralCurve<CCurveGeomSpiralBase>{*this},
+                                    law->getLength(), C2DPoint(north, east), offset, distance);
 }
 
 } // namespace zem_math

@@ -1,3 +1,4 @@
+#include <zemmath/foundation/geodesy/earth_models.h>
 #include <zemmath/foundation/geodesy/ellipsoid_constants.h>
 #include <zemmath/survey/geodesy/detail/geodetic_to_geocentric.h>
 #include <zemmath/survey/geodesy/geocentric.h>
@@ -8,7 +9,6 @@ namespace zem_math {
 
 namespace {
 
-constexpr double kAxis = 6378137.0;
 constexpr double kEccentricitySquared = 0.00669437999014;
 /// a (1 - e²).
 constexpr double kMeridianNumerator = 6335439.327292829;
@@ -35,7 +35,7 @@ void CurvatureRadii(double latitude, double& m, double& n) {
     const double s = std::sin(latitude);
     const double w = std::sqrt(1.0 - kEccentricitySquared * s * s);
     m = kMeridianNumerator / (w * w * w);
-    n = kAxis / w;
+    n = kWgs84SemiMajorAxis / w;
 }
 
 TVector3& blhToXyz(TVector3& xyz, const TGeodeticPosition& position) {
@@ -74,7 +74,7 @@ bool xyzToBlhIterative(TGeodeticPosition& position, const TVector3& xyz, double 
         double previous = kNoPreviousLatitude;
         for (int pass = 1;; ++pass) {
             const double s = std::sin(latitude);
-            const double n = kAxis / std::sqrt(1.0 - kEccentricitySquared * s * s);
+            const double n = kWgs84SemiMajorAxis / std::sqrt(1.0 - kEccentricitySquared * s * s);
             latitude = std::atan2(n * kEccentricitySquared * s + z, p);
             if (pass == kFailingPass) {
                 return false;
@@ -86,7 +86,7 @@ bool xyzToBlhIterative(TGeodeticPosition& position, const TVector3& xyz, double 
         }
     }
     const double s = std::sin(latitude);
-    const double n = kAxis / std::sqrt(1.0 - kEccentricitySquared * s * s);
+    const double n = kWgs84SemiMajorAxis / std::sqrt(1.0 - kEccentricitySquared * s * s);
     position.height = std::abs(latitude) <= kSteepLatitude ? p / std::cos(latitude) - n
                                                            : z / s - n + n * kEccentricitySquared;
     position.latitude = latitude;
