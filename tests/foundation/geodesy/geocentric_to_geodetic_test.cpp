@@ -1,15 +1,13 @@
 #include <zemmath/foundation/geodesy/ellipsoid_constants.h>
 #include <zemmath/foundation/geodesy/geocentric_to_geodetic.h>
 
+#include <tests/support/earth_samples.h>
 #include <tests/support/random.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-
-#ifdef ZEMMATH_HAVE_GEOGRAPHICLIB
-#include <GeographicLib/Geocentric.hpp>
-#endif
 
 namespace zem_math {
 namespace {
@@ -62,14 +60,8 @@ TEST(XyzToBlh, AgreesWithAnExactConversion) {
     test::Random random(31);
     double worst = 0.0;
     for (int i = 0; i < 5000; ++i) {
-        const double lat = random.uniform(-89.9, 89.9);
-        const double lon = random.uniform(-180.0, 180.0);
-        const double height = random.uniform(-1000.0, 9000.0);
-        double x = 0.0;
-        double y = 0.0;
-        double z = 0.0;
-        exact.Forward(lat, lon, height, x, y, z);
-        const TGeodeticPosition position(x, y, z);
+        const test::EarthSample s = test::drawTerrestrial(random, exact);
+        const TGeodeticPosition position(s.x, s.y, s.z);
         ASSERT_GE(position.longitude, 0.0);
         ASSERT_LT(position.longitude, 2.0 * kPi);
         double x2 = 0.0;
@@ -77,7 +69,7 @@ TEST(XyzToBlh, AgreesWithAnExactConversion) {
         double z2 = 0.0;
         exact.Forward(position.latitude * 180.0 / kPi, position.longitude * 180.0 / kPi,
                       position.height, x2, y2, z2);
-        worst = std::max(worst, std::hypot(x2 - x, y2 - y, z2 - z));
+        worst = std::max(worst, std::hypot(x2 - s.x, y2 - s.y, z2 - s.z));
     }
     EXPECT_LT(worst, 3e-4);
 }
@@ -88,17 +80,10 @@ TEST(XyzToBlh, EndsBesideThePolarAxis) {
     const GeographicLib::Geocentric& exact = GeographicLib::Geocentric::WGS84();
     test::Random random(9);
     for (int i = 0; i < 3000; ++i) {
-        const double x = random.uniform(-10.0, 10.0);
-        const double y = random.uniform(-10.0, 10.0);
-        const double sign = random.sign();
-        const double z = sign * random.uniform(6.3566e6, 6.3585e6);
-        const TGeodeticPosition position(x, y, z);
-        double lat = 0.0;
-        double lon = 0.0;
-        double height = 0.0;
-        exact.Reverse(x, y, z, lat, lon, height);
-        ASSERT_NEAR(position.latitude, lat * kPi / 180.0, 1e-14);
-        ASSERT_NEAR(position.height, height, 3e-4);
+        const test::EarthSample s = test::drawBesidePolarAxis(random, exact);
+        const TGeodeticPosition position(s.x, s.y, s.z);
+        ASSERT_NEAR(position.latitude, s.lat * kPi / 180.0, 1e-14);
+        ASSERT_NEAR(position.height, s.height, 3e-4);
     }
 }
 

@@ -1,14 +1,12 @@
 #include <zemmath/survey/geodesy/geocentric.h>
 
+#include <tests/support/earth_samples.h>
 #include <tests/support/random.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#ifdef ZEMMATH_HAVE_GEOGRAPHICLIB
-#include <GeographicLib/Geocentric.hpp>
-#endif
+#include <cstdint>
 
 namespace zem_math {
 namespace {
@@ -62,36 +60,24 @@ TEST(XyzToBlhIterative, FailureAndTheFirstEstimate) {
 
 #ifdef ZEMMATH_HAVE_GEOGRAPHICLIB
 
-struct Sample {
-    double lat;
-    double lon;
-    double height;
-    double x;
-    double y;
-    double z;
-};
+using test::EarthSample;
 
 template <class Check>
 void forSamples(std::uint64_t seed, Check check) {
     const GeographicLib::Geocentric& exact = GeographicLib::Geocentric::WGS84();
     test::Random random(seed);
     for (int i = 0; i < 3000; ++i) {
-        Sample s{};
-        s.lat = random.uniform(-89.9, 89.9);
-        s.lon = random.uniform(-180.0, 180.0);
-        s.height = random.uniform(-1000.0, 9000.0);
-        exact.Forward(s.lat, s.lon, s.height, s.x, s.y, s.z);
-        check(s);
+        check(test::drawTerrestrial(random, exact));
     }
 }
 
-double miss(const TVector3& xyz, const Sample& s) {
+double miss(const TVector3& xyz, const EarthSample& s) {
     return std::hypot(xyz.X() - s.x, xyz.Y() - s.y, xyz.getZ() - s.z);
 }
 
 TEST(Geocentric, ConversionsAgreeWithAnExactOne) {
     const GeographicLib::Geocentric& exact = GeographicLib::Geocentric::WGS84();
-    forSamples(8111, [&](const Sample& s) {
+    forSamples(8111, [&](const EarthSample& s) {
         const TGeodeticPosition p = position(s.lat * kDegree, s.lon * kDegree, s.height);
         TVector3 xyz;
         ASSERT_TRUE(llhToEcef(xyz, p));
@@ -110,7 +96,7 @@ TEST(Geocentric, ConversionsAgreeWithAnExactOne) {
 }
 
 TEST(Geocentric, BlhToXyzRoundTripsThroughXyzToBlh) {
-    forSamples(8112, [&](const Sample& s) {
+    forSamples(8112, [&](const EarthSample& s) {
         const TGeodeticPosition p = position(s.lat * kDegree, s.lon * kDegree, s.height);
         TVector3 xyz;
         blhToXyz(xyz, p);

@@ -1,15 +1,12 @@
 #include <zemmath/survey/geodesy/ref_ellipsoid.h>
 
+#include <tests/support/earth_samples.h>
 #include <tests/support/random.h>
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
-
-#ifdef ZEMMATH_HAVE_GEOGRAPHICLIB
-#include <GeographicLib/Geocentric.hpp>
-#endif
 
 namespace zem_math {
 namespace {
@@ -69,19 +66,13 @@ TEST(RefEllipsoid, AgreesWithAnExactConversion) {
         const TRefEllipsoid ellipsoid(figure.a, figure.inverseFlattening, 0.0);
         const GeographicLib::Geocentric exact(figure.a, 1.0 / figure.inverseFlattening);
         for (int i = 0; i < 3000; ++i) {
-            const double lat = random.uniform(-89.9, 89.9);
-            const double lon = random.uniform(-180.0, 180.0);
-            const double height = random.uniform(-1000.0, 9000.0);
-            double x = 0.0;
-            double y = 0.0;
-            double z = 0.0;
-            exact.Forward(lat, lon, height, x, y, z);
+            const test::EarthSample s = test::drawTerrestrial(random, exact);
             TVector3 xyz;
-            ellipsoid.blhToXyz(xyz, position(lat * kPi / 180.0, lon * kPi / 180.0, height));
-            ASSERT_LT(std::hypot(xyz.X() - x, xyz.Y() - y, xyz.getZ() - z), 1e-8);
+            ellipsoid.blhToXyz(xyz, position(s.lat * kPi / 180.0, s.lon * kPi / 180.0, s.height));
+            ASSERT_LT(std::hypot(xyz.X() - s.x, xyz.Y() - s.y, xyz.getZ() - s.z), 1e-8);
 
             TGeodeticPosition p;
-            ellipsoid.latLonFromXyz(p, TVector3(x, y, z));
+            ellipsoid.latLonFromXyz(p, TVector3(s.x, s.y, s.z));
             ASSERT_GT(p.longitude, -kPi);
             ASSERT_LE(p.longitude, kPi);
             double x2 = 0.0;
@@ -89,7 +80,7 @@ TEST(RefEllipsoid, AgreesWithAnExactConversion) {
             double z2 = 0.0;
             exact.Forward(p.latitude * 180.0 / kPi, p.longitude * 180.0 / kPi, p.height, x2, y2,
                           z2);
-            ASSERT_LT(std::hypot(x2 - x, y2 - y, z2 - z), 1e-8);
+            ASSERT_LT(std::hypot(x2 - s.x, y2 - s.y, z2 - s.z), 1e-8);
         }
     }
 }
@@ -99,18 +90,11 @@ TEST(RefEllipsoid, EndsBesideThePolarAxis) {
     const GeographicLib::Geocentric& exact = GeographicLib::Geocentric::WGS84();
     test::Random random(8110);
     for (int i = 0; i < 3000; ++i) {
-        const double x = random.uniform(-10.0, 10.0);
-        const double y = random.uniform(-10.0, 10.0);
-        const double sign = random.sign();
-        const double z = sign * random.uniform(6.3566e6, 6.3585e6);
+        const test::EarthSample s = test::drawBesidePolarAxis(random, exact);
         TGeodeticPosition p;
-        wgs84.latLonFromXyz(p, TVector3(x, y, z));
-        double lat = 0.0;
-        double lon = 0.0;
-        double height = 0.0;
-        exact.Reverse(x, y, z, lat, lon, height);
-        ASSERT_NEAR(p.latitude, lat * kPi / 180.0, 1e-14);
-        ASSERT_NEAR(p.height, height, 1e-6);
+        wgs84.latLonFromXyz(p, TVector3(s.x, s.y, s.z));
+        ASSERT_NEAR(p.latitude, s.lat * kPi / 180.0, 1e-14);
+        ASSERT_NEAR(p.height, s.height, 1e-6);
     }
 }
 
