@@ -143,6 +143,23 @@ TEST(HorizontalSamplers, WholeAlignmentSamplesEveryJoinOnce) {
     }
 }
 
+TEST(HorizontalSamplers, TheChordWalkRepeatsTheSampleAfterAnElementWithAHostCount) {
+    CAlntH alignment = polygon(kPlacements[0], {{0, 0}, {10, 0}, {25, 0}});
+    alignment.getElement(0)->setReservedCount(2U);
+    CAlignment2DPolyLine line(false);
+    ASSERT_TRUE(line.makeByChordTolerance(alignment, 0.01));
+    expectStations(line, {0, 10, 10, 10, 25});
+    for (std::int32_t i = 1; i <= 3; ++i) {
+        expectPointNear(line.getVertex(i).point, {10.0, 0.0}, 1e-12);
+    }
+    ASSERT_TRUE(line.makeEvenlySpaced(alignment, 20.0));
+    expectStations(line, {0, 10, 25});
+
+    CAlignment2DPolyLine unique;
+    ASSERT_TRUE(unique.makeByChordTolerance(alignment, 0.01));
+    expectStations(unique, {0, 10, 25});
+}
+
 TEST(HorizontalSamplers, HiddenStraightsAreFlaggedByTheChordWalk) {
     CAlntH alignment = polygon(kPlacements[0], {{0, 0}, {10, 0}});
     ASSERT_TRUE(appendHiddenLineToPoint({20.0, 0.0}, alignment));
