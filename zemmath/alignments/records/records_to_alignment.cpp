@@ -86,6 +86,15 @@ private:
     bool lastTangent(CPlaneAngle& direction) const;
     int addCurveGroupFromRecords(std::uint32_t i, bool& endedAtMid, bool wrap);
     int addLongGroup(std::uint32_t i, std::uint32_t e, bool wrapping);
+    /// The curve groups from the curve start `i` on, each from where the one before ended: the
+    /// last record reached, 0 when a group wrapped to the first record, -1 when none is built.
+    int addCurveGroupsFrom(std::uint32_t i, bool wrap);
+    /// The lines and curve groups through records `first` to `last` - 1; false when a line
+    /// cannot be appended.
+    bool addPieces(std::uint32_t first, std::uint32_t last, bool wrap);
+    /// A line back to record 0 unless the alignment ends there in plan and height; false when
+    /// the end is unknown or the line cannot be appended.
+    bool closeToFirstRecord();
 
     const TAlntPointRecords& records;
     CHorzAndVertAlnt& alignment;
@@ -354,6 +363,67 @@ int Conversion::addLongGroup(std::uint32_t i, std::uint32_t e, bool wrapping) {
     }
 }
 
+int Conversion::addCurveGroupsFrom(std::uint32_t i, bool wrap) {
+    int reached = -1;
+    std::uint32_t j = i;
+    bool fromMid = false;
+    for (;;) {
+        if (!fromMid && !carries(j, Code::kCodeCurveStart)) {
+            return reached;
+        }
+        bool endedAtMid = false;
+        const int next = addCurveGroupFromRecords(j, endedAtMid, wrap);
+        if (next < 0) {
+            return reached;
+        }
+        reached = next;
+        if (next == 0) {
+            return reached;
+        }
+        j = static_cast<std::uint32_t>(next);
+        fromMid = endedAtMid;
+    }
+}
+
+bool Conversion::addPieces(std::uint32_t first, std::uint32_t last, bool wrap) {
+    for (std::uint32_t i = first; i < last;) {
+        if (i > first) {
+            const bool ok = carries(i - 1, Code::kCodeHidden)
+                                ? appendHiddenLineToRecordPoint(pointOf(i))
+                                : appendLineToRecordPoint(pointOf(i));
+            if (!ok) {
+                return false;
+            }
+        }
+        if (carries(i, Code::kCodeCurveStart)) {
+            const int reached = addCurveGroupsFrom(i, wrap);
+            if (reached > static_cast<int>(i)) {
+                i = static_cast<std::uint32_t>(reached) + 1;
+                continue;
+            }
+            if (reached >= 0) {
+                // A group that comes back to or before its start has wrapped: the walk ends.
+                return true;
+            }
+        }
+        ++i;
+    }
+    return true;
+}
+
+bool Conversion::closeToFirstRecord() {
+    C2DPoint end;
+    if (!alignment.getEndPoint(end.x, end.y)) {
+        return false;
+    }
+    const TCoord3 origin = pointOf(0);
+    double endHeight = 0.0;
+    const bool closesInPlan = end.isEqual(origin.get2D(), kClosingTolerance);
+    const bool closesInHeight = !origin.isZValid() || !alignment.getEndHeight(endHeight) ||
+                                std::abs(origin.getZ() - endHeight) <= kClosingTolerance;
+    return (closesInPlan && closesInHeight) || appendLineToRecordPoint(origin);
+}
+
 int Conversion::run(bool closed) {
     alignment.removeAllElements();
     alignment.setStartChainage(0.0);
@@ -387,59 +457,8 @@ int Conversion::run(bool closed) {
         wrap = allValid && (closed || anyCarries(Code::kCodeClosed));
     }
 
-    for (std::uint32_t i = first; i < last;) {
-        if (i > first) {
-            const bool ok = carries(i - 1, Code::kCodeHidden)
-                                ? appendHiddenLineToRecordPoint(pointOf(i))
-                                : appendLineToRecordPoint(pointOf(i));
-            if (!ok) {
-                return kRecordsFailed;
-            }
-        }
-        if (carries(i, Code::kCodeCurveStart)) {
-            int reached = -1;
-            std::uint32_t j = i;
-            bool fromMid = false;
-            for (;;) {
-                if (!fromMid && !carries(j, Code::kCodeCurveStart)) {
-                    break;
-                }
-                bool endedAtMid = false;
-                const int next = addCurveGroupFromRecords(j, endedAtMid, wrap);
-                if (next < 0) {
-                    break;
-                }
-                reached = next;
-                if (next == 0) {
-                    break;
-                }
-                j = static_cast<std::uint32_t>(next);
-                fromMid = endedAtMid;
-            }
-            if (reached > static_cast<int>(i)) {
-                i = static_cast<std::uint32_t>(reached) + 1;
-                continue;
-            }
-            if (reached >= 0) {
-                break;
-            }
-        }
-        ++i;
-    }
-
-    if (wrap) {
-        C2DPoint end;
-        if (!alignment.getEndPoint(end.x, end.y)) {
-            return kRecordsFailed;
-        }
-        const TCoord3 origin = pointOf(0);
-        double endHeight = 0.0;
-        const bool closesInPlan = end.isEqual(origin.get2D(), kClosingTolerance);
-        const bool closesInHeight = !origin.isZValid() || !alignment.getEndHeight(endHeight) ||
-                                    std::abs(origin.getZ() - endHeight) <= kClosingTolerance;
-        if (!(closesInPlan && closesInHeight) && !appendLineToRecordPoint(origin)) {
-            return kRecordsFailed;
-        }
+    if (!addPieces(first, last, wrap) || (wrap && !closeToFirstRecord())) {
+        return kRecordsFailed;
     }
     alignment.setClosed(wrap);
     return kRecordsConverted;

@@ -79,6 +79,39 @@ bool measure(const CVertAlntBase* profile, std::uint32_t index, Measured& out) {
     return Math3DStn::GetVertSegmentLengths(profile, index, out.horz, out.rise, out.slope);
 }
 
+/// The slope along of a step of `step` metres from the slope chainage `c` towards the regular
+/// station `r` on the profile's element that holds `c`, stopping at that element's end; NaN when
+/// no element holds it.
+double stepOnElements(const CVertAlntBase& vert, double c, double r, double step, bool forward) {
+    const double cA = vert.chainageToDistance(c);
+    const double rA = vert.chainageToDistance(r);
+    const double d = r - c;
+    double acc = 0.0;
+    const std::uint32_t count = vert.getNumberOfElements();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        Measured element;
+        if (!measure(&vert, i, element)) {
+            continue;
+        }
+        const double e = element.slope;
+        const bool taken = forward ? acc + e > cA + kZeroTolerance
+                                   : acc + e >= cA - kZeroTolerance && !isZero(acc - cA);
+        if (!taken) {
+            acc += e;
+            continue;
+        }
+        const double q = element.isSloped() ? step * e / element.horz : step;
+        double along = cA + d;
+        if (forward && rA > acc + e + kZeroTolerance) {
+            along = q < (acc + e - cA) - kZeroTolerance ? cA + q : acc + e;
+        } else if (!forward && rA < acc - kZeroTolerance) {
+            along = q < (cA - acc) - kZeroTolerance ? cA - q : acc;
+        }
+        return along;
+    }
+    return kNaN;
+}
+
 } // namespace
 
 double CChainageIterator::Convert3DTo2DChainage(double chainage3D, double& excess,
@@ -213,33 +246,7 @@ double CChainageIterator::GetMappedChainageOnProfile(double chainage3D, bool for
         return s;
     }
 
-    const double cA = vert->chainageToDistance(c);
-    const double rA = vert->chainageToDistance(r);
-    const double d = r - c;
-    double acc = 0.0;
-    const std::uint32_t count = vert->getNumberOfElements();
-    for (std::uint32_t i = 0; i < count; ++i) {
-        Measured element;
-        if (!measure(vert, i, element)) {
-            continue;
-        }
-        const double e = element.slope;
-        const bool taken = forward ? acc + e > cA + kZeroTolerance
-                                   : acc + e >= cA - kZeroTolerance && !isZero(acc - cA);
-        if (!taken) {
-            acc += e;
-            continue;
-        }
-        const double q = element.isSloped() ? step * e / element.horz : step;
-        double along = cA + d;
-        if (forward && rA > acc + e + kZeroTolerance) {
-            along = q < (acc + e - cA) - kZeroTolerance ? cA + q : acc + e;
-        } else if (!forward && rA < acc - kZeroTolerance) {
-            along = q < (cA - acc) - kZeroTolerance ? cA - q : acc;
-        }
-        return s + along;
-    }
-    return kNaN;
+    return s + stepOnElements(*vert, c, r, step, forward);
 }
 
 bool CChainageIterator::GetStationOnProfile(double fromAlong3D, double toAlong3D, bool forward,

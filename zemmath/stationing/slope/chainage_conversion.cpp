@@ -190,6 +190,56 @@ struct MeasuredWalk {
     }
 };
 
+/// The horizontal chainage of the slope distance `d` from the start `s0` of a profile of slope
+/// length `len3d`, by a walk over its measured elements `first` to `last`; `walk` ends with the
+/// excess, the rise and the sense there. A distance beyond the ends continues the end elements.
+double walkToSlopeDistance(const CVertAlntBase* pVert, std::uint32_t first, std::uint32_t last,
+                           double s0, double d, double len3d, MeasuredWalk& walk) {
+    double cum3 = 0.0;
+    bool firstWalked = true;
+    for (std::uint32_t i = first; i <= last; ++i) {
+        double length = 0.0;
+        double dz = 0.0;
+        double slope = 0.0;
+        if (!GetVertSegmentLengths(pVert, i, length, dz, slope) || isZero(slope)) {
+            continue;
+        }
+        const ElementKind kind = kindOf(length, dz);
+        if (firstWalked && d < -kZeroTolerance) {
+            switch (kind) {
+            case ElementKind::Sloped: {
+                const double h = length / slope * d;
+                walk.excess = d - h;
+                return s0 + h;
+            }
+            case ElementKind::VerticalStep:
+                walk.stepRise += d;
+                return s0;
+            case ElementKind::Flat:
+                return s0 + d;
+            }
+        }
+        firstWalked = false;
+        if (i == last && d > len3d + kZeroTolerance) {
+            const double r = slope + (d - len3d);
+            walk.advance(kind, length, dz, slope, r, length + (d - len3d));
+            return s0 + walk.cum2;
+        }
+        if (isZero(d - cum3)) {
+            return s0 + walk.cum2;
+        }
+        if (cum3 + slope >= d - kZeroTolerance) {
+            const double r = d - cum3;
+            walk.advance(kind, length, dz, slope, r, r);
+            return s0 + walk.cum2;
+        }
+        cum3 += slope;
+        walk.pass(kind, length, dz, slope);
+    }
+    // A distance that no measured element holds counts horizontally from the last one reached.
+    return s0 + walk.cum2 + (d - cum3);
+}
+
 } // namespace
 
 double Convert3DTo2DChainage(const CAlntBase* pHorz, const CVertAlntBase* pVert, double chainage3D,
@@ -228,55 +278,12 @@ double Convert3DTo2DChainage(const CAlntBase* pHorz, const CVertAlntBase* pVert,
     }
 
     MeasuredWalk walk;
-    double cum3 = 0.0;
-    bool firstWalked = true;
-    const auto finish = [&](double result) {
-        excess = walk.excess;
-        stepRise = walk.stepRise;
-        rising = walk.rising;
-        return result;
-    };
-    for (std::uint32_t i = start_index; i <= end_index; ++i) {
-        double length = 0.0;
-        double dz = 0.0;
-        double slope = 0.0;
-        if (!GetVertSegmentLengths(pVert, i, length, dz, slope) || isZero(slope)) {
-            continue;
-        }
-        const ElementKind kind = kindOf(length, dz);
-        if (firstWalked && d < -kZeroTolerance) {
-            switch (kind) {
-            case ElementKind::Sloped: {
-                const double h = length / slope * d;
-                walk.excess = d - h;
-                return finish(s0 + h);
-            }
-            case ElementKind::VerticalStep:
-                walk.stepRise += d;
-                return finish(s0);
-            case ElementKind::Flat:
-                return finish(s0 + d);
-            }
-        }
-        firstWalked = false;
-        if (i == end_index && d > len3d + kZeroTolerance) {
-            const double r = slope + (d - len3d);
-            walk.advance(kind, length, dz, slope, r, length + (d - len3d));
-            return finish(s0 + walk.cum2);
-        }
-        if (isZero(d - cum3)) {
-            return finish(s0 + walk.cum2);
-        }
-        if (cum3 + slope >= d - kZeroTolerance) {
-            const double r = d - cum3;
-            walk.advance(kind, length, dz, slope, r, r);
-            return finish(s0 + walk.cum2);
-        }
-        cum3 += slope;
-        walk.pass(kind, length, dz, slope);
-    }
-    // A distance that no measured element holds counts horizontally from the last one reached.
-    return finish(s0 + walk.cum2 + (d - cum3));
+    const double chainage2D =
+        walkToSlopeDistance(pVert, start_index, end_index, s0, d, len3d, walk);
+    excess = walk.excess;
+    stepRise = walk.stepRise;
+    rising = walk.rising;
+    return chainage2D;
 }
 
 bool Get3DAlongLength(const CVertAlntBase* pVert, double alongLength, double& excess) {
