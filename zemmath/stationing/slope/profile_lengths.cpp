@@ -13,9 +13,6 @@ namespace zem_math {
 namespace Math3DStn {
 namespace {
 
-/// The profile's wider test for a vertical step, in metres.
-constexpr double kStepTolerance = 0.0001;
-
 /// Whether the first measured element (or the last, searching back) exists.
 bool findMeasured(const CVertAlntBase* pVert, std::uint32_t count, bool fromStart,
                   std::uint32_t& index) {
@@ -168,16 +165,7 @@ bool GetStartAndEndHeights(const CVertAlntBase* pVert, double& startHeight, doub
 
 bool IsElementVerticalStep(const CVertAlntBase* pVert, std::uint32_t index) {
     std::uint32_t count = 0;
-    if (!GetNumberOfElements(pVert, count) || index >= count) {
-        return false;
-    }
-    const CVertAlntElemBase* element = pVert->getElement(index);
-    double length = 0.0;
-    if (element == nullptr || !element->getHLengthInM(length)) {
-        return false;
-    }
-    return std::abs(length) <= kStepTolerance &&
-           std::abs(element->getStartHeight() - element->getEndHeight()) > kStepTolerance;
+    return GetNumberOfElements(pVert, count) && pVert->isHeightStep(index);
 }
 
 bool isProfileVertical(const CVertAlntBase* pVert, double& totalRise) {
