@@ -3,18 +3,16 @@
 #include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/segments/curves/curve_param_types.h>
 
-#include <boost/multiprecision/cpp_bin_float.hpp>
 #include <gtest/gtest.h>
 
 #include "../../support/placement.h"
 #include "../../support/random.h"
+#include "../plane/circle_fixture.h"
 #include <array>
 #include <cmath>
 
 namespace zem_math {
 namespace {
-
-using Exact = boost::multiprecision::cpp_bin_float_50;
 
 TEST(CurveSolutions, CurveFromTheTangentsIntersection) {
     for (const test::Placement& placement : test::kPlacements) {
@@ -67,27 +65,10 @@ TEST(CurveSolutions, CurveFromTheTangentsFailures) {
     EXPECT_EQ(t1.x, 1.0);
 }
 
-/// The circumcentre of three points, in exact arithmetic.
-C2DPoint exactCircumcentre(const TCoord3& p1, const TCoord3& p2, const TCoord3& p3) {
-    const Exact bx = Exact(p2.x) - p1.x;
-    const Exact by = Exact(p2.y) - p1.y;
-    const Exact cx = Exact(p3.x) - p1.x;
-    const Exact cy = Exact(p3.y) - p1.y;
-    const Exact d = 2 * (bx * cy - by * cx);
-    const Exact b2 = bx * bx + by * by;
-    const Exact c2 = cx * cx + cy * cy;
-    return {static_cast<double>((cy * b2 - by * c2) / d + p1.x),
-            static_cast<double>((bx * c2 - cx * b2) / d + p1.y)};
-}
-
 TEST(CurveSolutions, CircleThroughThreePointsAtGrid) {
     test::Random random(123);
     for (int trial = 0; trial < 600; ++trial) {
-        const double radius = std::exp(random.uniform(0.0, std::log(5000.0)));
-        const double north = test::kGridNorth + random.uniform(-1000.0, 1000.0);
-        const double east = test::kGridEast + random.uniform(-1000.0, 1000.0);
-        const C2DPoint centre(north, east);
-        const double start = random.uniform(0.0, kTwoPi);
+        const auto [centre, radius, start] = test::drawCircleAtGrid(random);
         const double stepSize = random.uniform(0.1, 2.0);
         const double step = stepSize * random.sign();
         std::array<TCoord3, 3> on;
@@ -106,7 +87,7 @@ TEST(CurveSolutions, CircleThroughThreePointsAtGrid) {
         ASSERT_EQ(GetRadiusAndCentreFrom3Points(foundRadius, length, found, on[first], on[last],
                                                 on[middle], false),
                   kCurveSolved);
-        const C2DPoint exact = exactCircumcentre(on[0], on[1], on[2]);
+        const C2DPoint exact = test::exactCircumcentre(on[0], on[1], on[2]);
         EXPECT_NEAR(found.x, exact.x, 5e-8) << radius << ' ' << step;
         EXPECT_NEAR(found.y, exact.y, 5e-8) << radius << ' ' << step;
         EXPECT_NEAR(foundRadius, std::hypot(on[first].x - exact.x, on[first].y - exact.y), 5e-8);

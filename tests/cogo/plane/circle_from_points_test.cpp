@@ -1,11 +1,11 @@
 #include <zemmath/cogo/plane/circle_from_points.h>
 #include <zemmath/foundation/scalar/constants.h>
 
-#include <boost/multiprecision/cpp_bin_float.hpp>
 #include <gtest/gtest.h>
 
 #include "../../support/placement.h"
 #include "../../support/random.h"
+#include "circle_fixture.h"
 #include <array>
 #include <cmath>
 #include <limits>
@@ -13,21 +13,7 @@
 namespace zem_math {
 namespace {
 
-using Exact = boost::multiprecision::cpp_bin_float_50;
-
-/// The circumcentre of three points, in exact arithmetic from the stored doubles.
-C2DPoint exactCircumcentre(const C2DPoint& p1, const C2DPoint& p2, const C2DPoint& p3) {
-    const Exact bx = Exact(p2.x) - p1.x;
-    const Exact by = Exact(p2.y) - p1.y;
-    const Exact cx = Exact(p3.x) - p1.x;
-    const Exact cy = Exact(p3.y) - p1.y;
-    const Exact d = 2 * (bx * cy - by * cx);
-    const Exact b2 = bx * bx + by * by;
-    const Exact c2 = cx * cx + cy * cy;
-    const Exact ux = (cy * b2 - by * c2) / d;
-    const Exact uy = (bx * c2 - cx * b2) / d;
-    return {static_cast<double>(ux + p1.x), static_cast<double>(uy + p1.y)};
-}
+using test::exactCircumcentre;
 
 TEST(CircleFromPoints, DefaultRecordHasNoRadius) {
     const CArcPointsRadius record;
@@ -38,11 +24,7 @@ TEST(CircleFromPoints, DefaultRecordHasNoRadius) {
 TEST(CircleFromPoints, CentreOfThreePointsMatchesTheExactCircumcentre) {
     test::Random random(103);
     for (int trial = 0; trial < 600; ++trial) {
-        const double radius = std::exp(random.uniform(0.0, std::log(5000.0)));
-        const double north = test::kGridNorth + random.uniform(-1000.0, 1000.0);
-        const double east = test::kGridEast + random.uniform(-1000.0, 1000.0);
-        const C2DPoint centre(north, east);
-        const double start = random.uniform(0.0, kTwoPi);
+        const auto [centre, radius, start] = test::drawCircleAtGrid(random);
         const double step = random.uniform(0.1, 2.0);
         std::array<C2DPoint, 3> points;
         for (int i = 0; i < 3; ++i) {
