@@ -4,6 +4,7 @@
 #include <zemmath/alignments/horizontal/horizontal_element.h>
 #include <zemmath/alignments/interfaces/alignment_lock.h>
 #include <zemmath/alignments/interfaces/horizontal_alignment_base.h>
+#include <zemmath/foundation/angles/angle_wrap.h>
 #include <zemmath/foundation/angles/plane_angle.h>
 #include <zemmath/foundation/points/point_2d.h>
 #include <zemmath/foundation/scalar/constants.h>
@@ -37,12 +38,6 @@ bool isLong(const CHorzAlntElemBase& element, bool& failed) {
         return false;
     }
     return !isZero(length, kShortElement);
-}
-
-/// Degrees wrapped to [0, 360).
-double wrapDegrees(double degrees) {
-    double wrapped = std::fmod(degrees, 360.0);
-    return wrapped < 0.0 ? wrapped + 360.0 : wrapped;
 }
 
 /// One element's answer to the projection, independent of the best answer so far.
@@ -393,7 +388,7 @@ bool CHorzAlntBase::bisect(const CHorzAlntElemBase& before, const CHorzAlntElemB
     }
     after.getStartAzimuth(second);
     const CPlaneAngle turn = second - first;
-    degrees = wrapDegrees((first.getRadians() + turn.getRadians() / 2.0) * kDegreesPerRadian);
+    degrees = normalizeDegrees((first.getRadians() + turn.getRadians() / 2.0) * kDegreesPerRadian);
     return true;
 }
 
