@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host_converter.h"
 #include "slope_profiles.h"
 #include <cmath>
 #include <vector>
@@ -34,22 +35,6 @@ std::vector<double> profileStations(const CAlignment3DPolyLine& line) {
     }
     return stations;
 }
-
-/// Refuses every point north of `limit`, leaving the output as it was.
-struct RefusingNorthOf : IPointConverter {
-    explicit RefusingNorthOf(double northLimit) : limit(northLimit) {}
-    bool convert(const TCoord3& in, TCoord3& out) const override {
-        if (in.x > limit) {
-            return false;
-        }
-        out = in;
-        return true;
-    }
-    bool convert(const C2DPoint& in, TCoord3& out) const override {
-        return convert(TCoord3(in), out);
-    }
-    double limit;
-};
 
 TEST(CAlignment3DPolyLineMakers, RecordPointsAreBoundariesOfBothParts) {
     const TAlntPointRecords records = {TAlntPointRecord(0, 0, TCoord3(0, 0, 10)),
@@ -137,7 +122,7 @@ TEST(CAlignment3DPolyLineMakers, AHeightStepGivesBothHeights) {
 TEST(CAlignment3DPolyLineMakers, ARefusedPointEndsTheWalk) {
     const CAlntH plan = straights({100.0, 200.0});
     CAlignment3DPolyLine line;
-    EXPECT_FALSE(line.makeConverted(&plan, nullptr, 0.01, 0.01, RefusingNorthOf(150.0)));
+    EXPECT_FALSE(line.makeConverted(&plan, nullptr, 0.01, 0.01, test::RefusingNorthOf(150.0)));
     EXPECT_EQ(profileStations(line), (std::vector<double>{0, 100}));
     EXPECT_EQ(line.getHorizontal().count(), 2);
 }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/placement.h"
+#include "host_converter.h"
 #include "slope_profiles.h"
 #include <cmath>
 #include <limits>
@@ -39,22 +40,6 @@ void expectStations(const C2DPolyLine& line, const std::vector<double>& expected
         EXPECT_NEAR(actual[i], expected[i], 1e-9) << i;
     }
 }
-
-/// Refuses every point north of `limit`, clearing no bits.
-struct RefusingNorthOf : IPointConverter {
-    explicit RefusingNorthOf(double northLimit) : limit(northLimit) {}
-    bool convert(const TCoord3& in, TCoord3& out) const override {
-        if (in.x > limit) {
-            return false;
-        }
-        out = in;
-        return true;
-    }
-    bool convert(const C2DPoint& in, TCoord3& out) const override {
-        return convert(TCoord3(in), out);
-    }
-    double limit;
-};
 
 const DefaultPointConverter kIdentity;
 
@@ -206,7 +191,7 @@ TEST(PolyLineFromAlignment, RefusedPointsAreLeftOut) {
     const CAlntH alignment = test::makeStraight(0.0, 100.0, kPlacements[0]);
     CAlignment2DPolyLine plan;
     ASSERT_TRUE(PolyLineFromAlignment(alignment, plan, {{0, 0, 0}, {50, 0, 0}, {100, 0, 0}}, 0.01,
-                                      0, RefusingNorthOf(60.0), nullptr, nullptr));
+                                      0, test::RefusingNorthOf(60.0), nullptr, nullptr));
     expectStations(plan, {0, 50});
 }
 
@@ -249,7 +234,7 @@ TEST(AddPointAtStationOffset, ExtrapolatesOutsideTheProfileAndRefusesUnconverted
     EXPECT_TRUE(plan.isBoundaryIndex(0));
 
     EXPECT_FALSE(CAlignment3DPolyLine::addPointAtStationOffset(
-        90.0, 0.0, 0.0, walker, plan, RefusingNorthOf(60.0), &profile, &heights));
+        90.0, 0.0, 0.0, walker, plan, test::RefusingNorthOf(60.0), &profile, &heights));
     EXPECT_EQ(plan.count(), 1);
     EXPECT_EQ(heights.count(), 1);
 }
