@@ -377,6 +377,51 @@ TEST(DeriveSecondTargetPoint, LaysTheMeasuredSeparationOffFromTheFirstPoint) {
     }
 }
 
+TEST(ComputeTwoPointStationHeight, TakesTheHeightOfTheHeldSideOrTheMean) {
+    // Two sights by hand: the station height that each implies, from the target's height above
+    // its known point, the instrument and target heights and S cos Z.
+    TTargetReference firstReference;
+    firstReference.knownPoint = TCoord3(100.0, 200.0, 50.0);
+    firstReference.heightOffset.setSigned(0.2);
+    TTargetReference secondReference;
+    secondReference.knownPoint = TCoord3(140.0, 230.0, 47.0);
+    secondReference.heightOffset.setSigned(-0.4);
+    CTwoObservationSetup setup;
+    setup.first =
+        CObservationSide(CPlaneAngle(10.0), CPlaneAngle(80.0), 100.0, 1.3, firstReference);
+    setup.second =
+        CObservationSide(CPlaneAngle(75.0), CPlaneAngle(95.0), 60.0, 2.1, secondReference);
+    setup.instrumentHeight = 1.55;
+    const double degree = std::acos(-1.0) / 180.0;
+    const double fromFirst = 50.2 - (1.55 + 100.0 * std::cos(80.0 * degree) - 1.3);
+    const double fromSecond = 46.6 - (1.55 + 60.0 * std::cos(95.0 * degree) - 2.1);
+    struct Case {
+        std::int32_t mode;
+        double station;
+    };
+    for (const Case c :
+         {Case{CTwoObservationSetup::kHoldFirst, fromFirst},
+          Case{CTwoObservationSetup::kHoldSecond, fromSecond},
+          Case{CTwoObservationSetup::kShareMisfit, (fromFirst + fromSecond) / 2.0}}) {
+        SCOPED_TRACE(c.mode);
+        setup.mode = c.mode;
+        CTwoObservationResult result;
+        ASSERT_EQ(ComputeTwoPointStationHeight(setup, result), kTwoPointSolved);
+        EXPECT_NEAR(result.station.z, c.station, 1e-12);
+        EXPECT_NEAR(result.firstTarget.z, 50.2, 1e-12);
+        EXPECT_NEAR(result.secondTarget.z, 46.6, 1e-12);
+        EXPECT_NEAR(result.firstResidual.z, fromFirst - c.station, 1e-12);
+        EXPECT_NEAR(result.secondResidual.z, fromSecond - c.station, 1e-12);
+    }
+    // Another mode: the target heights are written, the station height is not.
+    setup.mode = 3;
+    CTwoObservationResult result;
+    result.station.z = 7.0;
+    EXPECT_EQ(ComputeTwoPointStationHeight(setup, result), kTwoPointInvalidInput);
+    EXPECT_EQ(result.station.z, 7.0);
+    EXPECT_NEAR(result.firstTarget.z, 50.2, 1e-12);
+}
+
 TEST(TSidedValue, ReadsItsTypeByEachRule) {
     struct Case {
         std::int32_t type;
