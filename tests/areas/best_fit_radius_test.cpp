@@ -27,6 +27,14 @@ TEST(TBestFitRadius, TheMeanDistanceAfterOneStep) {
     model.setParameters({0.0005});
     EXPECT_EQ(TNonlinearModel::fit(result, model), TNonlinearModel::kTooFewObservations)
         << "reset forgets the centre";
+    // A centre given afterwards serves a model built empty and one that was reset.
+    for (TBestFitRadius* reused : {&noCentre, &model}) {
+        reused->setCentre({-2, 1});
+        reused->addObservation({-2, 4});
+        std::vector<double> radius;
+        ASSERT_EQ(TNonlinearModel::fit(radius, *reused), TNonlinearModel::kSuccess);
+        EXPECT_NEAR(radius[0], 3.0, 1e-12) << "the mean of 3 and 3";
+    }
 }
 
 } // namespace

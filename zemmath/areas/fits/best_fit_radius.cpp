@@ -27,6 +27,11 @@ void TBestFitRadius::addObservation(const C2DPoint& point) {
     observations.push_back(point);
 }
 
+void TBestFitRadius::setCentre(const C2DPoint& newCentre) {
+    centre = newCentre;
+    centreGiven = true;
+}
+
 void TBestFitRadius::reset() {
     clearFlags();
     centreGiven = false;

@@ -12,7 +12,7 @@ namespace zem_math {
 /// parameter, the radius in metres. Its initial estimate, the mean distance of the points from
 /// the centre, is already the answer, so `TNonlinearModel::fit` ends after one step.
 ///
-/// A centre comes only by construction (or assignment); without one, and without points, the
+/// The centre comes by construction or by `setCentre`; without one, and without points, the
 /// estimate gives status 1. `reset` forgets the centre too.
 class ZEMMATH_API TBestFitRadius : public TNonlinearModel {
 public:
@@ -26,6 +26,8 @@ public:
     ~TBestFitRadius();
 
     void addObservation(const C2DPoint& point);
+    /// Fixes the centre (North, East) for the next estimate. Cannot fail.
+    void setCentre(const C2DPoint& newCentre);
     /// Clears the flags (tolerances included), the centre and the observations.
     void reset();
 
