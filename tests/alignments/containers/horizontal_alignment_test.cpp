@@ -92,6 +92,67 @@ TEST(HorizontalAlignment, PlacementFollowsTheIntegratedCurvature) {
     EXPECT_LT(worst, 1e-7);
 }
 
+// The curvature at a chainage is the element's 1/R, positive for a right-hand turn; the hidden
+// length counts the hidden straights alone; the start flag keeps the first element's direction.
+TEST(HorizontalAlignment, CurvatureHiddenLengthAndStartFlag) {
+    CAlntH alignment;
+    alignment.setStartChainage(1000.0);
+    alignment.setStartPoint(test::kGridNorth, test::kGridEast);
+    CAlntHiddenHeSegment hidden;
+    ASSERT_TRUE(hidden.setFromTwoPoints({0.0, 0.0}, {0.0, 7.5}));
+    ASSERT_TRUE(alignment.appendElement(straight(20.0)));
+    ASSERT_TRUE(alignment.appendElement(arc(30.0, 200.0)));
+    ASSERT_TRUE(alignment.appendElement(hidden));
+    ASSERT_TRUE(alignment.appendElement(arc(40.0, -250.0)));
+    ASSERT_TRUE(alignment.appendElement(hidden));
+
+    const struct {
+        double chainage;
+        double curvature;
+    } cases[] = {
+        {1010.0, 0.0}, {1035.0, 1.0 / 200.0}, {1052.0, 0.0}, {1077.5, -1.0 / 250.0}, {1100.0, 0.0}};
+    for (const auto& sample : cases) {
+        double curvature = kNaN;
+        ASSERT_TRUE(alignment.getCurvatureAtChainage(sample.chainage, curvature))
+            << sample.chainage;
+        EXPECT_NEAR(curvature, sample.curvature, 1e-15) << sample.chainage;
+    }
+    // The positive curvature belongs to the arc whose direction grows: a right-hand turn.
+    double before = 0.0;
+    double after = 0.0;
+    ASSERT_TRUE(alignment.getAzimuthDegAtChainageEx(1021.0, false, before));
+    ASSERT_TRUE(alignment.getAzimuthDegAtChainageEx(1049.0, false, after));
+    EXPECT_NEAR((after - before) * std::acos(-1.0) / 180.0, 28.0 / 200.0, 1e-12);
+    double curvature = 5.0;
+    EXPECT_FALSE(alignment.getCurvatureAtChainage(1105.1, curvature));
+    EXPECT_FALSE(alignment.getCurvatureAtChainage(999.9, curvature));
+
+    double hiddenLength = 0.0;
+    ASSERT_TRUE(alignment.getHiddenLength(hiddenLength));
+    EXPECT_NEAR(hiddenLength, 15.0, 1e-12);
+    ASSERT_TRUE(CAlntH().getHiddenLength(hiddenLength));
+    EXPECT_EQ(hiddenLength, 0.0);
+
+    // Without the flag the first element points north; with it, it keeps its own direction.
+    CAlntH flagged;
+    CAlntHeSegment east = straight(10.0);
+    east.setStartAzimuth(90.0);
+    east.clearFirst();
+    ASSERT_TRUE(flagged.appendElement(east));
+    CPlaneAngle direction;
+    ASSERT_TRUE(flagged.getElement(0)->getStartAzimuth(direction));
+    EXPECT_NEAR(direction.getDegrees(), 0.0, 1e-12);
+    CAlntHeSegment* first = CAlntHeSegment::castFrom(flagged.getElement(0));
+    ASSERT_NE(first, nullptr);
+    first->setStartAzimuth(90.0);
+    first->clearFirst();
+    flagged.setStartFlag();
+    flagged.recalculate();
+    ASSERT_TRUE(flagged.getElement(0)->getStartAzimuth(direction));
+    EXPECT_NEAR(direction.getDegrees(), 90.0, 1e-12);
+    CAlntH().setStartFlag(); // nothing to flag
+}
+
 TEST(HorizontalAlignment, ClearingForgetsTheLength) {
     CAlntH alignment;
     ASSERT_TRUE(alignment.appendElement(straight(10.0)));
