@@ -66,7 +66,10 @@ TEST(CXsSfImpl, KeepsOneLinkPerKeyAndSharesTemplates) {
         surface.addLink(10.0, templ, 1, false);
         surface.addLink(5.0, templ, 1, false);
         EXPECT_EQ(surface.getNumberOfElements(), 3u);
-        EXPECT_EQ(surface.findLinkIndex(10.0, 0, false), 1);
+        EXPECT_EQ(surface.findLinkIndex(10.0, templ.get(), 0, false), 1);
+        EXPECT_EQ(surface.findLinkIndex(10.0, nullptr, 1, false), 2)
+            << "the template is not compared";
+        EXPECT_EQ(surface.findLinkIndex(10.0, templ.get(), 1, true), -1);
         EXPECT_EQ(surface.getElement(0)->getChainage(), 5.0);
         EXPECT_EQ(surface.getElement(99), surface.getElement(0));
         EXPECT_EQ(surface.getElementAt(99), nullptr);

@@ -98,7 +98,8 @@ int CXsSfImpl::findEqualLink(const CCrossSectTemplLink& link) const {
     return -1;
 }
 
-int CXsSfImpl::findLinkIndex(double chainage, std::uint8_t side, bool flag2) const {
+int CXsSfImpl::findLinkIndex(double chainage, const CCrossSectTemplate* /*templ*/,
+                             std::uint8_t side, bool flag2) const {
     return findEqualLink(CCrossSectTemplLinkImpl(chainage, nullptr, side, flag2));
 }
 

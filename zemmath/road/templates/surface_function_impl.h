@@ -44,8 +44,10 @@ public:
     void copyLinks(const CXsSfImpl& other);
     /// The index of the stored link with exactly `link`'s chainage and packed flags; -1 if none.
     [[nodiscard]] int findEqualLink(const CCrossSectTemplLink& link) const;
-    /// `findEqualLink` for a link with these values and flag 3 clear.
-    [[nodiscard]] int findLinkIndex(double chainage, std::uint8_t side, bool flag2) const;
+    /// `findEqualLink` for a link with these values and flag 3 clear. `templ` takes no part in the
+    /// comparison and is neither kept nor destroyed; it may be null.
+    [[nodiscard]] int findLinkIndex(double chainage, const CCrossSectTemplate* templ,
+                                    std::uint8_t side, bool flag2) const;
     /// The link held at `index`, or null.
     [[nodiscard]] CCrossSectTemplLinkImpl* getTemplLink(std::uint32_t index) const;
 
