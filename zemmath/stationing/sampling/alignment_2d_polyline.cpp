@@ -1,5 +1,7 @@
 #include <zemmath/foundation/plane/segment_2d.h>
 #include <zemmath/foundation/scalar/constants.h>
+#include <zemmath/stationing/detail/sample_boundaries.h>
+#include <zemmath/stationing/detail/station_range.h>
 #include <zemmath/stationing/sampling/alignment_2d_polyline.h>
 #include <zemmath/stationing/sampling/point_transform_provider.h>
 
@@ -118,9 +120,7 @@ bool CAlignment2DPolyLine::add(const C2DPointAndStation& sample, std::int32_t el
     if (!addSample(sample, index)) {
         return false;
     }
-    while (elementNumber >= 0 && getNumberOfBoundaries() < elementNumber + 1) {
-        insertBoundaryIndex(boundaries, index);
-    }
+    detail::addBoundariesUpTo(boundaries, elementNumber, index);
     return true;
 }
 
@@ -141,18 +141,12 @@ bool CAlignment2DPolyLine::isAnchored() const {
 }
 
 std::int32_t CAlignment2DPolyLine::getPointIndex(std::int32_t i) const {
-    return i >= 0 && i < getNumberOfBoundaries() ? boundaries[i] : -1;
+    return detail::boundaryPointIndex(boundaries, i);
 }
 
 bool CAlignment2DPolyLine::getBoundarySpan(std::int32_t i, std::int32_t& first,
                                            std::int32_t& last) const {
-    const std::int32_t m = getNumberOfBoundaries();
-    if (i < 0 || i >= m) {
-        return false;
-    }
-    first = boundaries[i];
-    last = i + 1 < m ? boundaries[i + 1] : count() - 1;
-    return first < last && last < count();
+    return detail::boundarySpan(boundaries, i, count(), first, last);
 }
 
 bool CAlignment2DPolyLine::isBoundaryIndex(std::int32_t sampleIndex) const {
@@ -187,13 +181,7 @@ bool CAlignment2DPolyLine::getRange(double& first, double& last) const {
 bool CAlignment2DPolyLine::checkStation(double station) const {
     double first = 0.0;
     double last = 0.0;
-    if (!getRange(first, last)) {
-        return false;
-    }
-    if (isZero(station - first) || isZero(station - last)) {
-        return true;
-    }
-    return first < station && station < last;
+    return getRange(first, last) && detail::isStationInRange(station, first, last);
 }
 
 bool CAlignment2DPolyLine::getPointAtStation(double station, C2DPoint& point) const {

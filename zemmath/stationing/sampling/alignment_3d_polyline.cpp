@@ -1,5 +1,6 @@
 #include <zemmath/foundation/points/point_converter.h>
 #include <zemmath/foundation/scalar/constants.h>
+#include <zemmath/stationing/detail/station_range.h>
 #include <zemmath/stationing/detail/stream_codec.h>
 #include <zemmath/stationing/sampling/alignment_3d_polyline.h>
 
@@ -58,13 +59,7 @@ bool CAlignment3DPolyLine::getRange(double& first, double& last) const {
 bool CAlignment3DPolyLine::checkStation(double station) const {
     double first = 0.0;
     double last = 0.0;
-    if (!getRange(first, last)) {
-        return false;
-    }
-    if (isZero(station - first) || isZero(station - last)) {
-        return true;
-    }
-    return first < station && station < last;
+    return getRange(first, last) && detail::isStationInRange(station, first, last);
 }
 
 bool CAlignment3DPolyLine::getNextStation(double station, double& next) const {

@@ -1,4 +1,6 @@
 #include <zemmath/foundation/scalar/algebra.h>
+#include <zemmath/stationing/detail/sample_boundaries.h>
+#include <zemmath/stationing/detail/station_range.h>
 #include <zemmath/stationing/sampling/alignment_profile_polyline.h>
 
 #include <cmath>
@@ -39,9 +41,7 @@ bool CAlntProfilePolyLine::add(const StationAndValue& value, std::int32_t elemen
     if (!addValue(value, index)) {
         return false;
     }
-    while (elementNumber >= 0 && getNumberOfBoundaries() < elementNumber + 1) {
-        insertBoundaryIndex(boundaries, index);
-    }
+    detail::addBoundariesUpTo(boundaries, elementNumber, index);
     return true;
 }
 
@@ -50,18 +50,12 @@ const TValueTriple& CAlntProfilePolyLine::getElementTriple(std::int32_t i) const
 }
 
 std::int32_t CAlntProfilePolyLine::getPointIndex(std::int32_t i) const {
-    return i >= 0 && i < getNumberOfBoundaries() ? boundaries[i] : -1;
+    return detail::boundaryPointIndex(boundaries, i);
 }
 
 bool CAlntProfilePolyLine::getBoundarySpan(std::int32_t i, std::int32_t& first,
                                            std::int32_t& last) const {
-    const std::int32_t m = getNumberOfBoundaries();
-    if (i < 0 || i >= m) {
-        return false;
-    }
-    first = boundaries[i];
-    last = i + 1 < m ? boundaries[i + 1] : count() - 1;
-    return first < last && last < count();
+    return detail::boundarySpan(boundaries, i, count(), first, last);
 }
 
 bool CAlntProfilePolyLine::isBoundaryIndex(std::int32_t valueIndex) const {
@@ -97,13 +91,7 @@ bool CAlntProfilePolyLine::getRange(double& first, double& last) const {
 bool CAlntProfilePolyLine::checkStation(double station) const {
     double first = 0.0;
     double last = 0.0;
-    if (!getRange(first, last)) {
-        return false;
-    }
-    if (isZero(station - first) || isZero(station - last)) {
-        return true;
-    }
-    return first < station && station < last;
+    return getRange(first, last) && detail::isStationInRange(station, first, last);
 }
 
 bool CAlntProfilePolyLine::getHeightAtStation(double station, double& height,
