@@ -2,6 +2,8 @@
 #include <zemmath/alignments/horizontal/horizontal_element.h>
 #include <zemmath/alignments/interfaces/element_sequence.h>
 #include <zemmath/alignments/interfaces/horizontal_alignment_base.h>
+#include <zemmath/foundation/angles/plane_angle.h>
+#include <zemmath/segments/generic/generic_segment.h>
 
 namespace zem_math {
 
@@ -69,6 +71,28 @@ void CAlntHe::findPlacement(const CHorzAlntBase& alignment, std::uint32_t index,
 
 void CAlntHe::moveByOffset(double degrees, double offset, double& north, double& east) {
     detail::moveByOffset(degrees, offset, north, east);
+}
+
+CAlntHe::TangentExtension CAlntHe::pointOnTangentExtension(const CGenericSegment& curve,
+                                                           double distance, double length,
+                                                           double& north, double& east,
+                                                           double& degrees) {
+    CPlaneAngle direction;
+    if (distance < 0.0) {
+        curve.getStartAzimuth(direction);
+        north = curve.getStartNorth() + distance * direction.getCos();
+        east = curve.getStartEast() + distance * direction.getSin();
+    } else if (distance > length) {
+        if (!curve.getEndAzimuth(direction)) {
+            return TangentExtension::kNoDirection;
+        }
+        north = curve.getEndNorth() + (distance - length) * direction.getCos();
+        east = curve.getEndEast() + (distance - length) * direction.getSin();
+    } else {
+        return TangentExtension::kOnCurve;
+    }
+    degrees = direction.getDegrees();
+    return TangentExtension::kExtended;
 }
 
 bool CAlntHe::operator==(const CAlntHe& other) const {

@@ -9,6 +9,7 @@
 namespace zem_math {
 
 class CAlntElemVisitor;
+class CGenericSegment;
 class CHalElementsSequenceBase;
 class CHorzAlntBase;
 
@@ -88,6 +89,19 @@ protected:
     /// Moves (`north`, `east`) |`offset`| metres square to the direction `degrees`, to the right
     /// for a positive offset; not at all below 1e-5 m.
     static void moveByOffset(double degrees, double offset, double& north, double& east);
+
+    /// What `pointOnTangentExtension` finds.
+    enum class TangentExtension {
+        kOnCurve,     ///< The distance lies on the curve; nothing is written.
+        kExtended,    ///< The point and the direction lie on an extended end tangent.
+        kNoDirection, ///< Beyond the end, whose direction the curve cannot give; nothing written.
+    };
+    /// The point `distance` metres along the extension of `curve`'s start tangent (a negative
+    /// distance) or end tangent (a distance beyond its `length`, metres), and the tangent's
+    /// direction in degrees.
+    static TangentExtension pointOnTangentExtension(const CGenericSegment& curve, double distance,
+                                                    double length, double& north, double& east,
+                                                    double& degrees);
 
 private:
     CHalElementsSequenceBase* owner = nullptr;

@@ -161,24 +161,17 @@ bool CAlntHeIp::getPointAtChainageOffset(double chainage, double offset, double&
     chainageToDistance(chainage, distance);
     const double length = curve.getTotalLength();
     double degrees = 0.0;
-    CPlaneAngle direction;
-    if (distance < 0.0) {
-        curve.getStartAzimuth(direction);
-        north = curve.getStartNorth() + distance * direction.getCos();
-        east = curve.getStartEast() + distance * direction.getSin();
-        degrees = direction.getDegrees();
-    } else if (distance > length) {
-        if (!curve.getEndAzimuth(direction)) {
-            return false;
-        }
-        north = curve.getEndNorth() + (distance - length) * direction.getCos();
-        east = curve.getEndEast() + (distance - length) * direction.getSin();
-        degrees = direction.getDegrees();
-    } else {
+    switch (pointOnTangentExtension(curve, distance, length, north, east, degrees)) {
+    case TangentExtension::kNoDirection:
+        return false;
+    case TangentExtension::kOnCurve:
         if (!curve.getPointAt(distance, north, east)) {
             return false;
         }
         getAzimuthAt(distance, degrees);
+        break;
+    case TangentExtension::kExtended:
+        break;
     }
     moveByOffset(degrees, offset, north, east);
     return true;
