@@ -1,11 +1,26 @@
 #pragma once
 
+#include <zemmath/foundation/geodesy/geodetic_position.h>
+
 #include <tests/support/random.h>
 
 #ifdef ZEMMATH_HAVE_GEOGRAPHICLIB
 #include <GeographicLib/Geocentric.hpp>
+#endif
 
 namespace zem_math::test {
+
+/// The position of latitude and longitude in radians and height in metres; the constructor of
+/// three numbers takes earth-centred coordinates instead.
+inline TGeodeticPosition geodeticPosition(double latitude, double longitude, double height) {
+    TGeodeticPosition p;
+    p.latitude = latitude;
+    p.longitude = longitude;
+    p.height = height;
+    return p;
+}
+
+#ifdef ZEMMATH_HAVE_GEOGRAPHICLIB
 
 /// A point of the earth both ways: latitude and longitude in degrees and height in metres, and
 /// earth-centred coordinates in metres, the one from the other by an exact conversion.
@@ -41,6 +56,6 @@ inline EarthSample drawBesidePolarAxis(Random& random, const GeographicLib::Geoc
     return s;
 }
 
-} // namespace zem_math::test
-
 #endif
+
+} // namespace zem_math::test

@@ -7,6 +7,7 @@
 #include <zemmath/alignments/vertical/vertical_element_data.h>
 
 #include <tests/alignments/horizontal/road_fixture.h>
+#include <tests/alignments/records/record_fixture.h>
 #include <tests/support/placement.h>
 #include <tests/support/random.h>
 
@@ -20,13 +21,8 @@ namespace {
 
 using Record = TAlntPointRecord;
 
-Record plain(double north, double east, double height = kNaN) {
-    return Record(0, 0, TCoord3(north, east, height));
-}
-
-Record coded(std::int32_t code, double north, double east, double height = kNaN) {
-    return Record(code, 0, TCoord3(north, east, height));
-}
+using test::coded;
+using test::plain;
 
 CHorzAndVertAlnt fromRecords(const std::vector<Record>& records) {
     CHorzAndVertAlnt alignment;

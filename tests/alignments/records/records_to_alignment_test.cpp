@@ -2,6 +2,7 @@
 #include <zemmath/alignments/elements/element_types.h>
 #include <zemmath/alignments/records/records_to_alignment.h>
 
+#include <tests/alignments/records/record_fixture.h>
 #include <tests/support/placement.h>
 #include <tests/support/random.h>
 
@@ -15,13 +16,8 @@ namespace {
 
 using Record = TAlntPointRecord;
 
-Record plain(double north, double east, double height = kNaN) {
-    return Record(0, 0, TCoord3(north, east, height));
-}
-
-Record coded(std::int32_t code, double north, double east, double height = kNaN) {
-    return Record(code, 0, TCoord3(north, east, height));
-}
+using test::coded;
+using test::plain;
 
 /// The offset of the alignment from `point`, and its chainage there.
 double offsetFrom(const CHorzAndVertAlnt& alignment, const C2DPoint& point, double& chainage) {

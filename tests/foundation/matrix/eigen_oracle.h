@@ -60,6 +60,19 @@ inline void fromEigen(const Dense& full, TMatrix& M) {
     Eigen::Map<Dense>(M.data, M.rows, M.cols) = full;
 }
 
+/// The packed upper triangle of the square `full`.
+inline TSymmetricMatrix packed(const Dense& full) {
+    TSymmetricMatrix result(static_cast<int>(full.rows()));
+    fromEigen(full, result);
+    return result;
+}
+
+inline TMatrix dense(const Dense& full) {
+    TMatrix result(static_cast<int>(full.rows()), static_cast<int>(full.cols()));
+    fromEigen(full, result);
+    return result;
+}
+
 /// Small integers from -4 to 4, so that every product is exact.
 inline Dense smallIntegers(Random& random, int rows, int cols) {
     Dense M(rows, cols);

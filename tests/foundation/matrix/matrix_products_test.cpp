@@ -12,6 +12,8 @@ namespace zem_math {
 namespace {
 
 using test::Dense;
+using test::dense;
+using test::packed;
 
 /// The upper triangle of a square matrix, the rest 0: what a packed destination compares by.
 Dense upper(const Dense& M) {
@@ -41,17 +43,6 @@ protected:
     Dense E = test::smallIntegers(random, 3, 2);
     Dense S4 = test::symmetricSmallIntegers(random, 4);
     Dense S3 = test::symmetricSmallIntegers(random, 3);
-
-    static TMatrix dense(const Dense& M) {
-        TMatrix result(static_cast<int>(M.rows()), static_cast<int>(M.cols()));
-        test::fromEigen(M, result);
-        return result;
-    }
-    static TSymmetricMatrix packed(const Dense& M) {
-        TSymmetricMatrix result(static_cast<int>(M.rows()));
-        test::fromEigen(M, result);
-        return result;
-    }
 
     /// Runs a dense product for every character from a random start.
     void expectDense(const Dense& product, const std::function<void(TMatrix&, char)>& run) {

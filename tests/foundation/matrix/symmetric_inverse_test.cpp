@@ -15,12 +15,7 @@ namespace zem_math {
 namespace {
 
 using test::Dense;
-
-TSymmetricMatrix packed(const Dense& M) {
-    TSymmetricMatrix result(static_cast<int>(M.rows()));
-    test::fromEigen(M, result);
-    return result;
-}
+using test::packed;
 
 /// Records what the inversion asks and reports, and cancels at a chosen question.
 class RecordingCallback : public IProgressCallback {

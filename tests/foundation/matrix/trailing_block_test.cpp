@@ -8,12 +8,7 @@ namespace zem_math {
 namespace {
 
 using test::Dense;
-
-TSymmetricMatrix packed(const Dense& M) {
-    TSymmetricMatrix result(static_cast<int>(M.rows()));
-    test::fromEigen(M, result);
-    return result;
-}
+using test::packed;
 
 TEST(TransformTrailingBlock, MatchesTheClosedForm) {
     test::Random random(41);

@@ -14,13 +14,7 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kDegree = kPi / 180.0;
 
-TGeodeticPosition position(double latitude, double longitude, double height) {
-    TGeodeticPosition p;
-    p.latitude = latitude;
-    p.longitude = longitude;
-    p.height = height;
-    return p;
-}
+using test::geodeticPosition;
 
 TEST(CurvatureRadii, EquatorAndPole) {
     const double a = 6378137.0;
@@ -38,15 +32,15 @@ TEST(CurvatureRadii, EquatorAndPole) {
 
 TEST(LlhToEcef, RefusesTheZeroAndTheUnsetPosition) {
     TVector3 xyz(1.0, 2.0, 3.0);
-    EXPECT_FALSE(llhToEcef(xyz, position(0.0, 0.0, 0.0)));
-    EXPECT_FALSE(llhToEcef(xyz, position(0.5, 0.5, 2.2250738585072014e-308)));
+    EXPECT_FALSE(llhToEcef(xyz, geodeticPosition(0.0, 0.0, 0.0)));
+    EXPECT_FALSE(llhToEcef(xyz, geodeticPosition(0.5, 0.5, 2.2250738585072014e-308)));
     EXPECT_EQ(xyz, TVector3(1.0, 2.0, 3.0));
-    EXPECT_TRUE(llhToEcef(xyz, position(0.0, 0.0, 1e-9)));
+    EXPECT_TRUE(llhToEcef(xyz, geodeticPosition(0.0, 0.0, 1e-9)));
     EXPECT_NEAR(xyz.X(), 6378137.0, 1e-8);
 }
 
 TEST(XyzToBlhIterative, FailureAndTheFirstEstimate) {
-    TGeodeticPosition p = position(7.0, 8.0, 9.0);
+    TGeodeticPosition p = geodeticPosition(7.0, 8.0, 9.0);
     EXPECT_FALSE(xyzToBlhIterative(p, TVector3(0.0, 0.0, 0.0), 1e-12));
     EXPECT_FALSE(xyzToBlhIterative(p, TVector3(4e6, 3e6, 3e6), -1.0));
     EXPECT_EQ(p.latitude, 7.0);
@@ -78,7 +72,7 @@ double miss(const TVector3& xyz, const EarthSample& s) {
 TEST(Geocentric, ConversionsAgreeWithAnExactOne) {
     const GeographicLib::Geocentric& exact = GeographicLib::Geocentric::WGS84();
     forSamples(8111, [&](const EarthSample& s) {
-        const TGeodeticPosition p = position(s.lat * kDegree, s.lon * kDegree, s.height);
+        const TGeodeticPosition p = geodeticPosition(s.lat * kDegree, s.lon * kDegree, s.height);
         TVector3 xyz;
         ASSERT_TRUE(llhToEcef(xyz, p));
         ASSERT_LT(miss(xyz, s), 1e-8);
@@ -97,7 +91,7 @@ TEST(Geocentric, ConversionsAgreeWithAnExactOne) {
 
 TEST(Geocentric, BlhToXyzRoundTripsThroughXyzToBlh) {
     forSamples(8112, [&](const EarthSample& s) {
-        const TGeodeticPosition p = position(s.lat * kDegree, s.lon * kDegree, s.height);
+        const TGeodeticPosition p = geodeticPosition(s.lat * kDegree, s.lon * kDegree, s.height);
         TVector3 xyz;
         blhToXyz(xyz, p);
         TGeodeticPosition back;

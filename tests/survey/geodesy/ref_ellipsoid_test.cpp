@@ -13,13 +13,7 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-TGeodeticPosition position(double latitude, double longitude, double height) {
-    TGeodeticPosition p;
-    p.latitude = latitude;
-    p.longitude = longitude;
-    p.height = height;
-    return p;
-}
+using test::geodeticPosition;
 
 TEST(RefEllipsoid, LargestInverseFlatteningIsASphere) {
     EXPECT_TRUE(TRefEllipsoid(6371000.0, DBL_MAX, 0.0).IsSphere());
@@ -31,7 +25,7 @@ TEST(RefEllipsoid, SphereRoundTrips) {
     const TRefEllipsoid sphere(6371000.0, DBL_MAX, 42.0);
     const TRefEllipsoid copy = sphere;
     TVector3 xyz;
-    copy.blhToXyz(xyz, position(0.7, -2.5, 150.0));
+    copy.blhToXyz(xyz, geodeticPosition(0.7, -2.5, 150.0));
     EXPECT_NEAR(xyz.Length(), 6371150.0, 1e-8);
     TGeodeticPosition back;
     EXPECT_EQ(&copy.latLonFromXyz(back, xyz), &back);
@@ -68,7 +62,8 @@ TEST(RefEllipsoid, AgreesWithAnExactConversion) {
         for (int i = 0; i < 3000; ++i) {
             const test::EarthSample s = test::drawTerrestrial(random, exact);
             TVector3 xyz;
-            ellipsoid.blhToXyz(xyz, position(s.lat * kPi / 180.0, s.lon * kPi / 180.0, s.height));
+            ellipsoid.blhToXyz(
+                xyz, geodeticPosition(s.lat * kPi / 180.0, s.lon * kPi / 180.0, s.height));
             ASSERT_LT(std::hypot(xyz.X() - s.x, xyz.Y() - s.y, xyz.getZ() - s.z), 1e-8);
 
             TGeodeticPosition p;
