@@ -21,6 +21,22 @@ TEST(CurveGeomArc, LengthNotAngleTellsTheExtent) {
 }
 
 // A fresh arc of a whole turn is a full circle before any query, and a shorter one is not.
+// The chord factor 2 R cos(theta / 2) is the chord of the arc that makes up a half circle with
+// this one: the chord of the supplementary central angle, signed like the radius.
+TEST(CurveGeomArc, ChordFactorIsTheChordOfTheSupplementaryArc) {
+    for (const double radius : {100.0, -100.0}) {
+        for (const double theta : {0.3, kPiValue / 3.0, kPiValue / 2.0, 2.5}) {
+            CCurveGeomArc arc;
+            arc.SetDefinition(theta * 100.0, 100.0, radius > 0.0);
+            CCurveGeomArc supplement;
+            supplement.SetDefinition((kPiValue - theta) * 100.0, 100.0, true);
+            const double chord = std::hypot(supplement.getEndNorth(), supplement.getEndEast());
+            EXPECT_NEAR(arc.getChordFactor(), radius > 0.0 ? chord : -chord, 1e-11)
+                << radius << ", " << theta;
+        }
+    }
+}
+
 TEST(CurveGeomArc, FullCircleIsToldByTheLength) {
     CCurveGeomArc arc;
     arc.SetDefinition(2.0 * kPiValue * 25.0, 25.0, false);
