@@ -1,4 +1,5 @@
 #include <zemmath/alignments/containers/horizontal_alignment.h>
+#include <zemmath/alignments/detail/running_length.h>
 #include <zemmath/alignments/elements/element_types.h>
 #include <zemmath/alignments/horizontal/arc_element.h>
 #include <zemmath/alignments/horizontal/ip_element.h>
@@ -74,33 +75,15 @@ CHorzAlntElemBase* CAlntH::getElement(std::uint32_t index) const {
 }
 
 bool CAlntH::computeLength(double& length) const {
-    // The same ordered sum as adding every length afresh: the first `summedCount` elements have
-    // not been placed since they were summed, and the last is added on top.
-    const std::uint32_t count = getNumberOfElements();
-    if (summedCount > count) {
-        dropLengthsFrom(0);
-    }
-    double sum = summedLength;
-    for (std::uint32_t i = summedCount; i < count; ++i) {
-        if (i + 1 == count) {
-            summedLength = sum;
-            summedCount = i;
-        }
-        double elementLength = 0.0;
-        if (!elements[i]->getHLengthInM(elementLength)) {
-            return false;
-        }
-        sum += elementLength;
-    }
-    length = sum;
-    return true;
+    const auto lengthOf = [this](std::uint32_t i, double& elementLength) {
+        return elements[i]->getHLengthInM(elementLength);
+    };
+    return detail::sumElementLengths(getNumberOfElements(), summedLength, summedCount, lengthOf,
+                                     length);
 }
 
 void CAlntH::dropLengthsFrom(std::uint32_t index) const {
-    if (index < summedCount) {
-        summedLength = 0.0;
-        summedCount = 0;
-    }
+    detail::dropSummedLengths(index, summedLength, summedCount);
 }
 
 void CAlntH::updateGeometryFrom(std::uint32_t index) {

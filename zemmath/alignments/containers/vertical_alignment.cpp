@@ -1,4 +1,5 @@
 #include <zemmath/alignments/containers/vertical_alignment.h>
+#include <zemmath/alignments/detail/running_length.h>
 #include <zemmath/alignments/elements/element_types.h>
 #include <zemmath/alignments/vertical/two_part_vertical_element.h>
 #include <zemmath/alignments/vertical/vertical_element_data.h>
@@ -95,23 +96,12 @@ void CAlntV::setStartChainage(double chainage) {
 }
 
 bool CAlntV::computeLength(double& length) const {
-    // The same ordered sum as adding every length afresh: the first `summedCount` elements have not
-    // been placed since their sum was taken.
-    const std::uint32_t count = getNumberOfElements();
-    if (summedCount > count) {
-        dropLengthsFrom(0);
-    }
-    double sum = summedLength;
-    for (std::uint32_t i = summedCount; i < count; ++i) {
-        if (i + 1 == count) {
-            // An append places the last element again, so the sum stops before it.
-            summedLength = sum;
-            summedCount = i;
-        }
-        sum += elements[i]->getLength();
-    }
-    length = sum;
-    return true;
+    const auto lengthOf = [this](std::uint32_t i, double& elementLength) {
+        elementLength = elements[i]->getLength();
+        return true;
+    };
+    return detail::sumElementLengths(getNumberOfElements(), summedLength, summedCount, lengthOf,
+                                     length);
 }
 
 void CAlntV::setStartPoint(double, double, double height) {
@@ -224,10 +214,7 @@ bool CAlntV::geometryEquals(const CAlntV& other) const {
 }
 
 void CAlntV::dropLengthsFrom(std::uint32_t index) const {
-    if (index < summedCount) {
-        summedLength = 0.0;
-        summedCount = 0;
-    }
+    detail::dropSummedLengths(index, summedLength, summedCount);
 }
 
 void CAlntV::startFirstElement() {
