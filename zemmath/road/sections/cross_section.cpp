@@ -14,6 +14,21 @@ constexpr double kVerticalSlope = 1000000.0;
 constexpr double kCentreTolerance = 0.001;
 constexpr std::int32_t kNotReached = std::numeric_limits<std::int32_t>::max();
 
+/// The elevation at `offset` on the segment right of `p`, and that segment's slope times `sense`
+/// (0 right of the last point). False for no point.
+bool elevationRightOf(const CRoadCrossSectPoint* p, double offset, double sense, double& elevation,
+                      double* slope) {
+    if (p == nullptr) {
+        return false;
+    }
+    elevation = p->getElevationAtOffsetRight(offset);
+    if (slope != nullptr) {
+        const CRoadCrossSectPoint* next = p->getRightPoint();
+        *slope = next == nullptr ? 0.0 : p->getSlopeTo(*next) * sense;
+    }
+    return true;
+}
+
 } // namespace
 
 ZEMMATH_DEFINE_TYPED_OBJECT(CRoadCrossSectPoint);
@@ -174,16 +189,7 @@ void CRoadCrossSection::getPlanPointAtOffset(C2DPoint& point, double offset) con
 
 bool CRoadCrossSection::getElevationAtOffset(double offset, double& elevation,
                                              double* slope) const {
-    const CRoadCrossSectPoint* p = getLeftPointOf(offset);
-    if (p == nullptr) {
-        return false;
-    }
-    elevation = p->getElevationAtOffsetRight(offset);
-    if (slope != nullptr) {
-        const CRoadCrossSectPoint* next = p->getRightPoint();
-        *slope = next != nullptr ? p->getSlopeTo(*next) : 0.0;
-    }
-    return true;
+    return elevationRightOf(getLeftPointOf(offset), offset, 1.0, elevation, slope);
 }
 
 bool CRoadCrossSection::getElevationAtOffsetInside(double offset, double /*unused*/,
@@ -194,16 +200,8 @@ bool CRoadCrossSection::getElevationAtOffsetInside(double offset, double /*unuse
         !getRightSide().getHingeOffset(rightHinge) || offset > rightHinge || offset < leftHinge) {
         return false;
     }
-    const CRoadCrossSectPoint* p = getLeftPointOf(offset);
-    if (p == nullptr) {
-        return false;
-    }
-    elevation = p->getElevationAtOffsetRight(offset);
-    if (slope != nullptr) {
-        const CRoadCrossSectPoint* next = p->getRightPoint();
-        *slope = next == nullptr ? 0.0 : p->getSlopeTo(*next) * (offset < 0.0 ? -1.0 : 1.0);
-    }
-    return true;
+    return elevationRightOf(getLeftPointOf(offset), offset, offset < 0.0 ? -1.0 : 1.0, elevation,
+                            slope);
 }
 
 bool CRoadCrossSection::getSlopeAtOffset(double offset, double& slope) const {
