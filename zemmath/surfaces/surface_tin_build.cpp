@@ -17,9 +17,6 @@ constexpr std::int32_t kLeafCapacity = 10;
 /// Input points carry their surface index plus this, which tells them from every marker that the
 /// triangulator gives the points it inserts.
 constexpr int kInputMarker = 0x10000;
-constexpr int kBreaklineMarker = 100;
-constexpr int kRegionBoundaryMarker = 101;
-constexpr int kHoleMarker = 102;
 constexpr std::size_t kValuesPerHole = 2;
 constexpr std::size_t kValuesPerRegion = 4;
 

@@ -10,8 +10,6 @@ namespace {
 
 /// Lifts the minutes of a value just below a whole minute to that minute.
 constexpr double kMinuteRounding = 0.0001;
-constexpr double kDegreesPerSecond = 0.0002777777777777778;
-constexpr double kDegreesPerMinute = 0.016666666666666666;
 constexpr double kLargestWholeDegrees = 2147483647.0;
 
 } // namespace

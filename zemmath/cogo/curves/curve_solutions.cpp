@@ -22,7 +22,6 @@ constexpr double kParallelBisectors = 1e-9;
 constexpr double kRadiusMismatch = 0.01;
 constexpr double kShortestChord = 0.001;
 constexpr double kDiameterTolerance = 1e-9;
-constexpr double kQuarterTurn = 90.0;
 constexpr double kThreeQuarterTurn = 270.0;
 
 double wrapDegrees(double degrees) {
@@ -143,7 +142,7 @@ Bisector bisectorOf(const Frame& frame, const TCoord3& from, const TCoord3& to) 
     const double along = frame.bearing(from, to);
     bisector.chord = frame.distance(from, to);
     bisector.middle = frame.polar(from, along, bisector.chord / 2.0);
-    bisector.bearing = wrapDegrees(along + kQuarterTurn);
+    bisector.bearing = wrapDegrees(along + kQuarterTurnDegrees);
     return bisector;
 }
 
@@ -266,7 +265,7 @@ int GetRadiusCentreFromTwoPoints(double& radius, double& arcLength, TCoord3& cen
         }
         rise = std::sqrt(std::abs(r * r - chord * chord / 4.0));
     }
-    const double side = turn != minorArc ? kQuarterTurn : kThreeQuarterTurn;
+    const double side = turn != minorArc ? kQuarterTurnDegrees : kThreeQuarterTurn;
     const TCoord3 found =
         centreWithHeightOf(a, frame.polar(middle, wrapDegrees(along + side), rise));
     centre = found;

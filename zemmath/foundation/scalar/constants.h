@@ -19,6 +19,8 @@ inline constexpr double kQuarterTurnDegrees = 90.0;
 inline constexpr double kMinutesPerDegree = 60.0;
 inline constexpr double kSecondsPerMinute = 60.0;
 inline constexpr double kSecondsPerDegree = 3600.0;
+inline constexpr double kDegreesPerMinute = 0.016666666666666666;
+inline constexpr double kDegreesPerSecond = 0.0002777777777777778;
 
 /// The NaN with all 64 bits set. It marks an unset value and a stale cache; test with `std::isnan`.
 inline constexpr double kNaN = __builtin_bit_cast(double, ~std::uint64_t{0});

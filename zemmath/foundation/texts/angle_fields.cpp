@@ -1,3 +1,4 @@
+#include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/foundation/texts/angle_fields.h>
 #include <zemmath/foundation/units/angle_units.h>
 #include <zemutils/number_text.h>
@@ -7,9 +8,6 @@
 
 namespace zem_math {
 namespace {
-
-constexpr double kSixty = 60.0;
-constexpr double kDegreesPerSecond = 0.0002777777777777778;
 
 bool isNegativeText(const zem_utils::String& text) {
     const std::wstring_view all = text.view();
@@ -31,9 +29,12 @@ double AngleFromText(const zem_utils::String& degrees, const zem_utils::String& 
         return 0.0;
     }
     if (isNegativeText(degrees)) {
-        return ((wholeDegrees * kSixty - wholeMinutes) * kSixty - secondsValue) * kDegreesPerSecond;
+        return ((wholeDegrees * kMinutesPerDegree - wholeMinutes) * kSecondsPerMinute -
+                secondsValue) *
+               kDegreesPerSecond;
     }
-    return ((wholeDegrees * kSixty + wholeMinutes) * kSixty + secondsValue) * kDegreesPerSecond;
+    return ((wholeDegrees * kMinutesPerDegree + wholeMinutes) * kSecondsPerMinute + secondsValue) *
+           kDegreesPerSecond;
 }
 // NOLINTEND(performance-unnecessary-value-param)
 

@@ -1,3 +1,4 @@
+#include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/foundation/texts/angle_split.h>
 #include <zemmath/foundation/texts/angle_text.h>
 #include <zemmath/foundation/texts/number_text.h>
@@ -15,7 +16,6 @@ using zem_utils::String;
 
 constexpr const wchar_t* kMinuteSign = L"'";
 constexpr const wchar_t* kSecondSign = L"\"";
-constexpr double kSixty = 60.0;
 /// Detail thresholds of `decimals`: minutes are shown above -4, seconds above -2.
 constexpr int kMinutesShownAbove = -4;
 constexpr int kLastPartShownAbove = -2;
@@ -65,10 +65,10 @@ String PackedDMSToText(double packedDMS, int decimals) {
     double sec = 0.0;
     splitPackedDMS(packedDMS, &negative, &deg, &min, &sec);
     sec = zem_utils::roundToDecimals(sec, decimals);
-    if (sec >= kSixty) {
+    if (sec >= kSecondsPerMinute) {
         sec = 0.0;
         min += 1;
-        if (min >= kSixty) {
+        if (min >= kMinutesPerDegree) {
             min = 0;
             deg += 1;
         }

@@ -12,7 +12,6 @@ namespace {
 constexpr double kPackedMinute = 0.01;
 constexpr double kPackedSecond = 0.0001;
 constexpr double kPackedMinutesPerDegree = 100.0;
-constexpr double kDegreesPerSecond = 0.0002777777777777778;
 /// Packed D.MMSS has four decimals more than its seconds.
 constexpr int kPackedSecondDecimals = 4;
 constexpr int kDegreesPerTurn = 360;

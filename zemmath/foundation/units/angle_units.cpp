@@ -13,7 +13,6 @@ constexpr double kMilsPerDegree = 17.77777777777778;
 constexpr double kArcSecondsPerGon = 3240.0;
 constexpr double kGonPerCentesimalSecond = 0.0001;
 constexpr double kCentesimalSecondsPerGon = 10000.0;
-constexpr double kDegreesPerArcSecond = 0.0002777777777777778;
 
 double wrapped(double degrees, bool noWrap) {
     return noWrap ? degrees : std::fmod(degrees, kFullTurnDegrees);
@@ -50,7 +49,7 @@ double CentesimalSecondsToArcSeconds(double centesimalSeconds) {
 }
 
 double ArcSecondsToCentesimalSeconds(double arcSeconds, bool noWrap) {
-    return wrapped(arcSeconds * kDegreesPerArcSecond, noWrap) * kGonPerDegree *
+    return wrapped(arcSeconds * kDegreesPerSecond, noWrap) * kGonPerDegree *
            kCentesimalSecondsPerGon;
 }
 

@@ -7,7 +7,6 @@
 namespace zem_math {
 namespace {
 
-constexpr double kSecondsToDegrees = 0.0002777777777777778;
 constexpr double kHalf = 0.5;
 
 double foldOnce(double degrees) {
@@ -50,7 +49,7 @@ double MeanDirection(double a, double b) {
 }
 
 bool AnglesWithinArcSeconds(double a, double b, double toleranceArcSeconds) {
-    return std::abs(AngleDifference180(a, b)) * kHalf < toleranceArcSeconds * kSecondsToDegrees;
+    return std::abs(AngleDifference180(a, b)) * kHalf < toleranceArcSeconds * kDegreesPerSecond;
 }
 
 bool AnglesWithin(double a, double b, double tolerance) {

@@ -77,8 +77,6 @@ using Triangulation = CGAL::Constrained_triangulation_plus_2<DelaunayTriangulati
 using VertexHandle = Triangulation::Vertex_handle;
 using FaceHandle = Triangulation::Face_handle;
 
-constexpr int kRegionBoundaryMarker = 101;
-constexpr int kHoleMarker = 102;
 /// The marker of a crossing point whose segments carry no markers.
 constexpr int kUnmarked = 0;
 /// Work units of the clearing stage.

@@ -16,6 +16,14 @@ constexpr int kTriangulationIntersectionFailed = 8;
 constexpr int kTriangulationCancelled = 13;
 ///@}
 
+/// Segment markers that `triangulate` tells apart: the clearing of holes and of the outside
+/// crosses breaklines and stops at region boundaries and holes.
+///@{
+constexpr int kBreaklineMarker = 100;
+constexpr int kRegionBoundaryMarker = 101;
+constexpr int kHoleMarker = 102;
+///@}
+
 /// Constrained Delaunay triangulation of the points and segments of `in` in the plane of their
 /// first two coordinates, written into `out`, which must be freshly initialised.
 ///

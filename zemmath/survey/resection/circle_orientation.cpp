@@ -8,8 +8,6 @@ namespace zem_math {
 
 namespace {
 
-constexpr double kArcSecondsPerDegree = 3600.0;
-
 /// `degrees` shifted by whole turns into (-180, 180].
 double foldSigned(double degrees) {
     double folded = std::fmod(degrees, kFullTurnDegrees);
@@ -66,7 +64,7 @@ std::int32_t computeOrientationResiduals(std::int32_t n, const double* azimuths,
         if (counts(i)) {
             const double r = foldSigned(directions[i] + orientation - azimuths[i]);
             residuals[i] = r;
-            sumSquares += (kArcSecondsPerDegree * r) * (kArcSecondsPerDegree * r);
+            sumSquares += (kSecondsPerDegree * r) * (kSecondsPerDegree * r);
         }
     }
     sigma = std::sqrt(sumSquares / count);

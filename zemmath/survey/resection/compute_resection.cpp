@@ -1,6 +1,7 @@
 #include <zemmath/foundation/scalar/tolerance.h>
 #include <zemmath/survey/observations/slope_reduction.h>
 #include <zemmath/survey/resection/compute_resection.h>
+#include <zemmath/survey/resection/detail/resection_step.h>
 #include <zemmath/survey/resection/total_station_resection.h>
 
 #include <cmath>
@@ -11,13 +12,14 @@ namespace zem_math {
 
 namespace {
 
+using detail::kFirstVariance;
+using detail::kHeightVariance;
+using detail::kOrientationCofactor;
+using detail::kPpm;
+using detail::kScaleCofactor;
+using detail::kSecondVariance;
+
 constexpr double kConvergence = 1e-6;
-constexpr double kPpm = 1e-6;
-constexpr std::int32_t kOrientationCofactor = 0;
-constexpr std::int32_t kFirstVariance = 2;
-constexpr std::int32_t kSecondVariance = 5;
-constexpr std::int32_t kHeightVariance = 9;
-constexpr std::int32_t kScaleCofactor = 14;
 
 /// The kernel's arrays, filled from the records.
 struct KernelArrays {

@@ -16,6 +16,9 @@ namespace zem_math {
 
 namespace {
 
+using detail::kFirstVariance;
+using detail::kHeightVariance;
+using detail::kSecondVariance;
 using detail::ResectionObservations;
 using detail::ResectionPriors;
 using detail::ResectionState;
@@ -31,9 +34,6 @@ constexpr double kAngleTolerance = 10.0;
 constexpr double kTinySine = 1e-40;
 /// What the statistics report for a coordinate that the mode does not determine.
 constexpr double kUndetermined = 1e12;
-constexpr std::int32_t kFirstVariance = 2;
-constexpr std::int32_t kSecondVariance = 5;
-constexpr std::int32_t kHeightVariance = 9;
 
 /// A starting height from the first sight with a zenith angle used for height and position.
 bool heightFromFirstZenith(const ResectionObservations& obs, double* station) {
@@ -213,7 +213,8 @@ std::int32_t TotalStationResection(
     for (double* out : outputs) {
         std::fill(out, out + std::max(n, 0), 0.0);
     }
-    ResectionPriors priors{kUnknownPrior, kUnknownPrior, kUnknownPrior, kUnknownPrior / 1e-6};
+    ResectionPriors priors{kUnknownPrior, kUnknownPrior, kUnknownPrior,
+                           kUnknownPrior / detail::kPpm};
     bool hasHeight = false;
     const std::int32_t start =
         findStartingValues(obs, mode, station, orientation, priors, hasHeight);

@@ -21,7 +21,6 @@ constexpr double kCentring = 0.002;
 /// Keeps squared horizontal distances and sines away from 0.
 constexpr double kTinySquare = 1e-40;
 constexpr double kPivotTolerance = 1e-10;
-constexpr double kPpm = 1e-6;
 constexpr double kSmallestMeanSquare = 4e-24;
 
 enum class SightClass {

@@ -4,6 +4,19 @@
 
 namespace zem_math::detail {
 
+/// One part per million, the unit of the scale correction.
+inline constexpr double kPpm = 1e-6;
+
+/// The entries of the packed statistics on the diagonal: orientation, first coordinate, second
+/// coordinate, height and scale.
+///@{
+inline constexpr std::int32_t kOrientationCofactor = 0;
+inline constexpr std::int32_t kFirstVariance = 2;
+inline constexpr std::int32_t kSecondVariance = 5;
+inline constexpr std::int32_t kHeightVariance = 9;
+inline constexpr std::int32_t kScaleCofactor = 14;
+///@}
+
 /// The read-only observation arrays of one resection, as `TotalStationResection` receives them.
 struct ResectionObservations {
     std::int32_t n;
