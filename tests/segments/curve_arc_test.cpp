@@ -103,6 +103,45 @@ TEST(CurveArc, HeightsSurviveCopyAndClone) {
     EXPECT_FALSE(flat.getStartHeight(height));
 }
 
+// A right-hand quarter circle of radius 10 from the figure's origin heading along its first axis,
+// centre (0, 10), against the plane geometry of that circle wherever it is placed.
+TEST(PlacedArc, QuarterCircleAnswersAsItsCircle) {
+    for (const test::Placement& placement : test::kPlacements) {
+        SCOPED_TRACE(placement.name);
+        const C2DPoint start = placement.at<C2DPoint>(0.0, 0.0);
+        const C2DPoint centre = placement.at<C2DPoint>(0.0, 10.0);
+        TPlacedArc arc;
+        arc.setPlacementDeg(start.x, start.y, placement.turnDegrees);
+        arc.getCurveGeom().SetDefinition(5.0 * kPiValue, 10.0, true);
+        ASSERT_TRUE(arc.isValid());
+
+        C2DPoint corner;
+        ASSERT_TRUE(arc.getTangentIntersection(corner));
+        EXPECT_NEAR(C2DPoint::getDistance(corner, placement.at<C2DPoint>(10.0, 0.0)), 0.0, 1e-9);
+
+        // Two metres to the right of the middle lies on the radial, 8 m from the centre.
+        C2DPoint middle;
+        C2DPoint beside;
+        ASSERT_TRUE(arc.getPointAt(2.5 * kPiValue, middle.x, middle.y));
+        ASSERT_TRUE(arc.getPointAtOffset(2.5 * kPiValue, 2.0, beside.x, beside.y));
+        EXPECT_NEAR(C2DPoint::getDistance(beside, centre), 8.0, 1e-9);
+        EXPECT_NEAR(C2DPoint::getDistance(beside, middle), 2.0, 1e-9);
+        EXPECT_NEAR(C2DPoint::getDistance(middle, centre), 10.0, 1e-9);
+
+        // One step keeps the chord's middle ordinate at the tolerance, and its point on the circle.
+        C2DPoint next;
+        const double step = arc.getNextPoint(0.0, 0.01, next.x, next.y);
+        EXPECT_NEAR(10.0 * (1.0 - std::cos(step / 20.0)), 0.01, 1e-12);
+        EXPECT_NEAR(C2DPoint::getDistance(next, centre), 10.0, 1e-9);
+
+        EXPECT_NEAR(arc.getCurvature(), 0.1, 1e-15);
+        arc.resetPlacement();
+        EXPECT_FALSE(arc.isValid());
+        EXPECT_FALSE(arc.getTangentIntersection(corner));
+        EXPECT_FALSE(arc.getPointAtOffset(1.0, 2.0, beside.x, beside.y));
+    }
+}
+
 TEST(PlacedArc, FullCircleKeepsItsCentre) {
     CArcPlaced placed;
     placed.setPlacementDeg(100.0, 200.0, 30.0);
