@@ -2,6 +2,7 @@
 
 #include <zemmath/foundation/points/point_2d.h>
 #include <zemmath/foundation/scalar/constants.h>
+#include <zemmath/foundation/scalar/tolerance.h>
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +33,7 @@ bool projectOntoCurve(const Curve& curve, double length, const C2DPoint& point, 
     constexpr int kMostRefinements = 20;
     constexpr double kUnreachable = 1e14;
 
-    if (std::abs(length) <= 1e-12) {
+    if (std::abs(length) <= kZeroTolerance) {
         offset = point.getLength();
         distance = 0.0;
         return true;

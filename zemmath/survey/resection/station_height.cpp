@@ -1,4 +1,5 @@
 #include <zemmath/foundation/scalar/constants.h>
+#include <zemmath/survey/resection/detail/resection_step.h>
 #include <zemmath/survey/resection/station_height.h>
 
 #include <cmath>
@@ -42,7 +43,7 @@ std::int32_t HeightOfStation(std::int32_t n, const double* knownHeights,
         const double z = zenithAngles[i] * kRadiansPerDegree;
         const double cosine = std::cos(z);
         const double horizontal = d * std::sin(z);
-        const double variance = (d * d * distanceSigmaPpm * distanceSigmaPpm * 1e-12 +
+        const double variance = (d * d * distanceSigmaPpm * distanceSigmaPpm * detail::kSquaredPpm +
                                  distanceSigmaConstant * distanceSigmaConstant) *
                                     cosine * cosine +
                                 horizontal * horizontal * sigmaZenith * sigmaZenith;

@@ -5,6 +5,7 @@
 #include <zemmath/survey/observations/slope_reduction.h>
 #include <zemmath/survey/resection/detail/normal_equations.h>
 #include <zemmath/survey/resection/detail/resection_step.h>
+#include <zemmath/survey/resection/total_station_resection.h>
 
 #include <cmath>
 
@@ -33,20 +34,20 @@ enum class SightClass {
 SightClass adjustmentClass(const ResectionObservations& obs, std::int32_t i, std::int32_t mode) {
     const bool p = obs.useForPosition[i] != 0;
     const bool h = obs.useForHeight[i] != 0;
-    if (p && h && mode == 0) {
+    if (p && h && mode == kResectionPositionAndHeight) {
         return SightClass::full;
     }
-    if (p && ((mode == 1 && h) || (mode != 2 && !h))) {
+    if (p && ((mode == kResectionPlanOnly && h) || (mode != kResectionHeightOnly && !h))) {
         return SightClass::plan;
     }
-    if ((!p && h && mode != 1) || (p && h && mode == 2)) {
+    if ((!p && h && mode != kResectionPlanOnly) || (p && h && mode == kResectionHeightOnly)) {
         return SightClass::heightOnly;
     }
     return SightClass::none;
 }
 
 bool heightEquationsPossible(const ResectionObservations& obs, std::int32_t mode) {
-    if (mode == 1) {
+    if (mode == kResectionPlanOnly) {
         return false;
     }
     for (std::int32_t i = 0; i < obs.n; ++i) {
@@ -60,7 +61,7 @@ bool heightEquationsPossible(const ResectionObservations& obs, std::int32_t mode
 
 /// The variance of a distance d from its constant and proportional parts.
 double distanceVariance(const ResectionObservations& obs, double d) {
-    return d * d * obs.distanceSigmaPpm * obs.distanceSigmaPpm * 1e-12 +
+    return d * d * obs.distanceSigmaPpm * obs.distanceSigmaPpm * kSquaredPpm +
            obs.distanceSigmaConstant * obs.distanceSigmaConstant;
 }
 
@@ -237,9 +238,9 @@ ResidualSight residualSight(const ResectionObservations& obs, const ResectionSta
     g.position = obs.useForPosition[i] != 0;
     g.height = obs.useForHeight[i] != 0;
     g.zenithValid = obs.zenithValid[i] != 0;
-    g.full = g.position && g.height && mode == 0;
-    g.plan = !g.full && g.position && mode != 2;
-    g.heightClass = !g.full && g.height && mode != 1;
+    g.full = g.position && g.height && mode == kResectionPositionAndHeight;
+    g.plan = !g.full && g.position && mode != kResectionHeightOnly;
+    g.heightClass = !g.full && g.height && mode != kResectionPlanOnly;
     g.d = obs.slopeDistances[i];
     g.zDegrees = obs.zenithAngles[i];
     g.z = g.zDegrees * kRadiansPerDegree;
@@ -252,7 +253,8 @@ ResidualSight residualSight(const ResectionObservations& obs, const ResectionSta
            : g.sloped       ? g.d * std::cos(g.z)
                             : 0.0;
     g.horizontal = g.d * std::sin(g.z);
-    const double s2 = mode == 2 && g.sloped ? g.horizontal * g.horizontal : dX * dX + dY * dY;
+    const double s2 =
+        mode == kResectionHeightOnly && g.sloped ? g.horizontal * g.horizontal : dX * dX + dY * dY;
     g.s = std::sqrt(s2);
     g.slope = std::sqrt(g.dZ * g.dZ + s2);
     g.azimuth = g.s > kTinySquare ? atan2Safe(dY, dX) : 0.0;
@@ -353,13 +355,13 @@ void resectionAdjustmentStep(const ResectionObservations& obs, const ResectionPr
     solveResectionNormals(1, 5, normals.matrix, normals.rhs, kParameters, kPivotTolerance,
                           &singular, 1);
     const double* x = normals.rhs;
-    if (state.mode != 2) {
+    if (state.mode != kResectionHeightOnly) {
         *state.orientation = wrapToRange(*state.orientation + x[0] * kDegreesPerRadian,
                                          -kHalfTurnDegrees, kHalfTurnDegrees);
         state.station[0] += x[1];
         state.station[1] += x[2];
     }
-    if (state.mode != 1) {
+    if (state.mode != kResectionPlanOnly) {
         state.station[2] += x[3];
     }
     if (state.estimateScale) {
@@ -380,7 +382,7 @@ ResectionMeanSquares resectionResiduals(const ResectionObservations& obs,
     std::int32_t heightCount = 0;
     for (std::int32_t i = 0; i < obs.n; ++i) {
         const ResidualSight g = residualSight(obs, state, heightDetermined, m, refraction, i);
-        if (mode != 2 && g.position && obs.directionValid[i] != 0) {
+        if (mode != kResectionHeightOnly && g.position && obs.directionValid[i] != 0) {
             out.directions[i] =
                 wrapToRange(g.azimuth * kDegreesPerRadian - *state.orientation - obs.directions[i],
                             -kHalfTurnDegrees, kHalfTurnDegrees);
@@ -391,12 +393,13 @@ ResectionMeanSquares resectionResiduals(const ResectionObservations& obs,
         if (g.sloped) {
             out.distances[i] = distanceResidual(g, m, refraction);
         }
-        if (g.position && mode != 2 && writePlanDifferences(obs, g, state, out, i)) {
+        if (g.position && mode != kResectionHeightOnly &&
+            writePlanDifferences(obs, g, state, out, i)) {
             sums[0] += out.first[i] * out.first[i];
             sums[1] += out.second[i] * out.second[i];
             ++planCount;
         }
-        if (g.height && g.zenithValid && heightDetermined && mode != 1 &&
+        if (g.height && g.zenithValid && heightDetermined && mode != kResectionPlanOnly &&
             writeHeightDifference(obs, g, out, i)) {
             sums[2] += out.heights[i] * out.heights[i];
             ++heightCount;

@@ -4,8 +4,12 @@
 
 namespace zem_math::detail {
 
-/// One part per million, the unit of the scale correction.
+/// One part per million, the unit of the scale correction and of the proportional part of a
+/// distance's standard deviation; and its square, for variances.
+///@{
 inline constexpr double kPpm = 1e-6;
+inline constexpr double kSquaredPpm = 1e-12;
+///@}
 
 /// The entries of the packed statistics on the diagonal: orientation, first coordinate, second
 /// coordinate, height and scale.
