@@ -1,5 +1,6 @@
 #include <zemmath/foundation/angles/bearing.h>
 #include <zemmath/foundation/geodesy/curvature_refraction.h>
+#include <zemmath/foundation/geodesy/earth_models.h>
 #include <zemmath/foundation/scalar/constants.h>
 
 #include <cmath>
@@ -7,9 +8,6 @@
 namespace zem_math {
 
 namespace {
-
-/// 1/(2R) for the mean earth radius R = 6,371,000 m.
-constexpr double kHalfEarthCurvature = 7.848061528802386e-8;
 
 /// Shorter distances are left as they are.
 constexpr double kShortestReducedDistance = 1e-40;

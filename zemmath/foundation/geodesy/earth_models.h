@@ -9,6 +9,13 @@ namespace zem_math {
 /// curvature and refraction.
 inline constexpr double kMeanEarthRadius = 6371000.0;
 
+/// 1/(2R) and 1/R of that sphere, per metre: the factors of the correction of a sight for earth
+/// curvature and refraction.
+///@{
+inline constexpr double kHalfEarthCurvature = 1.0 / (2.0 * kMeanEarthRadius);
+inline constexpr double kEarthCurvature = 1.0 / kMeanEarthRadius;
+///@}
+
 /// The WGS84 ellipsoid: semi-major axis in metres and inverse flattening.
 ///@{
 inline constexpr double kWgs84SemiMajorAxis = 6378137.0;

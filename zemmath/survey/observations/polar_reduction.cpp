@@ -46,7 +46,7 @@ void StationToTargetK(const double* station, double orientation, double heightTe
     double horizontal = slope * sinZ;
     double vertical = slope * cosZ;
     if (k != 0.0 || curvature) {
-        const double halfArc = horizontal * detail::kHalfEarthCurvature;
+        const double halfArc = horizontal * kHalfEarthCurvature;
         const double curvatureTerm = curvature ? halfArc : 0.0;
         const double refractionTerm = k != 0.0 ? halfArc * k : 0.0;
         horizontal -= (2.0 * curvatureTerm - refractionTerm) * slope * cosZ;
@@ -99,8 +99,8 @@ void TargetToStationK(const double* station, double orientation, double heightTe
         horizontal /= scale;
     }
     if (k != 0.0 || curvature) {
-        const double a = ((curvature ? 2.0 : 0.0) - k) * detail::kHalfEarthCurvature;
-        const double b = ((curvature ? 1.0 : 0.0) - k) * detail::kHalfEarthCurvature;
+        const double a = ((curvature ? 2.0 : 0.0) - k) * kHalfEarthCurvature;
+        const double b = ((curvature ? 1.0 : 0.0) - k) * kHalfEarthCurvature;
         detail::invertCurvatureCorrection(a, b, horizontal, dz);
     }
     observation[0] = direction;

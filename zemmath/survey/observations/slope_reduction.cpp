@@ -25,8 +25,8 @@ void reduceSlopeCubic(double& slopeDistance, double& zenithAngle, double k) {
         return;
     }
     double vertical = slopeDistance * std::cos(zenith);
-    const double a = (1.0 - k / 2.0) * detail::kEarthCurvature;
-    const double b = (1.0 - k) * detail::kHalfEarthCurvature;
+    const double a = (1.0 - k / 2.0) * kEarthCurvature;
+    const double b = (1.0 - k) * kHalfEarthCurvature;
     detail::invertCurvatureCorrection(a, b, horizontal, vertical);
     zenithAngle = atan2Safe(horizontal, vertical) * kDegreesPerRadian;
     slopeDistance = std::sqrt(horizontal * horizontal + vertical * vertical);

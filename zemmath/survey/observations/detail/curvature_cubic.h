@@ -1,14 +1,10 @@
 #pragma once
 
+#include <zemmath/foundation/geodesy/earth_models.h>
+
 #include <cmath>
 
 namespace zem_math::detail {
-
-/// 1/(2R) and 1/R for the mean earth radius R = 6,371,000 m.
-///@{
-inline constexpr double kHalfEarthCurvature = 7.848061528802386e-8;
-inline constexpr double kEarthCurvature = 1.5696123057604772e-7;
-///@}
 
 /// Undoes the correction for curvature and refraction of a sight with the horizontal and vertical
 /// parts (x, v), which maps them to (H, dz) = (x + a x v, v + b x^2): eliminating v leaves the
