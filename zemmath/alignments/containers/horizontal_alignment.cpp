@@ -19,6 +19,8 @@ namespace {
 constexpr double kTangentJoin = 1e-5;
 /// Centres closer than this, in metres, make concentric arcs.
 constexpr double kSameCentre = 1e-4;
+/// Offset ends of two straights closer than this, in metres, are their offset join.
+constexpr double kSameOffsetPoint = 1e-4;
 
 } // namespace
 
@@ -409,7 +411,7 @@ bool CAlntH::JoinHorzElements(const CHorzAlntElemBase& first, const CHorzAlntEle
     TPlaneFigure two;
     C2DPoint near = b;
     if (firstType == EAlntHeSegment && secondType == EAlntHeSegment) {
-        if (a.isEqual(b, 1e-4)) {
+        if (a.isEqual(b, kSameOffsetPoint)) {
             point = a;
             return true;
         }

@@ -30,6 +30,8 @@ constexpr double kBoundSlack = 0.003;
 constexpr double kClosingGap = 0.5;
 /// ... when its end directions differ by less than this, in degrees.
 constexpr double kClosingAngle = 11.25;
+/// A point within 1e-8 m of the tangent point lies at it; this is the square, in m^2.
+constexpr double kAtTangentPointSquared = 1e-16;
 
 bool isLong(const CHorzAlntElemBase& element, bool& failed) {
     double length = 0.0;
@@ -764,7 +766,7 @@ bool CHorzAlntBase::FindChainageByTangent(double chainage, double north, double 
     }
     const double dNorth = north - tangentPoint.x;
     const double dEast = east - tangentPoint.y;
-    if (dNorth * dNorth + dEast * dEast < 1e-16) {
+    if (dNorth * dNorth + dEast * dEast < kAtTangentPointSquared) {
         outChainage = chainage;
         outOffset = 0.0;
         return true;

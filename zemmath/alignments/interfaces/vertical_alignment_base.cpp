@@ -1,4 +1,5 @@
 #include <zemmath/alignments/detail/element_lookup.h>
+#include <zemmath/alignments/detail/grade_percent.h>
 #include <zemmath/alignments/interfaces/vertical_alignment_base.h>
 #include <zemmath/alignments/vertical/vertical_element_impl.h>
 #include <zemmath/foundation/scalar/tolerance.h>
@@ -58,15 +59,16 @@ bool CVertAlntBase::getHeightAtChainageExtrapolated(double chainage, double& hei
         if (last == nullptr || !getEndHeight(endHeight)) {
             return false;
         }
-        height =
-            (chainageToDistance(chainage) - chainageToDistance(end)) * last->getEndGrade() * 0.01 +
-            endHeight;
+        height = (chainageToDistance(chainage) - chainageToDistance(end)) * last->getEndGrade() *
+                     detail::kRisePerPercent +
+                 endHeight;
     } else {
         const CVertAlntElemBase* first = getElement(0);
         if (first == nullptr) {
             return false;
         }
-        height = first->getStartGrade() * chainageToDistance(chainage) * 0.01 + getStartHeight();
+        height = first->getStartGrade() * chainageToDistance(chainage) * detail::kRisePerPercent +
+                 getStartHeight();
     }
     extrapolated = true;
     return true;

@@ -1,3 +1,4 @@
+#include <zemmath/alignments/detail/grade_percent.h>
 #include <zemmath/alignments/elements/element_types.h>
 #include <zemmath/alignments/vertical/two_part_vertical_element.h>
 #include <zemmath/alignments/vertical/vertical_element_visitor.h>
@@ -78,13 +79,16 @@ void CVerticalLSElement::setOptionalValue(const TOptional<double>& value) {
 
 double CVerticalLSElement::incomingGrade() const {
     const double run = ownRecord.pviChainage - startChainageValue;
-    return !isZero(run) && run > 0.0 ? (ownRecord.height - startHeight) / run * 100.0 : 0.0;
+    return !isZero(run) && run > 0.0
+               ? (ownRecord.height - startHeight) / run * detail::kPercentPerRise
+               : 0.0;
 }
 
 double CVerticalLSElement::outgoingGrade() const {
     const double run = nextRecord.pviChainage - ownRecord.pviChainage;
-    return nextRecordDefined && !isZero(run) ? (nextRecord.height - ownRecord.height) / run * 100.0
-                                             : 0.0;
+    return nextRecordDefined && !isZero(run)
+               ? (nextRecord.height - ownRecord.height) / run * detail::kPercentPerRise
+               : 0.0;
 }
 
 bool CVerticalLSElement::rebuild(bool skipOrderTest) {

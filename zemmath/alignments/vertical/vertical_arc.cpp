@@ -1,3 +1,4 @@
+#include <zemmath/alignments/detail/grade_percent.h>
 #include <zemmath/alignments/elements/element_types.h>
 #include <zemmath/alignments/vertical/vertical_arc.h>
 #include <zemmath/alignments/vertical/vertical_element_data.h>
@@ -19,7 +20,7 @@ const StationAndValue kUnsetPoint{kNaN, kNaN};
 
 /// The direction of a grade in percent.
 bool setGradeAngle(CPlaneAngle& angle, double grade) {
-    return angle.setAtan2(grade * 0.01, 1.0);
+    return angle.setAtan2(grade * detail::kRisePerPercent, 1.0);
 }
 
 } // namespace
@@ -172,7 +173,7 @@ double CAlntVeArc::getLength() const {
 }
 
 double CAlntVeArc::getStartGrade() const {
-    return 100.0 * startAngle.getTan();
+    return detail::kPercentPerRise * startAngle.getTan();
 }
 
 double CAlntVeArc::getEndGrade() const {
@@ -181,7 +182,7 @@ double CAlntVeArc::getEndGrade() const {
     }
     CPlaneAngle turn;
     getCentreAngle(turn);
-    return 100.0 * (TAngle(startAngle) + turn).getTan();
+    return detail::kPercentPerRise * (TAngle(startAngle) + turn).getTan();
 }
 
 bool CAlntVeArc::snapDistance(double& distance) const {
@@ -220,7 +221,8 @@ bool CAlntVeArc::getGradeAt(double distance, double& grade) const {
     }
     // The tangent is square to the radius from the centre.
     const StationAndValue centre = getCentre();
-    grade = -100.0 * ((startPoint.chainage + distance) - centre.chainage) / (height - centre.value);
+    grade = -detail::kPercentPerRise * ((startPoint.chainage + distance) - centre.chainage) /
+            (height - centre.value);
     return true;
 }
 

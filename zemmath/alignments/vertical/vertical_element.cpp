@@ -1,3 +1,4 @@
+#include <zemmath/alignments/detail/grade_percent.h>
 #include <zemmath/alignments/elements/element_types.h>
 #include <zemmath/alignments/vertical/vertical_element.h>
 #include <zemmath/alignments/vertical/vertical_element_data.h>
@@ -66,14 +67,15 @@ void CVerticalElement::setCurveByGrades(double elementLength, double grade0, dou
 void CVerticalElement::setCurveByRadius(double elementLength, double rise, double radius) {
     length = elementLength;
     startGrade = 200.0 * rise / elementLength;
-    endGrade = 100.0 * (2.0 * rise / elementLength - elementLength / radius);
+    endGrade = detail::kPercentPerRise * (2.0 * rise / elementLength - elementLength / radius);
 }
 
 void CVerticalElement::setCurveByMiddleOrdinate(double elementLength, double rise,
                                                 double middleOrdinate) {
     length = elementLength;
     startGrade = 200.0 * rise / elementLength;
-    endGrade = 100.0 * (2.0 * rise / elementLength - 8.0 * middleOrdinate / elementLength);
+    endGrade = detail::kPercentPerRise *
+               (2.0 * rise / elementLength - 8.0 * middleOrdinate / elementLength);
 }
 
 void CVerticalElement::setFromTwoPoints(double chainage1, double height1, double chainage2,
@@ -83,7 +85,7 @@ void CVerticalElement::setFromTwoPoints(double chainage1, double height1, double
     const double endHeight = firstIsLater ? height1 : height2;
     const double rise = endHeight - height1;
     const double run = isZero(endChainage - chainage1) ? 0.0 : endChainage - chainage1;
-    const double grade = run == 0.0 ? 0.0 : rise / run * 100.0;
+    const double grade = run == 0.0 ? 0.0 : rise / run * detail::kPercentPerRise;
     heightStep = run == 0.0 && !isZero(rise) ? rise : 0.0;
     setStart(height1, chainage1);
     length = run;
@@ -104,7 +106,7 @@ double CVerticalElement::getParabolaFactor() const {
 }
 
 double CVerticalElement::getParabolaGrade() const {
-    return startGrade * 0.01;
+    return startGrade * detail::kRisePerPercent;
 }
 
 double CVerticalElement::getParabolaGradeDrop() const {
@@ -120,7 +122,7 @@ bool CVerticalElement::getParabolaVertex(double& chainage, double& height, bool&
         return false;
     }
     const double factor = getParabolaFactor();
-    const double b = startGrade * 0.01;
+    const double b = startGrade * detail::kRisePerPercent;
     double vertex = -(b / (2.0 * factor));
     height = (factor * vertex + b) * vertex + startHeight;
     if (std::abs(vertex) <= EPSILON_MM) {
@@ -185,13 +187,15 @@ int CVerticalElement::getHeightCodeAt(double distance, double& height) const {
         return kBeforeStart;
     }
     if (isCurved()) {
-        height = isZero(length) ? startHeight
-                                : (getParabolaFactor() * distance + startGrade * 0.01) * distance +
-                                      startHeight;
+        height = isZero(length)
+                     ? startHeight
+                     : (getParabolaFactor() * distance + startGrade * detail::kRisePerPercent) *
+                               distance +
+                           startHeight;
     } else if (isZero(length)) {
         height = startHeight + heightStep;
     } else {
-        height = startGrade * distance * 0.01 + startHeight;
+        height = startGrade * distance * detail::kRisePerPercent + startHeight;
     }
     return kInside;
 }
@@ -207,7 +211,8 @@ bool CVerticalElement::getGradeAt(double distance, double& grade) const {
         return false;
     }
     grade = isCurved() && !isZero(length)
-                ? (2.0 * getParabolaFactor() * distance + startGrade * 0.01) * 100.0
+                ? (2.0 * getParabolaFactor() * distance + startGrade * detail::kRisePerPercent) *
+                      detail::kPercentPerRise
                 : startGrade;
     return true;
 }
@@ -244,9 +249,11 @@ bool CVerticalElement::getAsElementData(CVerticalElementData& record) const {
     const double grade = getStartGrade();
     if (isCurved()) {
         record.setCurve(chainage + elementLength / 2.0,
-                        height + grade * (elementLength / 2.0) * 0.01, elementLength);
+                        height + grade * (elementLength / 2.0) * detail::kRisePerPercent,
+                        elementLength);
     } else {
-        record.setPoint(chainage + elementLength, height + grade * elementLength * 0.01);
+        record.setPoint(chainage + elementLength,
+                        height + grade * elementLength * detail::kRisePerPercent);
     }
     return true;
 }

@@ -1,3 +1,4 @@
+#include <zemmath/alignments/detail/grade_percent.h>
 #include <zemmath/alignments/elements/element_types.h>
 #include <zemmath/alignments/vertical/vertical_element_data.h>
 #include <zemmath/alignments/vertical/vertical_element_visitor.h>
@@ -213,8 +214,9 @@ bool CAlntVeLsWithArc::buildWithArc(double start, const CVerticalElementData& ne
     const double inRun = pviPoint.chainage - start;
     const double outRun = next.pviChainage - pviPoint.chainage;
     const double gradeIn =
-        isZero(inRun) ? 0.0 : (pviPoint.value - getStartHeight()) / inRun * 100.0;
-    const double gradeOut = isZero(outRun) ? 0.0 : (next.height - pviPoint.value) / outRun * 100.0;
+        isZero(inRun) ? 0.0 : (pviPoint.value - getStartHeight()) / inRun * detail::kPercentPerRise;
+    const double gradeOut =
+        isZero(outRun) ? 0.0 : (next.height - pviPoint.value) / outRun * detail::kPercentPerRise;
 
     // Build the arc about the origin, read where its tangents meet, and move it so that they meet
     // at the PVI.

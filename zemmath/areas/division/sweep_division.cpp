@@ -369,7 +369,7 @@ bool divideAreaParallelToEdge(const void* /*reserved*/, double targetArea,
     for (C2DPoint& p : local) {
         p = p + origin;
     }
-    if (std::abs(polygonArea(local) - targetArea) > detail::kAreaTargetTolerance + 1e-9 * whole) {
+    if (std::abs(polygonArea(local) - targetArea) > detail::targetAllowance(whole)) {
         return false;
     }
     part.insert(part.end(), local.begin(), local.end());

@@ -20,13 +20,15 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 /// A previous position this close to a grid station, in metres of slope chainage, stands on it:
 /// far above the rounding of a chainage, far below any interval.
 constexpr double kOnGridStation = 1e-6;
+/// ... or within this fraction of a long interval, which the rounding of its multiples reaches.
+constexpr double kOnGridShare = 1e-12;
 
 /// The index k of the first grid station oS + k * interval strictly past `previous` in the
 /// direction of travel.
 double nextGridIndex(double previous, double origin, double interval, bool forward) {
     const double q = (previous - origin) / interval;
     const double nearest = std::round(q);
-    const double onTolerance = std::fmax(kOnGridStation, 1e-12 * interval);
+    const double onTolerance = std::fmax(kOnGridStation, kOnGridShare * interval);
     if (std::abs(previous - (origin + nearest * interval)) <= onTolerance) {
         return forward ? nearest + 1.0 : nearest - 1.0;
     }

@@ -15,13 +15,16 @@ bool isUsableArea(double target) {
     return std::isfinite(target) && target >= 0.0;
 }
 
+double targetAllowance(double wholeArea) {
+    return kAreaTargetTolerance + kRelativeRounding * std::abs(wholeArea);
+}
+
 bool reachesTarget(const TBoundary& part, double target, double wholeArea) {
     double area = 0.0;
     if (determineArea(part, area) != kAreaCodeSuccess) {
         return false;
     }
-    const double allowance = kAreaTargetTolerance + kRelativeRounding * std::abs(wholeArea);
-    return std::abs(area - target) <= allowance;
+    return std::abs(area - target) <= targetAllowance(wholeArea);
 }
 
 } // namespace zem_math::detail
