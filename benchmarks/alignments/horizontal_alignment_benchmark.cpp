@@ -11,25 +11,21 @@
 #include <benchmarks/support/budget.h>
 #include <benchmarks/support/cases.h>
 #include <benchmarks/support/memory_probe.h>
+#include <tests/support/random.h>
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <vector>
 
 namespace zem_math::bench {
 namespace {
 
-double uniform(std::mt19937_64& engine, double low, double high) {
-    return low + (high - low) * (static_cast<double>(engine() >> 11) * 0x1p-53);
-}
-
 /// Straight 150 m, clothoid 80 m, arc 170 m (radius 300 to 1000 m), clothoid 80 m, each curve
 /// turning back towards the start direction, so that the road keeps its heading.
 std::vector<std::unique_ptr<CAlntHe>> referenceElements(std::uint32_t count) {
-    std::mt19937_64 engine(count);
+    test::Random random(count);
     std::vector<std::unique_ptr<CAlntHe>> elements;
     double radius = 0.0;
     bool right = true;
@@ -43,7 +39,7 @@ std::vector<std::unique_ptr<CAlntHe>> referenceElements(std::uint32_t count) {
                 line->setStartAzimuth(30.0);
             }
             elements.push_back(std::move(line));
-            radius = uniform(engine, 300.0, 1000.0);
+            radius = random.uniform(300.0, 1000.0);
             right = heading <= 0.0;
             // Two clothoids and the arc turn by (80 / 2 + 170 + 80 / 2) / R.
             heading += (right ? 1.0 : -1.0) * 250.0 / radius;
@@ -97,11 +93,11 @@ struct Station {
 std::vector<Station> randomStations(const CAlntH& road, std::size_t size) {
     double length = 0.0;
     road.getHLengthInM(length);
-    std::mt19937_64 engine(7);
+    test::Random random(7);
     std::vector<Station> stations(size);
     for (Station& station : stations) {
-        station.chainage = uniform(engine, 0.0, length);
-        station.offset = uniform(engine, -30.0, 30.0);
+        station.chainage = random.uniform(0.0, length);
+        station.offset = random.uniform(-30.0, 30.0);
     }
     return stations;
 }
@@ -157,14 +153,14 @@ BENCHMARK(chainageOffsetOfPoint)->Arg(1000)->Arg(10000);
 /// Records of `count` plain points and three-point arcs on a road that keeps its heading, with
 /// heights, at grid coordinates.
 TAlntPointRecords referenceRecords(std::uint32_t count) {
-    std::mt19937_64 engine(count);
+    test::Random random(count);
     TAlntPointRecords records;
     C2DPoint at(5'400'000.0, 500'000.0);
     double heading = 0.5;
     double height = 300.0;
     const auto record = [&](std::int32_t code) {
         records.emplace_back(code, 0, TCoord3(at.x, at.y, height));
-        height += uniform(engine, -2.0, 2.0);
+        height += random.uniform(-2.0, 2.0);
     };
     record(0);
     while (records.size() < count) {
@@ -172,7 +168,7 @@ TAlntPointRecords referenceRecords(std::uint32_t count) {
         record(0);
         at = at + C2DPoint(std::cos(heading), std::sin(heading)) * 75.0;
         record(TAlntPointRecord::kCodeCurveStart);
-        const double radius = uniform(engine, 300.0, 1000.0) * (heading > 0.5 ? -1.0 : 1.0);
+        const double radius = random.uniform(300.0, 1000.0) * (heading > 0.5 ? -1.0 : 1.0);
         const double sweep = 170.0 / radius / 2.0;
         const C2DPoint centre = at + C2DPoint(-std::sin(heading), std::cos(heading)) * radius;
         for (int k = 1; k <= 2; ++k) {

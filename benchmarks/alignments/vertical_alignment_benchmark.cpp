@@ -7,27 +7,23 @@
 #include <benchmarks/support/budget.h>
 #include <benchmarks/support/cases.h>
 #include <benchmarks/support/memory_probe.h>
+#include <tests/support/random.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <random>
 #include <vector>
 
 namespace zem_math::bench {
 namespace {
 
-double uniform(std::mt19937_64& engine, double low, double high) {
-    return low + (high - low) * (static_cast<double>(engine() >> 11) * 0x1p-53);
-}
-
 /// A PVI with a parabola every 400 m, between a start and an end point.
 std::vector<CVerticalLSElement> referencePvis(int count) {
-    std::mt19937_64 engine(static_cast<std::uint64_t>(count));
+    test::Random random(count);
     std::vector<CVerticalLSElement> pvis(static_cast<std::size_t>(count));
     double height = 250.0;
     for (int i = 0; i < count; ++i) {
-        height += uniform(engine, -12.0, 12.0);
-        const double length = i == 0 || i + 1 == count ? 0.0 : uniform(engine, 80.0, 300.0);
+        height += random.uniform(-12.0, 12.0);
+        const double length = i == 0 || i + 1 == count ? 0.0 : random.uniform(80.0, 300.0);
         pvis[static_cast<std::size_t>(i)].setData(CVerticalElementData(400.0 * i, height, length),
                                                   false);
     }
@@ -54,10 +50,10 @@ void heightAtRandomChainage(benchmark::State& state) {
     for (const CVerticalLSElement& pvi : referencePvis(count)) {
         profile.appendElement(pvi);
     }
-    std::mt19937_64 engine(7);
+    test::Random random(7);
     std::vector<double> chainages(4096);
     for (double& chainage : chainages) {
-        chainage = uniform(engine, 0.0, 400.0 * (count - 1));
+        chainage = random.uniform(0.0, 400.0 * (count - 1));
     }
     const MemoryProbe probe;
     double height = 0.0;

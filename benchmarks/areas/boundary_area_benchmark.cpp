@@ -6,30 +6,27 @@
 #include <zemmath/areas/boundary/boundary_area.h>
 
 #include <benchmarks/support/budget.h>
+#include <tests/support/placement.h>
+#include <tests/support/random.h>
 
 #include <cmath>
 #include <cstdint>
-#include <random>
 
 namespace zem_math::bench {
 namespace {
 
-constexpr double kGridNorth = 5400000.0;
-constexpr double kGridEast = 500000.0;
-
-double uniform(std::mt19937_64& engine, double low, double high) {
-    return low + (high - low) * (static_cast<double>(engine() >> 11) * 0x1p-53);
-}
+using test::kGridEast;
+using test::kGridNorth;
 
 /// A simple parcel of `count` sides at grid coordinates: its corners lie round a circle of about
 /// 500 m at random distances, and every tenth side is an arc bulging outward.
 CAlntH parcel(std::uint32_t count) {
-    std::mt19937_64 engine(7104);
+    test::Random random(7104);
     const double pi = std::acos(-1.0);
     std::vector<C2DPoint> corners;
     for (std::uint32_t i = 0; i < count; ++i) {
         const double azimuth = 2.0 * pi * i / count;
-        const double radius = 500.0 + uniform(engine, -0.2, 0.2);
+        const double radius = 500.0 + random.uniform(-0.2, 0.2);
         corners.emplace_back(kGridNorth + radius * std::cos(azimuth),
                              kGridEast + radius * std::sin(azimuth));
     }

@@ -6,31 +6,28 @@
 
 #include <benchmarks/support/budget.h>
 #include <benchmarks/support/memory_probe.h>
+#include <tests/support/placement.h>
+#include <tests/support/random.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <list>
-#include <random>
 #include <vector>
 
 namespace zem_math::bench {
 namespace {
 
-constexpr double kGridNorth = 5400000.0;
-constexpr double kGridEast = 500000.0;
-
-double uniform(std::mt19937_64& engine, double low, double high) {
-    return low + (high - low) * (static_cast<double>(engine() >> 11) * 0x1p-53);
-}
+using test::kGridEast;
+using test::kGridNorth;
 
 /// Points within 5 mm of 90 degrees of a circle of R = 500 m at grid coordinates.
 std::list<C2DPoint> arcPoints(std::size_t count) {
-    std::mt19937_64 engine(71150);
+    test::Random random(71150);
     std::list<C2DPoint> points;
     for (std::size_t i = 0; i < count; ++i) {
-        const double azimuth = uniform(engine, 0.0, 1.5707963);
-        const double radius = 500.0 + uniform(engine, -0.005, 0.005);
+        const double azimuth = random.uniform(0.0, 1.5707963);
+        const double radius = 500.0 + random.uniform(-0.005, 0.005);
         points.emplace_back(kGridNorth + radius * std::cos(azimuth),
                             kGridEast + radius * std::sin(azimuth));
     }
@@ -54,13 +51,13 @@ void bestFitCircle(benchmark::State& state) {
 BENCHMARK(bestFitCircle)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void svdFit(benchmark::State& state) {
-    std::mt19937_64 engine(71160);
+    test::Random random(71160);
     std::vector<TVectorPair3> pairs(static_cast<std::size_t>(state.range(0)));
     for (TVectorPair3& pair : pairs) {
-        pair.source = {kGridNorth + uniform(engine, -500, 500),
-                       kGridEast + uniform(engine, -500, 500), uniform(engine, 100, 200)};
-        pair.target = {pair.source.y - kGridEast + uniform(engine, -0.01, 0.01),
-                       kGridNorth - pair.source.x + uniform(engine, -0.01, 0.01),
+        pair.source = {kGridNorth + random.uniform(-500, 500),
+                       kGridEast + random.uniform(-500, 500), random.uniform(100, 200)};
+        pair.target = {pair.source.y - kGridEast + random.uniform(-0.01, 0.01),
+                       kGridNorth - pair.source.x + random.uniform(-0.01, 0.01),
                        pair.source.z + 3.0};
     }
     double peak = 0.0;

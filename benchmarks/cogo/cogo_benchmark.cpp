@@ -8,22 +8,19 @@
 #include <benchmarks/support/budget.h>
 #include <benchmarks/support/cases.h>
 #include <benchmarks/support/memory_probe.h>
+#include <tests/support/placement.h>
+#include <tests/support/random.h>
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <random>
 #include <vector>
 
 namespace zem_math::bench {
 namespace {
 
-constexpr double kGridNorth = 5400000.0;
-constexpr double kGridEast = 500000.0;
-
-double uniform(std::mt19937_64& engine, double low, double high) {
-    return low + (high - low) * (static_cast<double>(engine() >> 11) * 0x1p-53);
-}
+using test::kGridEast;
+using test::kGridNorth;
 
 struct Fix {
     TCoord3 point;
@@ -34,15 +31,15 @@ struct Fix {
 /// Position fixes within 30 m of straights of 150 m at grid coordinates.
 const std::vector<Fix>& fixes() {
     static const std::vector<Fix> table = [] {
-        std::mt19937_64 engine(200000);
+        test::Random random(200000);
         std::vector<Fix> made(1024);
         for (Fix& fix : made) {
-            const double north = kGridNorth + uniform(engine, -1000.0, 1000.0);
-            const double east = kGridEast + uniform(engine, -1000.0, 1000.0);
+            const double north = kGridNorth + random.uniform(-1000.0, 1000.0);
+            const double east = kGridEast + random.uniform(-1000.0, 1000.0);
             fix.start = TCoord3(north, east, 100.0);
-            fix.direction.setRadians(uniform(engine, -3.14, 3.14));
-            const double along = uniform(engine, 0.0, 150.0);
-            const double across = uniform(engine, -30.0, 30.0);
+            fix.direction.setRadians(random.uniform(-3.14, 3.14));
+            const double along = random.uniform(0.0, 150.0);
+            const double across = random.uniform(-30.0, 30.0);
             fix.point = TCoord3(
                 fix.start.x + along * fix.direction.getCos() - across * fix.direction.getSin(),
                 fix.start.y + along * fix.direction.getSin() + across * fix.direction.getCos(),
@@ -79,18 +76,18 @@ struct CirclePair {
 /// Pairs of circles of 300 to 1000 m that cross, at grid coordinates.
 const std::vector<CirclePair>& circlePairs() {
     static const std::vector<CirclePair> table = [] {
-        std::mt19937_64 engine(200001);
+        test::Random random(200001);
         std::vector<CirclePair> made(1024);
         for (CirclePair& pair : made) {
-            pair.radius1 = uniform(engine, 300.0, 1000.0);
-            pair.radius2 = uniform(engine, 300.0, 1000.0);
-            const double gamma = uniform(engine, 0.2, 2.9);
+            pair.radius1 = random.uniform(300.0, 1000.0);
+            pair.radius2 = random.uniform(300.0, 1000.0);
+            const double gamma = random.uniform(0.2, 2.9);
             const double apart =
                 std::sqrt(pair.radius1 * pair.radius1 + pair.radius2 * pair.radius2 -
                           2.0 * pair.radius1 * pair.radius2 * std::cos(gamma));
-            const double azimuth = uniform(engine, 0.0, 6.28);
-            const double north = kGridNorth + uniform(engine, -1000.0, 1000.0);
-            const double east = kGridEast + uniform(engine, -1000.0, 1000.0);
+            const double azimuth = random.uniform(0.0, 6.28);
+            const double north = kGridNorth + random.uniform(-1000.0, 1000.0);
+            const double east = kGridEast + random.uniform(-1000.0, 1000.0);
             pair.centre1 = TCoord3(north, east);
             pair.centre2 = TCoord3(pair.centre1.x + apart * std::cos(azimuth),
                                    pair.centre1.y + apart * std::sin(azimuth));
@@ -115,12 +112,12 @@ BENCHMARK(crossingOfTwoArcs);
 
 void rotationOfAPointList(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
-    std::mt19937_64 engine(200002);
+    test::Random random(200002);
     std::vector<TCoord3> points(count);
     for (TCoord3& point : points) {
-        const double north = kGridNorth + uniform(engine, -1000.0, 1000.0);
-        const double east = kGridEast + uniform(engine, -1000.0, 1000.0);
-        const double height = uniform(engine, 0.0, 100.0);
+        const double north = kGridNorth + random.uniform(-1000.0, 1000.0);
+        const double east = kGridEast + random.uniform(-1000.0, 1000.0);
+        const double height = random.uniform(0.0, 100.0);
         point = TCoord3(north, east, height);
     }
     const TCoord3 centre(kGridNorth, kGridEast, 0.0);

@@ -6,9 +6,9 @@
 
 #include <benchmarks/support/budget.h>
 #include <benchmarks/support/cases.h>
+#include <tests/support/random.h>
 
 #include <cstddef>
-#include <random>
 #include <vector>
 
 #ifdef ZEMMATH_HAVE_GEOGRAPHICLIB
@@ -30,16 +30,13 @@ struct Line {
 const std::vector<Line>& lines() {
     static const std::vector<Line> table = [] {
         const GeographicLib::Geodesic& exact = GeographicLib::Geodesic::WGS84();
-        std::mt19937_64 engine(100000);
-        const auto uniform = [&engine](double low, double high) {
-            return low + (high - low) * (static_cast<double>(engine() >> 11) * 0x1p-53);
-        };
+        test::Random random(100000);
         std::vector<Line> made(1024);
         for (Line& line : made) {
-            line.lat1 = uniform(-80.0, 80.0);
-            line.lon1 = uniform(-180.0, 180.0);
-            line.azimuth = uniform(0.0, 360.0);
-            line.distance = uniform(10.0, 100000.0);
+            line.lat1 = random.uniform(-80.0, 80.0);
+            line.lon1 = random.uniform(-180.0, 180.0);
+            line.azimuth = random.uniform(0.0, 360.0);
+            line.distance = random.uniform(10.0, 100000.0);
             exact.Direct(line.lat1, line.lon1, line.azimuth, line.distance, line.lat2, line.lon2);
         }
         return made;

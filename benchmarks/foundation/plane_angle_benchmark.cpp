@@ -4,9 +4,9 @@
 
 #include <benchmarks/support/budget.h>
 #include <benchmarks/support/cases.h>
+#include <tests/support/random.h>
 
 #include <cstddef>
-#include <random>
 #include <vector>
 
 namespace zem_math::bench {
@@ -15,10 +15,10 @@ namespace {
 /// Radians in (-2 pi, 2 pi), so that about half the angles are folded on assignment.
 const std::vector<double>& radians() {
     static const std::vector<double> table = [] {
-        std::mt19937_64 engine(300000);
+        test::Random random(300000);
         std::vector<double> made(1024);
         for (double& value : made) {
-            value = -6.28 + 12.56 * (static_cast<double>(engine() >> 11) * 0x1p-53);
+            value = random.uniform(-6.28, 6.28);
         }
         return made;
     }();

@@ -5,12 +5,12 @@
 #include <zemmath/foundation/matrix/symmetric_matrix.h>
 
 #include <benchmarks/support/budget.h>
+#include <tests/support/random.h>
 
 #include <Eigen/Cholesky>
 #include <Eigen/Dense>
 
 #include <cstdint>
-#include <random>
 
 namespace zem_math::bench {
 namespace {
@@ -20,11 +20,11 @@ constexpr int kOrder = 200;
 /// A dense, well conditioned positive definite matrix: B transpose(B) / n + I for a random B.
 const Eigen::MatrixXd& positiveDefinite() {
     static const Eigen::MatrixXd matrix = [] {
-        std::mt19937_64 engine(200);
+        test::Random random(200);
         Eigen::MatrixXd B(kOrder, kOrder);
         for (int j = 0; j < kOrder; ++j) {
             for (int i = 0; i < kOrder; ++i) {
-                B(i, j) = static_cast<double>(engine() >> 11) * 0x1p-53 - 0.5;
+                B(i, j) = random.uniform(-0.5, 0.5);
             }
         }
         return Eigen::MatrixXd(B * B.transpose() / kOrder +

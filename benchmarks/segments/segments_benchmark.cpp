@@ -9,23 +9,20 @@
 #include <benchmarks/support/budget.h>
 #include <benchmarks/support/cases.h>
 #include <benchmarks/support/memory_probe.h>
+#include <tests/support/placement.h>
+#include <tests/support/random.h>
 
 #include <boost/make_shared.hpp>
 
 #include <cstddef>
-#include <random>
 #include <vector>
 
 namespace zem_math::bench {
 namespace {
 
-constexpr double kGridNorth = 5'400'000.0;
-constexpr double kGridEast = 500'000.0;
+using test::kGridEast;
+using test::kGridNorth;
 constexpr std::size_t kTableSize = 1024;
-
-double uniform(std::mt19937_64& engine, double low, double high) {
-    return low + (high - low) * (static_cast<double>(engine() >> 11) * 0x1p-53);
-}
 
 /// The clothoid of the reference road, L 80 and R 300, entering, on the grid at an odd direction.
 const CCurveSpiral& referenceClothoid() {
@@ -40,10 +37,10 @@ const CCurveSpiral& referenceClothoid() {
 
 const std::vector<double>& distances() {
     static const std::vector<double> table = [] {
-        std::mt19937_64 engine(4101);
+        test::Random random(4101);
         std::vector<double> made(kTableSize);
         for (double& value : made) {
-            value = uniform(engine, 0.0, 80.0);
+            value = random.uniform(0.0, 80.0);
         }
         return made;
     }();
@@ -53,11 +50,11 @@ const std::vector<double>& distances() {
 /// Points at random distances along the clothoid, up to 30 m to either side.
 const std::vector<C2DPoint>& pointsBeside() {
     static const std::vector<C2DPoint> table = [] {
-        std::mt19937_64 engine(4102);
+        test::Random random(4102);
         std::vector<C2DPoint> made(kTableSize);
         for (C2DPoint& point : made) {
-            const double distance = uniform(engine, 0.0, 80.0);
-            const double offset = uniform(engine, -30.0, 30.0);
+            const double distance = random.uniform(0.0, 80.0);
+            const double offset = random.uniform(-30.0, 30.0);
             referenceClothoid().getPointAtOffset(distance, offset, point);
         }
         return made;
@@ -91,7 +88,7 @@ BENCHMARK(clothoidStationOffset);
 /// The reference road as a chain of `count` segments: straight 150, clothoid 80, arc 170 of a
 /// radius from 300 to 1000, clothoid 80, each curve turning back towards the start direction.
 CGenericSegmentList referenceChain(std::size_t count) {
-    std::mt19937_64 engine(4103);
+    test::Random random(4103);
     CGenericSegmentList list;
     C2DPoint at(kGridNorth, kGridEast);
     CPlaneAngle heading(37.7);
@@ -110,7 +107,7 @@ CGenericSegmentList referenceChain(std::size_t count) {
             straight->setPlacement(at.x, at.y, heading);
             straight->getCurveGeom().setLength(150.0);
             right = !startHeading.isAfter(heading);
-            radius = uniform(engine, 300.0, 1000.0);
+            radius = random.uniform(300.0, 1000.0);
             append(straight);
             break;
         }

@@ -13,24 +13,20 @@
 #include <zemmath/stationing/sampling/polyline_from_alignment.h>
 
 #include <benchmarks/support/budget.h>
+#include <tests/support/random.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <vector>
 
 namespace zem_math::bench {
 namespace {
 
-double uniform(std::mt19937_64& engine, double low, double high) {
-    return low + (high - low) * (static_cast<double>(engine() >> 11) * 0x1p-53);
-}
-
 /// Straight 150 m, clothoid 80 m, arc 170 m (radius 300 to 1000 m), clothoid 80 m, each curve
 /// turning back towards the start direction, from (5,400,000 N, 500,000 E).
 void referenceRoad(CAlntH& road, std::uint32_t count) {
-    std::mt19937_64 engine(count);
+    test::Random random(count);
     road.setStartPoint(5'400'000.0, 500'000.0);
     double radius = 0.0;
     bool right = true;
@@ -41,7 +37,7 @@ void referenceRoad(CAlntH& road, std::uint32_t count) {
             CAlntHeSegment line;
             line.getCurve().getCurveGeom().setLength(150.0);
             road.appendElement(line);
-            radius = uniform(engine, 300.0, 1000.0);
+            radius = random.uniform(300.0, 1000.0);
             right = heading <= 0.0;
             heading += (right ? 1.0 : -1.0) * 250.0 / radius;
             break;
@@ -64,12 +60,12 @@ void referenceRoad(CAlntH& road, std::uint32_t count) {
 
 /// A PVI with a parabola every 400 m over `length` metres.
 void referenceProfile(CAlntV& profile, double length) {
-    std::mt19937_64 engine(11);
+    test::Random random(11);
     const int count = static_cast<int>(length / 400.0) + 1;
     double height = 250.0;
     for (int i = 0; i < count; ++i) {
-        height += uniform(engine, -12.0, 12.0);
-        const double curve = i == 0 || i + 1 == count ? 0.0 : uniform(engine, 80.0, 300.0);
+        height += random.uniform(-12.0, 12.0);
+        const double curve = i == 0 || i + 1 == count ? 0.0 : random.uniform(80.0, 300.0);
         CVerticalLSElement pvi;
         pvi.setData(CVerticalElementData(400.0 * i, height, curve), false);
         profile.appendElement(pvi);

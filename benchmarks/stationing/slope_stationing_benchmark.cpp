@@ -9,31 +9,27 @@
 
 #include <benchmarks/support/budget.h>
 #include <benchmarks/support/cases.h>
+#include <tests/support/random.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <random>
 #include <vector>
 
 namespace zem_math::bench {
 namespace {
 
-double uniform(std::mt19937_64& engine, double low, double high) {
-    return low + (high - low) * (static_cast<double>(engine() >> 11) * 0x1p-53);
-}
-
 /// Grades of 50 to 150 m up to 8 %, every twentieth element a vertical step, from chainage 1000.
 CAlntV gradeProfile(int count, double& horizontalLength) {
-    std::mt19937_64 engine(static_cast<std::uint64_t>(count));
+    test::Random random(count);
     CAlntV profile;
     profile.setStartChainage(1000.0);
     profile.setStartHeight(200.0);
     double chainage = 1000.0;
     double height = 200.0;
     for (int i = 0; i < count; ++i) {
-        const double length = i % 20 == 19 ? 0.0 : uniform(engine, 50.0, 150.0);
+        const double length = i % 20 == 19 ? 0.0 : random.uniform(50.0, 150.0);
         const double rise =
-            length == 0.0 ? uniform(engine, 1.0, 3.0) : length * uniform(engine, -0.08, 0.08);
+            length == 0.0 ? random.uniform(1.0, 3.0) : length * random.uniform(-0.08, 0.08);
         CVerticalElement element;
         element.setFromTwoPoints(chainage, height, chainage + length, height + rise);
         profile.appendElement(element);
@@ -51,10 +47,10 @@ void slopeNearestCalls(benchmark::State& state) {
     plan.setStartPoint(0.0, 0.0);
     plan.setStartChainage(1000.0);
     appendLineToPoint({length, 0.0}, plan);
-    std::mt19937_64 engine(11);
+    test::Random random(11);
     std::vector<double> alongs(1024);
     for (double& along : alongs) {
-        along = uniform(engine, 0.0, length);
+        along = random.uniform(0.0, length);
     }
     timeOverCases(state, alongs, [&](double along) {
         double horizontal = 0.0;

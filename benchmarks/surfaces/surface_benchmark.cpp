@@ -6,30 +6,27 @@
 #include <benchmarks/support/budget.h>
 #include <benchmarks/support/memory_probe.h>
 #include <benchmarks/surfaces/surface_data.h>
+#include <tests/support/placement.h>
+#include <tests/support/random.h>
 
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <vector>
 
 namespace zem_math::bench {
 namespace {
 
-constexpr double kGridNorth = 5400000.0;
-constexpr double kGridEast = 500000.0;
+using test::kGridEast;
+using test::kGridNorth;
 constexpr int kPointCount = 1000000;
 constexpr int kLatticeSide = 1000;
 constexpr double kExtent = 2000.0;
 constexpr int kBreaklines = 20;
 constexpr int kBreaklineVertices = 40;
 
-double uniform(std::mt19937_64& engine, double low, double high) {
-    return low + (high - low) * (static_cast<double>(engine() >> 11) * 0x1p-53);
-}
-
 SurfaceData makeData(bool lattice) {
-    std::mt19937_64 engine(lattice ? 31 : 37);
+    test::Random random(lattice ? 31 : 37);
     SurfaceData data;
     data.points.reserve(kPointCount);
     const double spacing = kExtent / kLatticeSide;
@@ -40,10 +37,10 @@ SurfaceData makeData(bool lattice) {
             north = (i / kLatticeSide) * spacing;
             east = (i % kLatticeSide) * spacing;
         } else {
-            north = uniform(engine, 0.0, kExtent);
-            east = uniform(engine, 0.0, kExtent);
+            north = random.uniform(0.0, kExtent);
+            east = random.uniform(0.0, kExtent);
         }
-        const double height = 100.0 + uniform(engine, -5.0, 5.0);
+        const double height = 100.0 + random.uniform(-5.0, 5.0);
         data.points.emplace_back(kGridNorth + north, kGridEast + east, height);
     }
     // Breaklines from one side to the other, half of them north to south and half east to west,
@@ -53,8 +50,8 @@ SurfaceData makeData(bool lattice) {
         const double level = (b / 2 + 0.5) * kExtent / (kBreaklines / 2) + 0.37;
         for (int k = 0; k < kBreaklineVertices; ++k) {
             const double along = (k + 0.5) * kExtent / kBreaklineVertices + 0.11;
-            const double wander = uniform(engine, -20.0, 20.0);
-            const double height = 100.0 + uniform(engine, -5.0, 5.0);
+            const double wander = random.uniform(-20.0, 20.0);
+            const double height = 100.0 + random.uniform(-5.0, 5.0);
             if (b % 2 == 0) {
                 line.emplace_back(kGridNorth + along, kGridEast + level + wander, height);
             } else {

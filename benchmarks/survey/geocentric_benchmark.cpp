@@ -5,9 +5,9 @@
 
 #include <benchmarks/support/budget.h>
 #include <benchmarks/support/cases.h>
+#include <tests/support/random.h>
 
 #include <cstddef>
-#include <random>
 #include <vector>
 
 #ifdef ZEMMATH_HAVE_GEOGRAPHICLIB
@@ -31,15 +31,12 @@ struct Point {
 const std::vector<Point>& points() {
     static const std::vector<Point> table = [] {
         const GeographicLib::Geocentric& exact = GeographicLib::Geocentric::WGS84();
-        std::mt19937_64 engine(8109);
-        const auto uniform = [&engine](double low, double high) {
-            return low + (high - low) * (static_cast<double>(engine() >> 11) * 0x1p-53);
-        };
+        test::Random random(8109);
         std::vector<Point> made(1024);
         for (Point& p : made) {
-            p.lat = uniform(-89.0, 89.0);
-            p.lon = uniform(-180.0, 180.0);
-            p.height = uniform(-100.0, 3000.0);
+            p.lat = random.uniform(-89.0, 89.0);
+            p.lon = random.uniform(-180.0, 180.0);
+            p.height = random.uniform(-100.0, 3000.0);
             exact.Forward(p.lat, p.lon, p.height, p.x, p.y, p.z);
         }
         return made;

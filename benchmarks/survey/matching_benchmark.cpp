@@ -3,9 +3,9 @@
 #include <zemmath/survey/matching/match_control_points.h>
 
 #include <benchmarks/support/budget.h>
+#include <tests/support/random.h>
 
 #include <cmath>
-#include <random>
 #include <string>
 
 namespace zem_math::bench {
@@ -15,16 +15,13 @@ namespace {
 /// local frame with a centimetre of noise.
 const TMatchInput& fiveOf500() {
     static const TMatchInput table = [] {
-        std::mt19937_64 engine(8112);
-        const auto uniform = [&engine](double low, double high) {
-            return low + (high - low) * (static_cast<double>(engine() >> 11) * 0x1p-53);
-        };
+        test::Random random(8112);
         TMatchInput made;
         for (int c = 0; c < 500; ++c) {
             const std::string name = "P" + std::to_string(c);
-            const double north = 5400000.0 + uniform(0.0, 1000.0);
-            const double east = 500000.0 + uniform(0.0, 1000.0);
-            const double height = uniform(100.0, 200.0);
+            const double north = 5400000.0 + random.uniform(0.0, 1000.0);
+            const double east = 500000.0 + random.uniform(0.0, 1000.0);
+            const double height = random.uniform(100.0, 200.0);
             made.control.emplace_back(TCoord3(north, east, height),
                                       zem_utils::String(name.c_str()));
         }
@@ -33,8 +30,10 @@ const TMatchInput& fiveOf500() {
             const TCoord3& p = made.control[c].position.point;
             const double dn = p.x - 5400000.0;
             const double de = p.y - 500000.0;
-            const double north = std::cos(turn) * dn - std::sin(turn) * de + uniform(-0.01, 0.01);
-            const double east = std::sin(turn) * dn + std::cos(turn) * de + uniform(-0.01, 0.01);
+            const double north =
+                std::cos(turn) * dn - std::sin(turn) * de + random.uniform(-0.01, 0.01);
+            const double east =
+                std::sin(turn) * dn + std::cos(turn) * de + random.uniform(-0.01, 0.01);
             made.measured.emplace_back(TCoord3(north, east, p.z), zem_utils::String());
         }
         return made;
