@@ -83,6 +83,65 @@ double objective(const Sightings& s, double instrumentHeight, const double* stat
     return sum;
 }
 
+/// Checks that no step of `positionStep` metres in a coordinate of the station found, or of
+/// `orientationStep` degrees in its orientation, either way, lowers the weighted sum of squares;
+/// the plan adjustment leaves the height out.
+void expectLeastSquaresMinimum(const Sightings& s, double instrumentHeight, const KernelRun& r,
+                               bool plan, double positionStep, double orientationStep) {
+    const double best = objective(s, instrumentHeight, r.station, r.orientation, plan);
+    for (int k = 0; k < 4; ++k) {
+        if (plan && k == 2) {
+            continue;
+        }
+        for (const double sign : {-1.0, 1.0}) {
+            double station[3] = {r.station[0], r.station[1], r.station[2]};
+            double orientation = r.orientation;
+            if (k < 3) {
+                station[k] += sign * positionStep;
+            } else {
+                orientation += sign * orientationStep;
+            }
+            EXPECT_GE(objective(s, instrumentHeight, station, orientation, plan),
+                      best * (1.0 - 1e-9))
+                << "parameter " << k << ", sign " << sign;
+        }
+    }
+}
+
+/// Where a station stands in plan, and what it sees.
+struct DrawnSetUp {
+    double north = 0.0;
+    double east = 0.0;
+    Sightings sightings;
+};
+
+/// A set-up within 50 m of the grid origin, its instrument 1.5 m above the mark at height 100 m,
+/// with full sightings of three to eight targets 1.2 m high, 20 to 300 m away and up to
+/// `steepest` degrees above or below level, distances measured at `scale`. With `noisy`, each
+/// sight has normal noise of 3 arc seconds in both angles and 2 mm in distance.
+DrawnSetUp drawSetUp(test::Random& random, double steepest, bool noisy, double scale = 1.0) {
+    DrawnSetUp setUp;
+    setUp.north = 5400000.0 + random.uniform(-50.0, 50.0);
+    setUp.east = 500000.0 + random.uniform(-50.0, 50.0);
+    const double orientation = random.uniform(0.0, 360.0);
+    Sightings& s = setUp.sightings;
+    const int targets = random.integer(3, 8);
+    for (int t = 0; t < targets; ++t) {
+        const double range = random.uniform(20.0, 300.0);
+        const double bearing = random.uniform(0.0, 2.0 * kPi);
+        const double rise = std::tan(random.uniform(-steepest, steepest) * kPi / 180.0) * range;
+        s.add(setUp.north, setUp.east, 100.0, 1.5, orientation,
+              setUp.north + range * std::cos(bearing), setUp.east + range * std::sin(bearing),
+              100.0 + rise, 1.2, scale);
+        if (noisy) {
+            s.directions[t] += random.normal(3.0 / 3600.0);
+            s.zenithAngles[t] += random.normal(3.0 / 3600.0);
+            s.slopeDistances[t] += random.normal(0.002);
+        }
+    }
+    return setUp;
+}
+
 TEST(TotalStationResection, FullAdjustmentReachesTheLeastSquaresMinimum) {
     // Steep sights with one distance 2 mm off: pairing a horizontal misclosure with slope
     // coefficients kept this from converging.
@@ -102,26 +161,13 @@ TEST(TotalStationResection, FullAdjustmentReachesTheLeastSquaresMinimum) {
                 noisy.slopeDistances[t] += random.normal(0.002);
             }
         }
+        SCOPED_TRACE(i);
         const KernelRun r = resect(noisy, 0.0, kResectionPositionAndHeight, false);
-        ASSERT_EQ(r.status, kResectionConverged) << "case " << i;
+        ASSERT_EQ(r.status, kResectionConverged);
         EXPECT_EQ(r.heightDetermined, 1);
         EXPECT_LT(std::hypot(r.station[0], r.station[1]), 0.01);
-        // No step of 0.1 mm in any coordinate, or 0.1 arc second of the orientation, lowers the
-        // weighted sum of squares.
-        const double best = objective(noisy, 0.0, r.station, r.orientation);
-        for (int k = 0; k < 4; ++k) {
-            for (const double sign : {-1.0, 1.0}) {
-                double station[3] = {r.station[0], r.station[1], r.station[2]};
-                double orientation = r.orientation;
-                if (k < 3) {
-                    station[k] += sign * 1e-4;
-                } else {
-                    orientation += sign * 0.1 / 3600.0;
-                }
-                EXPECT_GE(objective(noisy, 0.0, station, orientation), best * (1.0 - 1e-9))
-                    << "case " << i << ", parameter " << k << ", sign " << sign;
-            }
-        }
+        // Steps of 0.1 mm and 0.1 arc second.
+        expectLeastSquaresMinimum(noisy, 0.0, r, false, 1e-4, 0.1 / 3600.0);
     }
 }
 
@@ -131,41 +177,12 @@ TEST(TotalStationResection, NoisySetUpsReachTheLeastSquaresMinimum) {
     test::Random random(503);
     for (const std::int32_t mode : {kResectionPositionAndHeight, kResectionPlanOnly}) {
         for (int i = 0; i < 100; ++i) {
-            const double north = 5400000.0 + random.uniform(-50.0, 50.0);
-            const double east = 500000.0 + random.uniform(-50.0, 50.0);
-            const double orientation = random.uniform(0.0, 360.0);
-            Sightings s;
-            const int targets = random.integer(3, 8);
-            for (int t = 0; t < targets; ++t) {
-                const double range = random.uniform(20.0, 300.0);
-                const double bearing = random.uniform(0.0, 2.0 * kPi);
-                const double rise = std::tan(random.uniform(-70.0, 70.0) * kPi / 180.0) * range;
-                s.add(north, east, 100.0, 1.5, orientation, north + range * std::cos(bearing),
-                      east + range * std::sin(bearing), 100.0 + rise, 1.2);
-                s.directions[t] += random.normal(3.0 / 3600.0);
-                s.zenithAngles[t] += random.normal(3.0 / 3600.0);
-                s.slopeDistances[t] += random.normal(0.002);
-            }
+            SCOPED_TRACE(testing::Message() << "mode " << mode << ", set-up " << i);
+            const Sightings s = drawSetUp(random, 70.0, true).sightings;
             const KernelRun r = resect(s, 1.5, mode, false);
-            ASSERT_EQ(r.status, kResectionConverged) << "mode " << mode << ", set-up " << i;
-            const bool plan = mode == kResectionPlanOnly;
-            const double best = objective(s, 1.5, r.station, r.orientation, plan);
-            for (int k = 0; k < 4; ++k) {
-                if (plan && k == 2) {
-                    continue;
-                }
-                for (const double sign : {-1.0, 1.0}) {
-                    double station[3] = {r.station[0], r.station[1], r.station[2]};
-                    double turned = r.orientation;
-                    if (k < 3) {
-                        station[k] += sign * 1e-5;
-                    } else {
-                        turned += sign * 0.01 / 3600.0;
-                    }
-                    EXPECT_GE(objective(s, 1.5, station, turned, plan), best * (1.0 - 1e-9))
-                        << "mode " << mode << ", set-up " << i << ", parameter " << k;
-                }
-            }
+            ASSERT_EQ(r.status, kResectionConverged);
+            // Steps of 0.01 mm and 0.01 arc second.
+            expectLeastSquaresMinimum(s, 1.5, r, mode == kResectionPlanOnly, 1e-5, 0.01 / 3600.0);
         }
     }
 }
@@ -175,25 +192,15 @@ TEST(TotalStationResection, EstimatesTheScaleOfSteepSights) {
     // see the scaled horizontal distance too.
     test::Random random(502);
     for (int i = 0; i < 100; ++i) {
-        const double north = 5400000.0 + random.uniform(-50.0, 50.0);
-        const double east = 500000.0 + random.uniform(-50.0, 50.0);
-        const double orientation = random.uniform(0.0, 360.0);
-        Sightings s;
-        const int targets = random.integer(3, 8);
-        for (int t = 0; t < targets; ++t) {
-            const double range = random.uniform(20.0, 300.0);
-            const double bearing = random.uniform(0.0, 2.0 * kPi);
-            const double rise = std::tan(random.uniform(-50.0, 50.0) * kPi / 180.0) * range;
-            s.add(north, east, 100.0, 1.5, orientation, north + range * std::cos(bearing),
-                  east + range * std::sin(bearing), 100.0 + rise, 1.2, 1.0004);
-        }
-        const KernelRun r = resect(s, 1.5, kResectionPositionAndHeight, true);
-        ASSERT_EQ(r.status, kResectionConverged) << "set-up " << i;
+        SCOPED_TRACE(testing::Message() << "set-up " << i);
+        const DrawnSetUp setUp = drawSetUp(random, 50.0, false, 1.0004);
+        const KernelRun r = resect(setUp.sightings, 1.5, kResectionPositionAndHeight, true);
+        ASSERT_EQ(r.status, kResectionConverged);
         // The scale correction is measured over grid: 1 / 1.0004 - 1.
-        EXPECT_NEAR(r.scale, (1.0 / 1.0004 - 1.0) * 1e6, 0.05) << "set-up " << i;
-        EXPECT_NEAR(r.station[0], north, 2e-5) << "set-up " << i;
-        EXPECT_NEAR(r.station[1], east, 2e-5) << "set-up " << i;
-        EXPECT_NEAR(r.station[2], 100.0, 2e-5) << "set-up " << i;
+        EXPECT_NEAR(r.scale, (1.0 / 1.0004 - 1.0) * 1e6, 0.05);
+        EXPECT_NEAR(r.station[0], setUp.north, 2e-5);
+        EXPECT_NEAR(r.station[1], setUp.east, 2e-5);
+        EXPECT_NEAR(r.station[2], 100.0, 2e-5);
     }
 }
 
