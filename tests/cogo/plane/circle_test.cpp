@@ -19,6 +19,9 @@ TEST(Circle, RadiusComesFirst) {
     const TCircle copy = circle;
     EXPECT_EQ(copy.getRadius(), 5.0);
     EXPECT_EQ(copy.getCentre(), C2DPoint(-1.0, 1.0));
+    // At radius 5 the circumference and the area differ, as they do not at radius 2.
+    EXPECT_DOUBLE_EQ(copy.getCircumference(), 10.0 * kPi);
+    EXPECT_DOUBLE_EQ(copy.getArea(), 25.0 * kPi);
 }
 
 } // namespace
