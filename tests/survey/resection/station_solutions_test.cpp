@@ -4,7 +4,9 @@
 
 #include "../../support/placement.h"
 #include "../../support/random.h"
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace zem_math {
@@ -33,6 +35,31 @@ Point drawPlaced(test::Random& random, const Placement& placement, double half) 
     const double north = random.uniform(-half, half);
     const double east = random.uniform(-half, half);
     return placed(placement, north, east);
+}
+
+/// A station within 200 m of the figure's origin in north and east, sighting `Known` points 20 to
+/// 300 m from it, with its circle turned by `orientation` degrees.
+template <std::size_t Known>
+struct DrawnSetUp {
+    Point station;
+    std::array<Point, Known> known;
+    double orientation;
+};
+
+template <std::size_t Known>
+DrawnSetUp<Known> drawSetUp(test::Random& random, const Placement& placement) {
+    DrawnSetUp<Known> setUp{};
+    const double stationNorth = random.uniform(-200.0, 200.0);
+    const double stationEast = random.uniform(-200.0, 200.0);
+    setUp.station = placed(placement, stationNorth, stationEast);
+    for (Point& point : setUp.known) {
+        const double range = random.uniform(20.0, 300.0);
+        const double bearing = random.uniform(0.0, 2.0 * std::acos(-1.0));
+        point = placed(placement, stationNorth + range * std::cos(bearing),
+                       stationEast + range * std::sin(bearing));
+    }
+    setUp.orientation = random.uniform(-400.0, 400.0);
+    return setUp;
 }
 
 /// The direction from `from` to `to` in degrees from North towards East, read on a circle turned
@@ -64,17 +91,7 @@ TEST(StationFromThreeDirections, FindsTheStationOfRandomSetUps) {
         int precise = 0;
         const int setUps = 2000;
         for (int i = 0; i < setUps; ++i) {
-            const double stationNorth = random.uniform(-200.0, 200.0);
-            const double stationEast = random.uniform(-200.0, 200.0);
-            const Point station = placed(placement, stationNorth, stationEast);
-            Point known[3];
-            for (Point& point : known) {
-                const double range = random.uniform(20.0, 300.0);
-                const double bearing = random.uniform(0.0, 2.0 * std::acos(-1.0));
-                point = placed(placement, stationNorth + range * std::cos(bearing),
-                               stationEast + range * std::sin(bearing));
-            }
-            const double orientation = random.uniform(-400.0, 400.0);
+            const auto [station, known, orientation] = drawSetUp<3>(random, placement);
             Point first{-1.0, -1.0};
             Point second{-2.0, -2.0};
             std::int32_t count = -1;
@@ -156,17 +173,7 @@ TEST(StationFromDirectionsAndDistance, OneOfItsSolutionsIsTheStation) {
     for (const Placement& placement : kPlacements) {
         SCOPED_TRACE(placement.name);
         for (int i = 0; i < 500; ++i) {
-            const double stationNorth = random.uniform(-200.0, 200.0);
-            const double stationEast = random.uniform(-200.0, 200.0);
-            const Point station = placed(placement, stationNorth, stationEast);
-            Point known[2];
-            for (Point& point : known) {
-                const double range = random.uniform(20.0, 300.0);
-                const double bearing = random.uniform(0.0, 2.0 * std::acos(-1.0));
-                point = placed(placement, stationNorth + range * std::cos(bearing),
-                               stationEast + range * std::sin(bearing));
-            }
-            const double orientation = random.uniform(-400.0, 400.0);
+            const auto [station, known, orientation] = drawSetUp<2>(random, placement);
             Point first{0.0, 0.0};
             Point second{0.0, 0.0};
             std::int32_t count = 0;
