@@ -7,6 +7,7 @@
 #include <zemmath/alignments/containers/vertical_alignment.h>
 #include <zemmath/alignments/horizontal/straight_element.h>
 #include <zemmath/alignments/vertical/two_part_vertical_element.h>
+#include <zemmath/alignments/vertical/vertical_element.h>
 #include <zemmath/alignments/vertical/vertical_element_data.h>
 #include <zemmath/areas/boundary/boundary_area.h>
 #include <zemmath/areas/boundary/boundary_construction.h>
@@ -24,6 +25,11 @@
 #include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/foundation/texts/angle_text_parser.h>
 #include <zemmath/foundation/texts/station_text.h>
+#include <zemmath/road/base/road_base_impl.h>
+#include <zemmath/road/base/road_section_sample.h>
+#include <zemmath/road/sections/cross_section.h>
+#include <zemmath/road/templates/surface_function_impl.h>
+#include <zemmath/road/templates/template_impl.h>
 #include <zemmath/segments/curves/curve_arc.h>
 #include <zemmath/segments/curves/curve_segment.h>
 #include <zemmath/segments/curves/curve_spiral.h>
@@ -34,6 +40,7 @@
 #include <zemmath/surfaces/surface_tin.h>
 
 #include <tests/alignments/horizontal/road_fixture.h>
+#include <tests/road/road_string_hosts.h>
 #include <tests/stationing/memory_stream.h>
 #include <tests/support/random.h>
 
@@ -47,6 +54,7 @@
 #include <iterator>
 #include <limits>
 #include <list>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -643,6 +651,179 @@ void slopeConversions() {
     }
 }
 
+// ---- road ----
+
+// Every point of `section` is finite: offset, elevation and plan position.
+void expectFiniteSection(const CRoadCrossSection& section) {
+    for (const CRoadCrossSectPoint* p = section.getLeftPoint(); p != nullptr;
+         p = p->getRightPoint()) {
+        const C2DPoint plan = p->getPlanPosition();
+        EXPECT_TRUE(allFinite({p->getOffset(), p->getElevation(), plan.x, plan.y}));
+    }
+}
+
+// The queries of a road at chainages and offsets a host may send. All of them return; with
+// `checked` whatever says success hands back finite numbers. A host's own template values and
+// string heights pass into the sections unexamined, so a road built of non-finite ones is asked
+// only to return.
+void queryRoad(const CRoadBase& road, bool checked) {
+    for (const double chainage :
+         {50.0, 0.0, 200.0, -1.0, kNaN, kInf, -kInf, kLargestDouble, -kLargestDouble}) {
+        SCOPED_TRACE(testing::Message() << "chainage " << chainage);
+        std::vector<boost::shared_ptr<CRoadCrossSection>> sections;
+        for (const bool extrapolate : {false, true}) {
+            if (road.getCrossSectionAt(chainage, sections, true, extrapolate) && checked) {
+                for (const auto& section : sections) {
+                    ASSERT_NE(section, nullptr);
+                    expectFiniteSection(*section);
+                }
+            }
+        }
+        for (const double offset : {-3.0, 0.0, 2.5, kNaN, kInf, -kInf, kLargestDouble}) {
+            SCOPED_TRACE(testing::Message() << "offset " << offset);
+            double north = 0.0, east = 0.0, elevation = 0.0;
+            TOptional<double> slope;
+            bool ok =
+                road.getHeightAtChainageOffset(chainage, offset, elevation, true, &slope, false);
+            EXPECT_FINITE_ON_SUCCESS(ok && checked, elevation);
+            EXPECT_FINITE_ON_SUCCESS(ok && checked && slope.isSet(),
+                                     slope.isSet() ? slope.get() : 0.0);
+            ok = road.get3DPointAtChainageOffset(chainage, offset, north, east, elevation, true,
+                                                 nullptr, true);
+            EXPECT_FINITE_ON_SUCCESS(ok && checked, north, east, elevation);
+        }
+        for (const double interval : {0.5, 0.0, -1.0, kNaN, kInf, 1e-300}) {
+            for (const double tolerance : {0.01, kNaN, -kInf}) {
+                std::vector<CRoadSectionSample> samples;
+                const int code = road.sampleCrossSectionAt(chainage, interval, tolerance, samples);
+                if (code == CRoadBase::kSampleDone && checked) {
+                    for (const CRoadSectionSample& s : samples) {
+                        EXPECT_TRUE(allFinite({s.position.x, s.position.y, s.position.z, s.offset,
+                                               s.relativeElevation}));
+                    }
+                }
+            }
+        }
+    }
+    std::vector<double> chainages;
+    if (road.getCrossSectionChainages(chainages) && checked) {
+        for (const double chainage : chainages) {
+            EXPECT_TRUE(std::isfinite(chainage));
+        }
+    }
+}
+
+// A template of an edge and a verge, with one value of a point or of the side ratios replaced.
+std::shared_ptr<CCrossSectTemplateImpl> hostileTemplate(int which, double value) {
+    auto templ = std::make_shared<CCrossSectTemplateImpl>();
+    const double edge[] = {which == 0 ? value : 3.5, which == 1 ? value : -0.1};
+    templ->addPointByOffset(L"edge", edge[0], edge[1]);
+    static_cast<void>(
+        templ->addPointByGrade(L"verge", which == 2 ? value : 1.0, which == 3 ? value : -4.0));
+    static_cast<void>(
+        templ->addPointByRatio(L"ditch", which == 4 ? value : 1.5, which == 5 ? value : 2.0));
+    templ->setCutRatio(which == 6 ? value : 1.5);
+    templ->setFillRatio(which == 7 ? value : 2.0);
+    return templ;
+}
+
+// A straight road of 200 m at grid coordinates with a rising profile.
+struct TemplateRoad {
+    CAlntH plan;
+    CAlntV profile;
+    CXsSfImpl links;
+    CRoadBaseImpl road;
+
+    TemplateRoad() {
+        plan.setStartPoint(5400000.0, 500000.0);
+        CAlntHeSegment first = test::straight(200.0);
+        first.setStartAzimuth(33.3);
+        static_cast<void>(plan.appendElement(first));
+        profile.setStartChainage(0.0);
+        profile.setStartHeight(100.0);
+        static_cast<void>(profile.appendElement(CVerticalElement(100.0, 0.0, 200.0, 1.0)));
+        road.setHorzAlnt(&plan);
+        road.setVertAlnt(&profile);
+        road.setXsSf(&links);
+    }
+};
+
+void templateRoadSections() {
+    for (const double value : kHostile) {
+        SCOPED_TRACE(value);
+        for (int which = 0; which < 8; ++which) {
+            SCOPED_TRACE(testing::Message() << "template value " << which);
+            TemplateRoad fixture;
+            const auto good = hostileTemplate(-1, 0.0);
+            fixture.links.addLink(0.0, good, 0, false);
+            fixture.links.addLink(0.0, hostileTemplate(which, value), 1, false);
+            fixture.links.addLink(120.0, good, 1, false);
+            queryRoad(fixture.road, false);
+        }
+        // Links at chainages that are not numbers or lie beyond every plan.
+        TemplateRoad fixture;
+        const auto good = hostileTemplate(-1, 0.0);
+        fixture.links.addLink(0.0, good, 0, false);
+        fixture.links.addLink(value, good, 1, false);
+        fixture.links.addLink(value, good, 0, true);
+        queryRoad(fixture.road, true);
+    }
+    // A road without plan, one whose plan has no length, and one without links.
+    TemplateRoad withoutPlan;
+    withoutPlan.links.addLink(0.0, hostileTemplate(-1, 0.0), 0, false);
+    withoutPlan.road.setHorzAlnt(nullptr);
+    queryRoad(withoutPlan.road, true);
+    TemplateRoad zeroLength;
+    zeroLength.plan = CAlntH();
+    zeroLength.plan.setStartPoint(5400000.0, 500000.0);
+    static_cast<void>(zeroLength.plan.appendElement(test::straight(0.0)));
+    zeroLength.links.addLink(0.0, hostileTemplate(-1, 0.0), 0, false);
+    queryRoad(zeroLength.road, true);
+    TemplateRoad withoutLinks;
+    queryRoad(withoutLinks.road, true);
+}
+
+// A straight string piece of `length` metres from (north, east), level at `height`.
+void addStringPiece(test::HostStringSet& strings, const wchar_t* name, int id, double north,
+                    double east, double length, double height) {
+    test::HostPiece& piece = strings.addString(name, id).addPiece();
+    piece.plan.setStartPoint(north, east);
+    static_cast<void>(piece.plan.appendElement(test::straight(length)));
+    piece.setLevel(height);
+}
+
+void roadStringSections() {
+    for (const double value : kHostile) {
+        SCOPED_TRACE(value);
+        CAlntH plan;
+        plan.setStartPoint(5400000.0, 500000.0);
+        static_cast<void>(plan.appendElement(test::straight(200.0)));
+        // Good strings 3 m either side, one of zero length, one without a plan, one without
+        // pieces, and an offset limit a host may send.
+        test::HostStringSet strings;
+        addStringPiece(strings, L"right", 1, 5400000.0, 500003.0, 200.0, 101.0);
+        addStringPiece(strings, L"left", 2, 5400000.0, 499997.0, 200.0, 100.0);
+        addStringPiece(strings, L"zero", 3, 5400050.0, 500001.0, 0.0, 100.0);
+        strings.addString(L"no plan", 4).addPiece().hasPlan = false;
+        static_cast<void>(strings.addString(L"no pieces", 5));
+        CRoadBaseImpl road;
+        road.setHorzAlnt(&plan);
+        road.setRoadStringSet(&strings);
+        road.setLeftOffsetLimit(value);
+        road.setRightOffsetLimit(-value);
+        queryRoad(road, true);
+        // Strings that start at a hostile point or lie at a hostile height.
+        test::HostStringSet hostile;
+        addStringPiece(hostile, L"right", 1, 5400000.0, 500003.0, 200.0, 101.0);
+        addStringPiece(hostile, L"bad start", 2, 5400000.0, value, 200.0, 100.0);
+        addStringPiece(hostile, L"bad height", 3, 5400000.0, 499997.0, 200.0, value);
+        CRoadBaseImpl hostileRoad;
+        hostileRoad.setHorzAlnt(&plan);
+        hostileRoad.setRoadStringSet(&hostile);
+        queryRoad(hostileRoad, false);
+    }
+}
+
 // ---- survey ----
 
 // Its header promises no failure value (NaN passes through), so only a prompt, clean return is
@@ -722,6 +903,8 @@ const HostileCase kCases[] = {
     {"stationing_SamplersWithHostileTolerances", samplersWithHostileTolerances},
     {"stationing_SampledPolylinesFromHostileBytes", sampledPolylinesFromHostileBytes},
     {"stationing_SlopeConversions", slopeConversions},
+    {"road_TemplateRoadSections", templateRoadSections},
+    {"road_RoadStringSections", roadStringSections},
     {"survey_GeodesicDirect", geodesicDirect},
     {"surfaces_SurfacesOfHostilePoints", surfacesOfHostilePoints},
 };

@@ -510,11 +510,15 @@ bool CHorzAlntBase::getPointAtChainageOffset(double chainage, double offset, dou
     double degrees = 0.0;
     bool outside = false;
     bool placed = false;
+    // The point is built in its own pair, so that a chainage or offset that gives no finite point
+    // leaves the caller's untouched.
+    double pointNorth = 0.0;
+    double pointEast = 0.0;
     if (start <= chainage && chainage <= end) {
         if (!getAzimuthAtChainage(chainage, degrees)) {
             return false;
         }
-        placed = getPointAtChainage(chainage, north, east, nullptr);
+        placed = getPointAtChainage(chainage, pointNorth, pointEast, nullptr);
     }
     if (!placed) {
         outside = true;
@@ -526,8 +530,8 @@ bool CHorzAlntBase::getPointAtChainageOffset(double chainage, double offset, dou
                 !last->getEndPoint(from.x, from.y)) {
                 return false;
             }
-            north = from.x + (chainage - end) * direction.getCos();
-            east = from.y + (chainage - end) * direction.getSin();
+            pointNorth = from.x + (chainage - end) * direction.getCos();
+            pointEast = from.y + (chainage - end) * direction.getSin();
         } else {
             const CHorzAlntElemBase* first = firstLongElement();
             if (first == nullptr) {
@@ -537,12 +541,17 @@ bool CHorzAlntBase::getPointAtChainageOffset(double chainage, double offset, dou
             if (!first->getStartPoint(from.x, from.y)) {
                 return false;
             }
-            north = from.x - (start - chainage) * direction.getCos();
-            east = from.y - (start - chainage) * direction.getSin();
+            pointNorth = from.x - (start - chainage) * direction.getCos();
+            pointEast = from.y - (start - chainage) * direction.getSin();
         }
         degrees = direction.getDegrees();
     }
-    detail::moveByOffset(degrees, offset, north, east);
+    detail::moveByOffset(degrees, offset, pointNorth, pointEast);
+    if (!std::isfinite(pointNorth) || !std::isfinite(pointEast)) {
+        return false;
+    }
+    north = pointNorth;
+    east = pointEast;
     if (extended != nullptr) {
         *extended = outside;
     }

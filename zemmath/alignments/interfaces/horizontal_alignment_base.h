@@ -110,7 +110,8 @@ public:
     ///@}
     /// The point `offset` metres beside the alignment at `chainage` (positive to the right),
     /// continuing along the first element's start tangent before the start and the last element's
-    /// end tangent beyond the end, which sets `extended`.
+    /// end tangent beyond the end, which sets `extended`. False, outputs untouched, when the point
+    /// is not finite, as for a chainage or offset that is NaN or infinite.
     virtual bool getPointAtChainageOffset(double chainage, double offset, double& north,
                                           double& east, bool* extended) const;
     /// The direction in degrees; outside the alignment the first element's start or the last

@@ -20,6 +20,7 @@ ZEMMATH_DEFINE_TYPED_OBJECT(CRoadBase, CHorzAndVertAlntBase);
 constexpr int CRoadBase::kSampleDone;
 constexpr int CRoadBase::kSampleEmptySection;
 constexpr int CRoadBase::kSampleNoSection;
+constexpr double CRoadBase::kMaxSectionSamples;
 // NOLINTEND(readability-redundant-declaration)
 
 namespace {
@@ -281,8 +282,15 @@ int CRoadBase::sampleCrossSectionAt(double chainage, double interval, double tol
     if (first == nullptr || last == nullptr) {
         return kSampleEmptySection;
     }
-    const double base = section->getBaseElevation();
+    const double firstOffset = first->getOffset();
     const double lastOffset = last->getOffset();
+    // A walk over a span that is not finite, or of more steps than memory holds samples, would
+    // not end.
+    if (!std::isfinite(firstOffset) || !std::isfinite(lastOffset) ||
+        !((lastOffset - firstOffset) / interval <= kMaxSectionSamples)) {
+        return kSampleNoSection;
+    }
+    const double base = section->getBaseElevation();
     auto appendPoint = [&samples, base](const CRoadCrossSectPoint& point) {
         const double e = point.getElevation();
         samples.push_back({TCoord3(point.getPlanPosition(), e), point.getOffset(), e - base});
@@ -290,7 +298,7 @@ int CRoadBase::sampleCrossSectionAt(double chainage, double interval, double tol
 
     const CRoadCrossSectPoint* p = first;
     const CRoadCrossSectPoint* prev = nullptr;
-    for (double x = first->getOffset(); x < lastOffset + interval;) {
+    for (double x = firstOffset; x < lastOffset + interval;) {
         for (; p != nullptr && p->getOffset() <= x; p = p->getRightPoint()) {
             appendPoint(*p);
             prev = p;

@@ -162,12 +162,16 @@ public:
     static constexpr int kSampleEmptySection = 1;
     static constexpr int kSampleNoSection = 2;
     ///@}
+    /// The most steps of `interval` that `sampleCrossSectionAt` takes across a section: a
+    /// millimetre over a kilometre.
+    static constexpr double kMaxSectionSamples = 1e6;
     /// The points of the first section at `chainage` (the profile's end grades continued outside
     /// it), ascending in offset: the section's own points and one sample every `interval` metres
     /// of offset from the first point on, except within `tolerance` of a section point.
     /// `kSampleDone`; `kSampleEmptySection` for a section without points; `kSampleNoSection`,
-    /// list empty, without a section or for an interval that is not positive and finite or that
-    /// does not advance the offset.
+    /// list empty, without a section, for an interval that is not positive and finite or that
+    /// does not advance the offset, for a section whose first or last offset is not finite, and
+    /// for a span between them of more than `kMaxSectionSamples` intervals.
     int sampleCrossSectionAt(double chainage, double interval, double tolerance,
                              std::vector<CRoadSectionSample>& samples) const;
 

@@ -15,13 +15,19 @@ constexpr double kCentreTolerance = 0.001;
 constexpr std::int32_t kNotReached = std::numeric_limits<std::int32_t>::max();
 
 /// The elevation at `offset` on the segment right of `p`, and that segment's slope times `sense`
-/// (0 right of the last point). False for no point.
+/// (0 right of the last point). False, outputs untouched, for no point and for an elevation that
+/// is not finite: the last segment continues to the right without end, so an infinite offset
+/// would answer an infinite elevation.
 bool elevationRightOf(const CRoadCrossSectPoint* p, double offset, double sense, double& elevation,
                       double* slope) {
     if (p == nullptr) {
         return false;
     }
-    elevation = p->getElevationAtOffsetRight(offset);
+    const double found = p->getElevationAtOffsetRight(offset);
+    if (!std::isfinite(found)) {
+        return false;
+    }
+    elevation = found;
     if (slope != nullptr) {
         const CRoadCrossSectPoint* next = p->getRightPoint();
         *slope = next == nullptr ? 0.0 : p->getSlopeTo(*next) * sense;

@@ -113,7 +113,8 @@ public:
     /// The base point plus the unit perpendicular times `offset`.
     virtual void getPlanPointAtOffset(C2DPoint& point, double offset) const;
     /// The elevation at `offset`, and the slope of the segment to the right when asked for (0
-    /// without one). False left of the first point or for an empty section.
+    /// without one). False, outputs untouched, left of the first point, for an empty section, and
+    /// where the elevation is not finite (as at an infinite offset).
     virtual bool getElevationAtOffset(double offset, double& elevation,
                                       double* slope = nullptr) const;
     /// As `getElevationAtOffset`, but only between the two hinges, and with the slope on the left
