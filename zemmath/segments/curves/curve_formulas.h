@@ -41,6 +41,7 @@ namespace zem_math {
 /// The deflection of the long chord `chord`. A chord up to 1e-12 relative beyond the diameter
 /// gives +-180; a longer one, or a radius within 1e-12 of 0, gives 0.
 [[nodiscard]] ZEMMATH_API double DeltaFromChord(double chord, double radius);
+/// The long chord 2 R sin(delta / 2) of the deflection `delta`, signed like the radius.
 [[nodiscard]] ZEMMATH_API double ChordFromDelta(double delta, double radius);
 /// The deflection of the tangent length `tangent`; 0 when both values are within 1e-12 of 0.
 /// A negative radius gives the angle beyond the half circle: (100, -100) gives 270.
@@ -50,6 +51,7 @@ namespace zem_math {
 /// The deflection of the middle ordinate `ordinate`; 0 for a radius within 1e-12 of 0 or an
 /// ordinate beyond the diameter.
 [[nodiscard]] ZEMMATH_API double DeltaFromMiddleOrdinate(double ordinate, double radius);
+/// The middle ordinate R (1 - cos(delta / 2)) of the deflection `delta`, signed like the radius.
 [[nodiscard]] ZEMMATH_API double MiddleOrdinateFromDelta(double delta, double radius);
 /// The deflection of the external distance `external`, both values taken as magnitudes; 0 for a
 /// radius within 1e-12 of 0.
@@ -105,6 +107,7 @@ ZEMMATH_API bool ExtendLine3D(const TCartesianVector3& a, const TCartesianVector
 /// The squared distance from `p` to the segment from `a` to `b`; from `a` when the segment's
 /// squared length is at most 1e-16.
 [[nodiscard]] ZEMMATH_API double SquaredDistanceToSegment2D(C2DPoint a, C2DPoint b, C2DPoint p);
+/// The same in three dimensions.
 [[nodiscard]] ZEMMATH_API double SquaredDistanceToSegment3D(const TCartesianVector3& a,
                                                             const TCartesianVector3& b,
                                                             const TCartesianVector3& p);

@@ -17,6 +17,9 @@ namespace zem_math {
 /// - A spiral is replaced by the 20 arcs of `ApproximateSpiralByArcs`, whatever its range mode, and
 ///   hits are not refined. A crossing at a joint of two arcs is nearly always reported twice.
 /// - An IP composite gives only the hits of the first of its parts that has any.
+///
+/// Each overload for a concrete type of `b` gives the same hits as the general one.
+///@{
 ZEMMATH_API bool IntersectSegments(const CGenericSegment& a, const CGenericSegment& b,
                                    std::vector<C2DPoint>& hits);
 ZEMMATH_API bool IntersectSegments(const CGenericSegment& a, const CGenericArc& b,
@@ -27,5 +30,6 @@ ZEMMATH_API bool IntersectSegments(const CGenericSegment& a, const CGenericLine&
                                    std::vector<C2DPoint>& hits);
 ZEMMATH_API bool IntersectSegments(const CGenericSegment& a, const CGenericSpiral& b,
                                    std::vector<C2DPoint>& hits);
+///@}
 
 } // namespace zem_math
