@@ -1,4 +1,5 @@
 #include <zemmath/areas/fits/arc_fit.h>
+#include <zemmath/foundation/scalar/constants.h>
 
 #include <tests/support/placement.h>
 #include <tests/support/random.h>
@@ -10,8 +11,6 @@
 
 namespace zem_math {
 namespace {
-
-const double kPi = std::acos(-1.0);
 
 struct ArcCase {
     double radius;

@@ -1,4 +1,5 @@
 #include <zemmath/areas/boundary/area_segment.h>
+#include <zemmath/foundation/scalar/constants.h>
 
 #include <gtest/gtest.h>
 
@@ -6,8 +7,6 @@
 
 namespace zem_math {
 namespace {
-
-const double kPi = std::acos(-1.0);
 
 TEST(TAreaSegment, DefaultAndDegenerateLines) {
     const TAreaSegment none;

@@ -1,4 +1,5 @@
 #include <zemmath/areas/fits/best_fit_circle.h>
+#include <zemmath/foundation/scalar/constants.h>
 
 #include <tests/support/placement.h>
 #include <tests/support/random.h>
@@ -12,8 +13,6 @@
 
 namespace zem_math {
 namespace {
-
-const double kPi = std::acos(-1.0);
 
 /// Geometric least squares by Gauss-Newton in coordinates about the first point, from the true
 /// circle, to full convergence: (centre north, centre east, radius).

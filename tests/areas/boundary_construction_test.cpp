@@ -5,6 +5,7 @@
 #include <zemmath/areas/boundary/boundary_area.h>
 #include <zemmath/areas/boundary/boundary_construction.h>
 #include <zemmath/areas/boundary/boundary_intersection.h>
+#include <zemmath/foundation/scalar/constants.h>
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,6 @@ using test::isClosedChain;
 using test::kCw;
 using test::kPlacements;
 using test::Placement;
-
-const double kPi = std::acos(-1.0);
 
 TEST(GetClosedBoundary, ClosesOnceAndSkipsRepeatedPoints) {
     TBoundary closed;

@@ -1,6 +1,7 @@
 #include <zemmath/areas/boundary/boundary_area.h>
 #include <zemmath/areas/boundary/boundary_cut.h>
 #include <zemmath/areas/boundary/boundary_intersection.h>
+#include <zemmath/foundation/scalar/constants.h>
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,6 @@ using test::kCcw;
 using test::kCw;
 using test::kPlacements;
 using test::Placement;
-
-const double kPi = std::acos(-1.0);
 
 /// Cuts the placed figure by the line through the figure's point (north, east) with the figure's
 /// azimuth (degrees), and checks what every good cut must be. Returns the code and the areas.

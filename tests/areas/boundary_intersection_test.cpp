@@ -1,4 +1,5 @@
 #include <zemmath/areas/boundary/boundary_intersection.h>
+#include <zemmath/foundation/scalar/constants.h>
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,6 @@ namespace {
 using test::Corner;
 using test::kPlacements;
 using test::Placement;
-
-const double kPi = std::acos(-1.0);
 
 TAreaSegment line(const Placement& at, double n0, double e0, double n1, double e1) {
     return TAreaSegment(at.at<TCoord3>(n0, e0, 0.0), at.at<TCoord3>(n1, e1, 0.0));

@@ -1,4 +1,5 @@
 #include <zemmath/areas/fits/fillet.h>
+#include <zemmath/foundation/scalar/constants.h>
 
 #include <tests/support/placement.h>
 #include <tests/support/random.h>
@@ -9,8 +10,6 @@
 
 namespace zem_math {
 namespace {
-
-const double kPi = std::acos(-1.0);
 
 CGenericLineImpl line(const C2DPoint& a, const C2DPoint& b) {
     return CGenericLineImpl(a, b, ESegmentBounds::kStrict);

@@ -5,6 +5,7 @@
 #include <zemmath/areas/boundary/boundary_cut.h>
 #include <zemmath/areas/boundary/boundary_intersection.h>
 #include <zemmath/areas/division/parallel_division.h>
+#include <zemmath/foundation/scalar/constants.h>
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,6 @@ using test::kCcw;
 using test::kCw;
 using test::kPlacements;
 using test::Placement;
-
-const double kPi = std::acos(-1.0);
 
 /// Checks a successful division: the part has the target, closes and is simple, and part and
 /// rest make up the whole.

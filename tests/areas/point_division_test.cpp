@@ -2,6 +2,7 @@
 #include <zemmath/areas/boundary/boundary_area.h>
 #include <zemmath/areas/boundary/boundary_construction.h>
 #include <zemmath/areas/division/point_division.h>
+#include <zemmath/foundation/scalar/constants.h>
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,6 @@ using test::kCcw;
 using test::kCw;
 using test::kPlacements;
 using test::Placement;
-
-const double kPi = std::acos(-1.0);
 
 /// Divides and checks what a success must be: the part has the target, starts at the point and
 /// runs in the flagged sense unless it enlarges. Returns whether it succeeded.

@@ -1,5 +1,6 @@
 #include <zemmath/areas/fits/arc_fit.h>
 #include <zemmath/areas/fits/tangent_arc_fit.h>
+#include <zemmath/foundation/scalar/constants.h>
 
 #include <tests/support/placement.h>
 #include <tests/support/random.h>
@@ -11,8 +12,6 @@
 
 namespace zem_math {
 namespace {
-
-const double kPi = std::acos(-1.0);
 
 C2DPoint unit(double azimuth) {
     return {std::cos(azimuth), std::sin(azimuth)};

@@ -1,5 +1,6 @@
 #include <zemmath/alignments/horizontal/straight_element.h>
 #include <zemmath/alignments/stakeout/element_station_offset.h>
+#include <zemmath/foundation/scalar/constants.h>
 
 #include <tests/support/placement.h>
 
@@ -9,8 +10,6 @@
 
 namespace zem_math {
 namespace {
-
-const double kPi = std::acos(-1.0);
 
 TEST(ElementStationOffset, AStraightElementGivesStationFootAndDegrees) {
     CAlntHeSegment line;

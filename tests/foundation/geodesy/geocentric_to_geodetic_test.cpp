@@ -1,5 +1,6 @@
 #include <zemmath/foundation/geodesy/ellipsoid_constants.h>
 #include <zemmath/foundation/geodesy/geocentric_to_geodetic.h>
+#include <zemmath/foundation/scalar/constants.h>
 
 #include <tests/support/earth_samples.h>
 #include <tests/support/random.h>
@@ -11,8 +12,6 @@
 
 namespace zem_math {
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 TEST(EllipsoidConstants, DeriveFromAxisAndEccentricity) {
     const TEllipsoidConstants& wgs84 = GetWgs84Ellipsoid();

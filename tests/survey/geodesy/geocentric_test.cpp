@@ -1,3 +1,4 @@
+#include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/survey/geodesy/geocentric.h>
 
 #include <tests/support/earth_samples.h>
@@ -11,7 +12,6 @@
 namespace zem_math {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kDegree = kPi / 180.0;
 
 using test::geodeticPosition;

@@ -1,3 +1,4 @@
+#include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/survey/geodesy/geocentric.h>
 #include <zemmath/survey/geodesy/local_frame.h>
 
@@ -15,7 +16,6 @@
 namespace zem_math {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kDegree = kPi / 180.0;
 
 TEST(LocalFrame, OffsetsRoundTripAndAgreeWithThePolarRecord) {

@@ -1,3 +1,4 @@
+#include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/survey/geodesy/ref_ellipsoid.h>
 
 #include <tests/support/earth_samples.h>
@@ -10,8 +11,6 @@
 
 namespace zem_math {
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 using test::geodeticPosition;
 

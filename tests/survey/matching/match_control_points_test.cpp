@@ -1,3 +1,4 @@
+#include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/survey/matching/match_control_points.h>
 #include <zemmath/survey/matching/match_counting.h>
 #include <zemmath/survey/matching/match_geometry.h>
@@ -14,8 +15,6 @@
 
 namespace zem_math {
 namespace {
-
-const double kPi = std::acos(-1.0);
 
 TMatchPoint point(double north, double east, double height, const char* name = "",
                   std::uint32_t code = 0) {

@@ -1,3 +1,4 @@
+#include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/survey/resection/compute_resection.h>
 #include <zemmath/survey/resection/total_station_resection.h>
 
@@ -13,7 +14,6 @@ namespace {
 
 using test::Sightings;
 
-const double kPi = std::acos(-1.0);
 const double kRadian = kPi / 180.0;
 
 /// The records of the sightings in `s`, with every sighting used for position and height.

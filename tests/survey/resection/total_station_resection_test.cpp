@@ -1,3 +1,4 @@
+#include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/survey/resection/total_station_resection.h>
 
 #include <gtest/gtest.h>
@@ -11,8 +12,6 @@ namespace zem_math {
 namespace {
 
 using test::Sightings;
-
-const double kPi = std::acos(-1.0);
 
 constexpr double kDirectionSigma = 3.0; // arc seconds
 constexpr double kZenithSigma = 3.0;
