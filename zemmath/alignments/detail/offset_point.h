@@ -17,7 +17,7 @@ inline void moveByOffset(double degrees, double offset, double& north, double& e
         return;
     }
     const double side = offset < 0.0 ? -1.0 : 1.0;
-    const double radians = (degrees + side * 90.0) * kRadiansPerDegree;
+    const double radians = (degrees + side * kQuarterTurnDegrees) * kRadiansPerDegree;
     north += magnitude * std::cos(radians);
     east += magnitude * std::sin(radians);
 }

@@ -27,6 +27,7 @@ public:
 
     /// The horizontal length in metres; false when it is undefined.
     virtual bool getHLengthInM(double& length) const = 0;
+    /// The start chainage in metres; false when the element has none.
     virtual bool getStartChainage(double& chainage) const = 0;
     /// Start chainage plus horizontal length; false when either fails.
     virtual bool getEndChainage(double& chainage) const;

@@ -29,6 +29,7 @@ public:
     /// Writes the start chainage, also when it is NaN; always true.
     virtual bool getStartChainage(double& chainage) const;
 
+    /// Metres; NaN marks the element as not placed.
     void setStartChainage(double chainage);
 
     /// Whether the two start chainages agree within 1e-12. A NaN start chainage equals nothing.

@@ -1,16 +1,10 @@
+#include <zemmath/alignments/detail/offset_point.h>
 #include <zemmath/alignments/elements/horizontal_element_base.h>
 #include <zemmath/foundation/scalar/constants.h>
 
 #include <cmath>
 
 namespace zem_math {
-
-namespace {
-
-/// Offsets below this, in metres, leave a point where it is.
-constexpr double kNoOffset = 1e-5;
-
-} // namespace
 
 ZEMMATH_DEFINE_TYPED_OBJECT(CHorzAlntElemBase, CAlntElBase);
 
@@ -136,14 +130,7 @@ bool CHorzAlntElemBase::getCurvatureAtChainage(double chainage, double& curvatur
 }
 
 void CHorzAlntElemBase::moveByOffset(double degrees, double offset, double& north, double& east) {
-    const double side = offset < 0.0 ? -1.0 : 1.0;
-    const double magnitude = offset < 0.0 ? -offset : offset;
-    if (magnitude < kNoOffset) {
-        return;
-    }
-    const double radians = (degrees + side * kQuarterTurnDegrees) * kRadiansPerDegree;
-    north += magnitude * std::cos(radians);
-    east += magnitude * std::sin(radians);
+    detail::moveByOffset(degrees, offset, north, east);
 }
 
 } // namespace zem_math

@@ -32,8 +32,11 @@ public:
     /// One of the horizontal codes of element_types.h.
     [[nodiscard]] virtual int getType() const = 0;
 
+    /// The start and end points, metres north first; false when the element cannot give them.
+    ///@{
     virtual bool getStartPoint(double& north, double& east) const = 0;
     virtual bool getEndPoint(double& north, double& east) const = 0;
+    ///@}
     /// The direction of travel at the start and at the end.
     ///@{
     virtual bool getStartAzimuth(CPlaneAngle& direction) const = 0;
@@ -89,6 +92,7 @@ public:
 
     /// Curvature 1/R in 1/m, positive when the element turns right.
     virtual bool getCurvatureAt(double distance, double& curvature) const = 0;
+    /// `getCurvatureAt` at the distance of `chainage`; false when that cannot be had.
     virtual bool getCurvatureAtChainage(double chainage, double& curvature) const;
 
     /// Lets the visitor visit the element's curve.

@@ -25,11 +25,14 @@ public:
 
     /// One of the vertical codes of element_types.h, `EAlntVeSegment` for a straight grade.
     [[nodiscard]] virtual int getType() const = 0;
+    /// The heights at the start and the end, metres.
+    ///@{
     [[nodiscard]] virtual double getStartHeight() const = 0;
     [[nodiscard]] virtual double getEndHeight() const = 0;
+    ///@}
     /// The end chainage, or 0.0 when it cannot be had.
     [[nodiscard]] virtual double getEndChainageValue() const;
-    /// The horizontal length.
+    /// The horizontal length, metres; NaN when undefined.
     [[nodiscard]] virtual double getLength() const = 0;
     /// Grades in percent.
     ///@{
@@ -51,9 +54,12 @@ public:
     virtual bool getHeightAtChainage(double chainage, double& height) const;
     virtual bool getHeightAt(double distance, double& height) const;
     ///@}
-    /// The grade in percent at `distance`.
+    /// The grade in percent at `distance` metres from the start, and at the distance of
+    /// `chainage`; false when that cannot be had.
+    ///@{
     virtual bool getGradeAt(double distance, double& grade) const = 0;
     virtual bool getGradeAtChainage(double chainage, double& grade) const;
+    ///@}
     /// The step forward from `chainage` for which the chord of the profile stays within
     /// `tolerance` metres of it, at most to the element's end; 0 outside the element.
     [[nodiscard]] virtual double getStepLength(double chainage, double tolerance) const = 0;

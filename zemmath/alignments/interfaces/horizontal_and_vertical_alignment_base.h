@@ -35,35 +35,54 @@ public:
     [[nodiscard]] double chainageToDistance(double chainage) const override;
     ///@}
 
+    /// The plan and the profile; either may be null.
+    ///@{
     [[nodiscard]] virtual CHorzAlntBase* getHorzAlnt() const = 0;
     [[nodiscard]] virtual CVertAlntBase* getVertAlnt() const = 0;
+    ///@}
+    /// The plan's start point, metres; 0.0 without a plan.
+    ///@{
     [[nodiscard]] virtual double getStartNorth() const;
     [[nodiscard]] virtual double getStartEast() const;
+    ///@}
+    /// The plan's end point, metres north first; false without a plan or an end.
     virtual bool getEndPoint(double& north, double& east) const;
     /// The plan's point at `chainage`; `indexHint` may be null, as for
     /// `CHorzAlntBase::getPointAtChainage`.
     virtual bool getPointAtChainage(double chainage, double& north, double& east,
                                     std::uint32_t* indexHint) const;
+    /// The profile's height at `chainage`, metres; false without a profile or outside it.
     virtual bool getHeightAtChainage(double chainage, double& height) const;
-    /// Degrees.
+    /// The plan's direction at `chainage`, in degrees.
     virtual bool getAzimuthAtChainage(double chainage, double& degrees) const;
+    /// The plan's point at `chainage`, or on the extension of its end tangents beyond its ends.
     virtual bool getPointAtChainageOrExtension(double chainage, double& north, double& east) const;
-    /// Positive offsets to the right.
+    /// The plan's point at `chainage` moved `offset` metres square to it, positive to the right;
+    /// `extended`, when given, says that the point lies on an end tangent's extension.
     virtual bool getPointAtChainageOffset(double chainage, double offset, double& north,
                                           double& east, bool* extended) const;
-    /// Degrees.
+    /// The plan's direction at `chainage`, in degrees.
     virtual bool getAzimuthDegAtChainage(double chainage, double& degrees) const;
+    /// The plan's element that holds `chainage`, as `CHorzAlntBase::findElementAt`; null without
+    /// a plan.
     virtual CHorzAlntElemBase* findHorzElementAt(double chainage, double* distance,
                                                  std::uint32_t* indexHint) const;
+    /// The five-argument form without the extension flag.
     virtual bool getPointAtChainageOffset(double chainage, double offset, double& north,
                                           double& east) const;
+    /// 0 without a profile.
     [[nodiscard]] virtual std::uint32_t getVertElementCount() const;
+    /// The profile's start height, metres; 0.0 without a profile.
     [[nodiscard]] virtual double getStartHeight() const;
     /// The profile's last element's end height; false when there is none.
     virtual bool getEndHeight(double& height) const;
     /// True when the chainage lies inside an element of the profile.
     virtual bool getHeightCodeAtChainage(double chainage, double& height) const;
+    /// The profile's height at `chainage`, metres, continued beyond its ends along its first or
+    /// last grade, as `CVertAlntBase::getHeightAtChainageExtrapolated`; false without a profile.
     virtual bool getHeightAtChainageExtrapolated(double chainage, double& height) const;
+    /// The profile's element that holds `chainage`, as `CVertAlntBase::findElementAt`; null
+    /// without a profile.
     virtual CVertAlntElemBase* findVertElementAt(double chainage, double* distance,
                                                  std::uint32_t* indexHint) const;
 
