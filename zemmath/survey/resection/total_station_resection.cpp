@@ -3,6 +3,7 @@
 #include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/survey/resection/approximate_station.h>
 #include <zemmath/survey/resection/circle_orientation.h>
+#include <zemmath/survey/resection/detail/resection_residuals.h>
 #include <zemmath/survey/resection/detail/resection_step.h>
 #include <zemmath/survey/resection/station_height.h>
 #include <zemmath/survey/resection/total_station_resection.h>

@@ -4,6 +4,9 @@
 
 namespace zem_math::detail {
 
+/// Keeps squared horizontal distances and sines away from 0.
+inline constexpr double kTinySquare = 1e-40;
+
 /// One part per million, the unit of the scale correction and of the proportional part of a
 /// distance's standard deviation; and its square, for variances.
 ///@{
@@ -70,29 +73,5 @@ struct ResectionState {
 /// the cofactor matrix goes to `statistics` (15 doubles).
 void resectionAdjustmentStep(const ResectionObservations& obs, const ResectionPriors& priors,
                              const ResectionState& state, double* statistics);
-
-/// The residual arrays, as `TotalStationResection` documents them.
-struct ResectionResidualArrays {
-    double* directions;
-    double* zenithAngles;
-    double* distances;
-    double* first;
-    double* second;
-    double* heights;
-};
-
-/// The mean squares of the coordinate differences (North, East, height), each at least 4e-24,
-/// and 0 where nothing entered.
-struct ResectionMeanSquares {
-    double first;
-    double second;
-    double height;
-};
-
-/// Residuals and coordinate differences after convergence; `refraction` is the coefficient of
-/// the reduction to the observed sight.
-ResectionMeanSquares resectionResiduals(const ResectionObservations& obs,
-                                        const ResectionState& state, bool heightDetermined,
-                                        double refraction, const ResectionResidualArrays& out);
 
 } // namespace zem_math::detail
