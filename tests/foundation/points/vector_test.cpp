@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -65,6 +67,80 @@ TEST(Vector, DividesByZeroToInfinityWithoutTraps) {
     const TVector2 quotient = TVector2(1.0, 2.0) / TVector2(0.0, 2.0);
     EXPECT_EQ(quotient.X(), std::numeric_limits<double>::infinity());
     EXPECT_EQ(quotient.Y(), 1.0);
+}
+
+/// Makes division by zero, invalid operations and overflow trap while it lives, where the platform
+/// can; `enabled` says whether it could.
+class DivisionTraps {
+public:
+    DivisionTraps() {
+#if defined(_WIN32)
+        previous = _controlfp(0, 0);
+        _clearfp();
+        _controlfp(previous & ~(_EM_ZERODIVIDE | _EM_INVALID | _EM_OVERFLOW), _MCW_EM);
+        enabled = true;
+#elif defined(__GLIBC__)
+        std::feclearexcept(FE_ALL_EXCEPT);
+        enabled = feenableexcept(kTrapped) != -1 && (fegetexcept() & kTrapped) == kTrapped;
+#endif
+    }
+    ~DivisionTraps() {
+#if defined(_WIN32)
+        _clearfp();
+        _controlfp(previous, _MCW_EM);
+#elif defined(__GLIBC__)
+        fedisableexcept(kTrapped);
+        std::feclearexcept(FE_ALL_EXCEPT);
+#endif
+    }
+    DivisionTraps(const DivisionTraps&) = delete;
+    DivisionTraps& operator=(const DivisionTraps&) = delete;
+
+    bool enabled = false;
+
+private:
+    static constexpr int kTrapped = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
+#if defined(_WIN32)
+    unsigned int previous = 0;
+#endif
+};
+
+// A host that traps floating-point division gets 0 for each component whose division would trap,
+// and the plain quotient for the others; the trap never fires.
+TEST(Vector, DividesByZeroToZeroUnderTraps) {
+    TVector3 byZero;
+    TVector3 invalid;
+    TVector2 overflow;
+    bool enabled = false;
+    {
+        const DivisionTraps traps;
+        enabled = traps.enabled;
+        if (enabled) {
+            byZero = TVector3(1.0, 2.0, -3.0) / TVector3(0.0, 2.0, -0.0);
+            invalid = TVector3(0.0, kNaN, std::numeric_limits<double>::infinity()) /
+                      TVector3(0.0, 0.0, std::numeric_limits<double>::infinity());
+            overflow = TVector2(DBL_MAX, 1.0) / TVector2(0.5, 4.0);
+        }
+    }
+    if (!enabled) {
+        GTEST_SKIP() << "floating-point traps cannot be enabled here";
+    }
+    EXPECT_EQ(byZero, TVector3(0.0, 1.0, 0.0));
+    EXPECT_EQ(invalid.X(), 0.0);
+    EXPECT_TRUE(std::isnan(invalid.Y())) << "a quiet NaN raises nothing";
+    EXPECT_EQ(invalid.getZ(), 0.0);
+    EXPECT_EQ(overflow, TVector2(0.0, 0.25));
+}
+
+TEST(Vector, IntegerDivisionByZeroGivesZero) {
+    const TVector<int, 2> quotient = TVector<int, 2>(7, -8) / TVector<int, 2>(0, 2);
+    EXPECT_EQ(quotient.X(), 0);
+    EXPECT_EQ(quotient.Y(), -4);
+    EXPECT_EQ((TVector<int, 2>(INT_MIN, INT_MIN) / TVector<int, 2>(-1, 1)).X(), 0);
+    TVector<int, 2> divided(9, 9);
+    divided /= TVector<int, 2>(3, 0);
+    EXPECT_EQ(divided.X(), 3);
+    EXPECT_EQ(divided.Y(), 0);
 }
 
 TEST(Vector, ConvertsToIntegersByTruncationAndSaturation) {

@@ -1,14 +1,27 @@
 #pragma once
 
+#include <zemmath/foundation/export.h>
 #include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/foundation/scalar/saturating_cast.h>
 #include <zemmath/foundation/scalar/tolerance.h>
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <type_traits>
 
 namespace zem_math {
+
+/// One component of a componentwise division, `dividend / divisor`. Where the host has enabled
+/// the floating-point trap that this division would raise (division by zero, an invalid operation
+/// such as 0 / 0, or an overflow), the division is left out and the quotient is 0, so that the
+/// trap never fires inside the library; otherwise it is the plain quotient, infinity or NaN for a
+/// zero divisor included.
+[[nodiscard]] ZEMMATH_API double componentQuotient(double dividend, double divisor);
+/// The integer form: 0 for a zero divisor and for INT_MIN / -1, the two divisions that trap.
+[[nodiscard]] constexpr int componentQuotient(int dividend, int divisor) {
+    return divisor == 0 || (dividend == INT_MIN && divisor == -1) ? 0 : dividend / divisor;
+}
 
 /// The bare storage of a fixed-size vector: `N` components (2 or 3), zero by default, and nothing
 /// else, so copies are bitwise.
@@ -54,7 +67,8 @@ public:
 
 /// A vector of two or three numbers with componentwise arithmetic.
 ///
-/// Nothing here has a tolerance: `==` is exact, and a zero divisor gives infinity or NaN. Mind that
+/// Nothing here has a tolerance: `==` is exact, and a zero divisor gives infinity or NaN (0 in a
+/// componentwise division where the host traps the division, and for integers). Mind that
 /// `a * b` is the dot product while `a *= b` multiplies componentwise.
 template <typename T, int N>
 class TVector : public TVectorXY<T, N> {
@@ -111,7 +125,10 @@ public:
 
     TVector operator+(const TVector& other) const { return combine(other, std::plus<T>()); }
     TVector operator-(const TVector& other) const { return combine(other, std::minus<T>()); }
-    TVector operator/(const TVector& other) const { return combine(other, std::divides<T>()); }
+    /// The componentwise quotient, each component by `componentQuotient`.
+    TVector operator/(const TVector& other) const {
+        return combine(other, [](T a, T b) { return componentQuotient(a, b); });
+    }
     TVector operator-() const { return apply(std::negate<T>()); }
     TVector operator*(T factor) const {
         return apply([factor](T value) { return value * factor; });
