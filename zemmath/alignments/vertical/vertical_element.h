@@ -39,11 +39,15 @@ public:
     ~CVerticalElement() override;
     /// Copies all but the name.
     CVerticalElement& operator=(const CVerticalElement& other);
+    /// Copies the start chainages, the start height, the length, both grades and the step.
     void copyFrom(const CVerticalElement& other);
 
     /// All six fields 0.
     void reset();
+    /// A grade of `grade` percent over `length` metres; start and step stay.
     void setGrade(double length, double grade);
+    /// A parabola over `length` metres from `startGrade` to `endGrade` percent; start and step
+    /// stay.
     void setCurveByGrades(double length, double startGrade, double endGrade);
     /// A parabola over `length` whose back tangent rises `rise` to mid-length, with radius
     /// `radius`, **positive for a crest**.
@@ -56,9 +60,12 @@ public:
     /// point without a step.
     void setFromTwoPoints(double chainage1, double height1, double chainage2, double height2);
 
+    /// Curved, straight, or a height step, as the class says.
+    ///@{
     [[nodiscard]] bool isCurved() const;
     [[nodiscard]] bool isStraight() const { return !isCurved(); }
     [[nodiscard]] bool isHeightStep() const;
+    ///@}
 
     /// The coefficients of H(x) = k x^2 + b x + H0. These three divide without a guard: test
     /// `isCurved` and a non-zero length first.

@@ -24,11 +24,14 @@ public:
 /// cached (NaN while not computed): call `reset` after changing the points.
 class ZEMMATH_API C2DPolygon {
 public:
+    /// A polygon over `points`, which must outlive it and must not be null.
     explicit C2DPolygon(const CPointSequence* points) : sequence(points) {}
 
+    /// Forgets the cached box and area.
     void reset();
     [[nodiscard]] const CPointSequence& getSequence() const { return *sequence; }
     [[nodiscard]] int getNumberOfPoints() const { return sequence->getNumberOfPoints(); }
+    /// Point `index`, 0 <= index < count, as the sequence gives it.
     [[nodiscard]] C2DPoint getPoint(int index) const;
 
     /// The smallest and largest first (North) and second (East) coordinates; NaN without points.
@@ -44,6 +47,7 @@ public:
     /// Fills the box from the points; nothing without points.
     void computeMinMaxBox(double& minFirst, double& minSecond, double& maxFirst,
                           double& maxSecond) const;
+    /// The signed area in square metres, summed afresh over the edges; 0 without points.
     void computeLoopArea(double& area) const;
 
 private:
@@ -60,6 +64,7 @@ private:
 /// 0.5 (q.first - p.first)(q.second + p.second): one edge's share of a signed area.
 [[nodiscard]] ZEMMATH_API double trapezoidSum(const C2DPoint& p, const C2DPoint& q);
 
+/// The area in square metres, not signed.
 [[nodiscard]] ZEMMATH_API double getAbsArea(const C2DPolygon& polygon);
 /// The length of the closed loop in metres; 0 for fewer than two points.
 [[nodiscard]] ZEMMATH_API double getPerimeter(const C2DPolygon& polygon);

@@ -26,30 +26,50 @@ public:
 
     /// A side of `owner` without ratios; `isRight` picks the right side.
     CRoadCrossSectionSide(CRoadCrossSection* owner, bool isRight);
+    /// The same with a cut and a fill ratio; NaN for a ratio that is missing.
     CRoadCrossSectionSide(CRoadCrossSection* owner, bool isRight, double cut, double fill);
     CRoadCrossSectionSide(const CRoadCrossSectionSide&) = default;
     CRoadCrossSectionSide& operator=(const CRoadCrossSectionSide&) = default;
     virtual ~CRoadCrossSectionSide();
 
     [[nodiscard]] virtual bool isRightSide() const;
+    /// Whether the ratio is set (not NaN).
+    ///@{
     [[nodiscard]] virtual bool hasCutRatio() const;
     [[nodiscard]] virtual bool hasFillRatio() const;
+    ///@}
+    /// Whether the ratio is set and 0 within 1e-12.
+    ///@{
     [[nodiscard]] virtual bool isCutVertical() const;
     [[nodiscard]] virtual bool isFillVertical() const;
+    ///@}
     /// The ratio; 0 when missing.
+    ///@{
     [[nodiscard]] virtual double getCutRatio() const;
     [[nodiscard]] virtual double getFillRatio() const;
+    ///@}
     /// The gradient; 0 when missing or vertical.
+    ///@{
     [[nodiscard]] virtual double getCutGradient() const;
     [[nodiscard]] virtual double getFillGradient() const;
+    ///@}
 
+    /// Stores the ratio as it is; NaN makes it missing.
+    ///@{
     void setCutRatio(double ratio) { cutRatio = ratio; }
     void setFillRatio(double ratio) { fillRatio = ratio; }
+    ///@}
     /// Stores the reciprocal; a gradient within 1e-12 of 0 gives a vertical slope.
+    ///@{
     void setCutGradient(double gradient);
     void setFillGradient(double gradient);
+    ///@}
+    /// Makes the ratio missing.
+    ///@{
     void clearCutRatio();
     void clearFillRatio();
+    ///@}
+    /// Sets the hinge to this elevation and offset, in metres, whatever the points say.
     void setOverrideValues(double elevation, double offset);
     /// The hinge becomes `point`; null clears the override.
     void setOverrideFromPoint(const CRoadCrossSectPoint* point);
@@ -57,9 +77,12 @@ public:
 
     /// The outermost point of this side; null for an empty section.
     [[nodiscard]] CRoadCrossSectPoint* getHingePoint() const;
+    /// The hinge's elevation and offset, or one of them; false without an override or a point.
+    ///@{
     bool getHinge(double& elevation, double& offset) const;
     bool getHingeElevation(double& elevation) const;
     bool getHingeOffset(double& offset) const;
+    ///@}
     /// The distance from the hinge going outward; from offset 0 without a hinge.
     [[nodiscard]] double toOutwardDistance(double offset) const;
     /// The offset at `distance` outward from the hinge.
@@ -77,8 +100,12 @@ public:
     /// terrain at `terrainElevation`, and the gradient used.
     bool getHeightToTerrain(double offset, double terrainElevation, double& elevation,
                             double* gradient, double dz) const;
+    /// The elevation at `offset` on the cut or the fill slope from the hinge (the hinge's own for
+    /// a vertical slope); false without that ratio or a hinge.
+    ///@{
     bool getHeightOnCutSlope(double offset, double& elevation) const;
     bool getHeightOnFillSlope(double offset, double& elevation) const;
+    ///@}
 
 private:
     CRoadCrossSection* section;

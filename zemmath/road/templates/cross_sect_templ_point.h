@@ -21,14 +21,19 @@ public:
     CCrossSectTemplPoint(const CCrossSectTemplPoint&) {}
     ~CCrossSectTemplPoint() override;
 
+    /// The name of the feature the point marks; empty for none.
     [[nodiscard]] virtual const zem_utils::String& getFeatureName() const = 0;
     /// Whether the name is not empty.
     [[nodiscard]] virtual bool hasFeatureName() const;
+    /// The host's code of the feature.
     [[nodiscard]] virtual std::int32_t getFeatureCode() const = 0;
+    /// Offset and height, metres: relative to the previous point, and from the centre line.
+    ///@{
     [[nodiscard]] virtual double getOffsetRelative() const = 0;
     [[nodiscard]] virtual double getHeightRelative() const = 0;
     [[nodiscard]] virtual double getOffsetAbsolute() const = 0;
     [[nodiscard]] virtual double getHeightAbsolute() const = 0;
+    ///@}
     /// Bits 1, 4, 2, 3 and 0 of the point's flag word.
     ///@{
     [[nodiscard]] virtual bool getFlag1() const = 0;
@@ -50,11 +55,16 @@ public:
     /// This point or the first after it in that direction with the name `name`; null when none.
     [[nodiscard]] virtual const CCrossSectTemplPoint*
     findFeaturePoint(const zem_utils::String& name, bool forward) const;
+    /// The value that orders the points of a template when they are linked by it.
     [[nodiscard]] virtual double getSequenceValue() const = 0;
+    /// The host's kind of point; the library only carries it.
     [[nodiscard]] virtual TOptional<std::int32_t> getKind() const = 0;
 
+    /// `getOffsetRelative` and `getHeightRelative`, metres.
+    ///@{
     [[nodiscard]] double getHorizontalDelta() const { return getOffsetRelative(); }
     [[nodiscard]] double getVerticalDelta() const { return getHeightRelative(); }
+    ///@}
 };
 
 } // namespace zem_math
