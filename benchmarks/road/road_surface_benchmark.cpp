@@ -24,7 +24,6 @@ namespace zem_math::bench {
 namespace {
 
 constexpr std::uint32_t kElements = 1000;
-constexpr double kPviSpacing = 400.0;
 constexpr int kPointsPerSide = 5;
 
 /// The reference road in plan and profile, with `linkCount` links per side of a template of five
@@ -40,7 +39,7 @@ struct ReferenceTemplateRoad {
         test::Random random(kElements);
         test::buildReferenceRoad(plan, kElements, random, test::kGridNorth, test::kGridEast, 31.7);
         plan.getHLengthInM(length);
-        buildProfile(random);
+        test::buildReferenceProfile(profile, length, random);
         auto narrow = makeTemplate(0.0);
         auto wide = makeTemplate(1.0);
         for (int i = 0; i < linkCount; ++i) {
@@ -52,18 +51,6 @@ struct ReferenceTemplateRoad {
         road.setHorzAlnt(&plan);
         road.setVertAlnt(&profile);
         road.setXsSf(&links);
-    }
-
-    void buildProfile(test::Random& random) {
-        const int count = static_cast<int>(length / kPviSpacing) + 1;
-        double height = 250.0;
-        for (int i = 0; i < count; ++i) {
-            height += random.uniform(-12.0, 12.0);
-            const double curve = i == 0 || i + 1 == count ? 0.0 : random.uniform(80.0, 300.0);
-            CVerticalLSElement pvi;
-            pvi.setData(CVerticalElementData(kPviSpacing * i, height, curve), false);
-            profile.appendElement(pvi);
-        }
     }
 
     static std::shared_ptr<CCrossSectTemplateImpl> makeTemplate(double extra) {

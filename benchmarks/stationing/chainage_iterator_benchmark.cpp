@@ -17,19 +17,6 @@
 namespace zem_math::bench {
 namespace {
 
-/// A PVI with a parabola every 400 m over `length` metres.
-void buildProfile(CAlntV& profile, double length, test::Random& random) {
-    const int count = static_cast<int>(length / 400.0) + 2;
-    double height = 250.0;
-    for (int i = 0; i < count; ++i) {
-        height += random.uniform(-12.0, 12.0);
-        const double curve = i == 0 || i + 1 == count ? 0.0 : random.uniform(80.0, 300.0);
-        CVerticalLSElement pvi;
-        pvi.setData(CVerticalElementData(400.0 * i, height, curve), false);
-        profile.appendElement(pvi);
-    }
-}
-
 void iteratorStep(benchmark::State& state) {
     const auto count = static_cast<std::uint32_t>(state.range(0));
     test::Random random(count);
@@ -38,7 +25,7 @@ void iteratorStep(benchmark::State& state) {
     double length = 0.0;
     road.getHLengthInM(length);
     CAlntV profile;
-    buildProfile(profile, length, random);
+    test::buildReferenceProfile(profile, length, random);
 
     test::HostIterator iterator(&road, &profile, 20.0);
     CTypeOfChainage wanted(kChainageRegular);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <zemmath/alignments/containers/horizontal_alignment.h>
+#include <zemmath/alignments/containers/vertical_alignment.h>
 #include <zemmath/alignments/horizontal/arc_element.h>
 #include <zemmath/alignments/horizontal/spiral_element.h>
 #include <zemmath/alignments/horizontal/straight_element.h>
+#include <zemmath/alignments/vertical/two_part_vertical_element.h>
 
 #include <tests/support/random.h>
 
@@ -61,6 +63,21 @@ inline void buildReferenceRoad(CAlntH& road, std::uint32_t count, Random& random
             road.appendElement(spiral(80.0, radius, false));
             break;
         }
+    }
+}
+
+/// The profile of the reference road: from chainage 0 at about 250 m, a PVI every 400 m to beyond
+/// `length`, each height drawn within 12 m of the one before and each inner PVI with a parabola of
+/// 80 to 300 m.
+inline void buildReferenceProfile(CAlntV& profile, double length, Random& random) {
+    const int count = static_cast<int>(length / 400.0) + 2;
+    double height = 250.0;
+    for (int i = 0; i < count; ++i) {
+        height += random.uniform(-12.0, 12.0);
+        const double curve = i == 0 || i + 1 == count ? 0.0 : random.uniform(80.0, 300.0);
+        CVerticalLSElement pvi;
+        pvi.setData(CVerticalElementData(400.0 * i, height, curve), false);
+        profile.appendElement(pvi);
     }
 }
 
