@@ -105,8 +105,11 @@ public:
     /// `setPolar` (`isSlope`) or `setPolarHorizontal` from a zenith angle in degrees, 0 straight
     /// up. A zenith angle beyond 180 degrees (face two) points the vector the other way.
     void setFromAzimuth(double hz, double zenith, double distance, bool isSlope);
+    /// `setFromAzimuth` with a slope distance and with a horizontal distance.
+    ///@{
     void setFromAzimuthSlope(double hz, double zenith, double slopeDistance);
     void setFromAzimuthHorizontal(double hz, double zenith, double horizontalDistance);
+    ///@}
 
     /// The vector from `p1` to `p2`, rising to `height` when that is set, else to the height of
     /// `p2`. Masks are not looked at.
