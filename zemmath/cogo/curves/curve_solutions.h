@@ -1,5 +1,15 @@
 #pragma once
 
+/// \file
+/// Circular curves solved from what is known in the field.
+///
+/// Points are (North, East, height) in metres or, with `geographic` set, (latitude, longitude,
+/// height) in DEGREES; geographic distances and bearings are then taken in local metres on the
+/// WGS84 Gaussian sphere (geo_offsets.h), good for short curves only. Bearings are in DEGREES from
+/// North towards East. A radius comes as a value in an entry form (`ECurveRadiusType`: 1 radius,
+/// 2 degree of curve by chord, 3 by arc, 4 taken as it stands). Success is `kCurveSolved` (1); a
+/// failure leaves the outputs that it has not reached untouched.
+
 #include <zemmath/cogo/curves/curve_data.h>
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/points/coord3.h>
@@ -7,15 +17,6 @@
 #include <cstdint>
 
 namespace zem_math {
-
-// Circular curves solved from what is known in the field.
-//
-// Points are (North, East, height) in metres or, with `geographic` set, (latitude, longitude,
-// height) in DEGREES; geographic distances and bearings are then taken in local metres on the
-// WGS84 Gaussian sphere (geo_offsets.h), good for short curves only. Bearings are in DEGREES from
-// North towards East. A radius comes as a value in an entry form (`ECurveRadiusType`: 1 radius,
-// 2 degree of curve by chord, 3 by arc, 4 taken as it stands). Success is `kCurveSolved` (1); a
-// failure leaves the outputs that it has not reached untouched.
 
 /// Result codes of the curve solutions.
 ///@{

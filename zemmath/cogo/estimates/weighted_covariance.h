@@ -1,14 +1,15 @@
 #pragma once
 
+/// \file
+/// Two independent estimates of one point with full covariances, merged in information form. The
+/// result replaces the SECOND estimate.
+///
+/// A symmetric 3 x 3 matrix is six doubles in the order m00, m01, m11, m02, m12, m22, which is NOT
+/// the order of `TCartesianCovariance3`. A function that returns false has written nothing.
+
 #include <zemmath/foundation/export.h>
 
 namespace zem_math {
-
-// Two independent estimates of one point with full covariances, merged in information form. The
-// result replaces the SECOND estimate.
-//
-// A symmetric 3 x 3 matrix is six doubles in the order m00, m01, m11, m02, m12, m22, which is NOT
-// the order of `TCartesianCovariance3`. A function that returns false has written nothing.
 
 /// Merges two positions and their covariances: C = (C1^-1 + C2^-1)^-1 and
 /// x = x2 + C C1^-1 (x1 - x2). At grid coordinates the position is good to 1e-9 m while the

@@ -1,11 +1,12 @@
 #pragma once
 
+/// \file
+/// Two independent estimates of one point, merged by inverse-variance weighting. The result
+/// replaces the FIRST estimate. A standard deviation below 1e-8 counts as 1e-8.
+
 #include <zemmath/foundation/export.h>
 
 namespace zem_math {
-
-// Two independent estimates of one point, merged by inverse-variance weighting. The result replaces
-// the FIRST estimate. A standard deviation below 1e-8 counts as 1e-8.
 
 /// Merges two positions (North, East, height) and their standard deviations. `sigmas1` holds plan,
 /// height and total, the last only as an output; `sigmas2` holds plan and height.

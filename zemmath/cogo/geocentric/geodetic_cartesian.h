@@ -1,11 +1,12 @@
 #pragma once
 
+/// \file
+/// Geodetic and earth-centred coordinates on an ellipsoid of semi-major axis `a` (metres) and
+/// FLATTENING `f` (the flattening itself, 1 / 298.257223563 for WGS84, not its inverse).
+
 #include <zemmath/foundation/export.h>
 
 namespace zem_math {
-
-// Geodetic and earth-centred coordinates on an ellipsoid of semi-major axis `a` (metres) and
-// FLATTENING `f` (the flattening itself, 1 / 298.257223563 for WGS84, not its inverse).
 
 /// With `toCartesian` set, fills `x`, `y`, `z` (metres, earth-centred) from `latitude`,
 /// `longitude` (DEGREES) and `height` (metres above the ellipsoid). Otherwise the reverse, by

@@ -1,24 +1,25 @@
 #pragma once
 
+/// \file
+/// Small metric offsets near a geographic point, and back.
+///
+/// Latitudes, longitudes and bearings are in degrees, bearings from North towards East; offsets
+/// are in metres. The work is done on a local sphere, whose radius is the Gaussian mean radius of
+/// the WGS84 ellipsoid unless a radius is given, so it holds for short distances only: against the
+/// ellipsoid the east offset is up to 3.4 m per km off at the equator and 1.5 m per km at latitude
+/// 48, and up to 0.19 degrees in a bearing. Use the geodesic (`GeodesicInverse`, `GeodesicDirect`)
+/// where the ellipsoid matters.
+///
+/// MIND THE ORDER of the offsets, which differs on purpose: `GetMetresFromGeoDelta` and
+/// `GetOffsetInDegrees` take and give NORTH FIRST; `GeoOffsets` and `GetGeoOffsetFromMetres` EAST
+/// FIRST. Computed longitudes are not wrapped, so they can leave [-180, 180]; longitude
+/// differences are taken the short way round. None of these functions has a failure value: a NaN
+/// passes through.
+
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/geodesy/geo_delta.h>
 
 namespace zem_math {
-
-// Small metric offsets near a geographic point, and back.
-//
-// Latitudes, longitudes and bearings are in degrees, bearings from North towards East; offsets
-// are in metres. The work is done on a local sphere, whose radius is the Gaussian mean radius of
-// the WGS84 ellipsoid unless a radius is given, so it holds for short distances only: against the
-// ellipsoid the east offset is up to 3.4 m per km off at the equator and 1.5 m per km at latitude
-// 48, and up to 0.19 degrees in a bearing. Use the geodesic (`GeodesicInverse`, `GeodesicDirect`)
-// where the ellipsoid matters.
-//
-// MIND THE ORDER of the offsets, which differs on purpose: `GetMetresFromGeoDelta` and
-// `GetOffsetInDegrees` take and give NORTH FIRST; `GeoOffsets` and `GetGeoOffsetFromMetres` EAST
-// FIRST. Computed longitudes are not wrapped, so they can leave [-180, 180]; longitude
-// differences are taken the short way round. None of these functions has a failure value: a NaN
-// passes through.
 
 /// The point at the offsets `north` and `east` from (`latitude1`, `longitude1`): the inverse of
 /// `GetMetresFromGeoDelta` at one point, on the sphere of radius `radius` + `height` (a radius

@@ -1,12 +1,13 @@
 #pragma once
 
+/// \file
+/// Four interfaces that a host implements for its own use. The library exports them so that host
+/// modules share one definition, but never creates, calls or keeps an object of them. Only the
+/// number and the order of their operations are fixed; what each operation means is the host's.
+
 #include <zemmath/foundation/export.h>
 
 namespace zem_math {
-
-// Four interfaces that a host implements for its own use. The library exports them so that host
-// modules share one definition, but never creates, calls or keeps an object of them. Only the
-// number and the order of their operations are fixed; what each operation means is the host's.
 
 /// A host interface with 25 operations.
 class ZEMMATH_API IHostInterfaceA {

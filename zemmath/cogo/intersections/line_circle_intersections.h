@@ -1,17 +1,18 @@
 #pragma once
 
+/// \file
+/// Crossings of unbounded lines and full circles, in plan.
+///
+/// A line is a point and an azimuth in radians from North towards East; a circle is a centre and a
+/// radius. A result takes its height and its mask from the first point argument. Nothing is
+/// clipped: point_location.h tells whether a result lies on a segment or an arc. `tol`, 1e-5
+/// throughout the library, serves as an angle, a length or a squared length, as each function says.
+/// Result points are untouched when a function returns false.
+
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/points/coord3.h>
 
 namespace zem_math {
-
-// Crossings of unbounded lines and full circles, in plan.
-//
-// A line is a point and an azimuth in radians from North towards East; a circle is a centre and a
-// radius. A result takes its height and its mask from the first point argument. Nothing is clipped:
-// point_location.h tells whether a result lies on a segment or an arc. `tol`, 1e-5 throughout the
-// library, serves as an angle, a length or a squared length, as each function says. Result points
-// are untouched when a function returns false.
 
 /// The crossing of two lines, good to 1e-7 m at grid coordinates when they cross at 0.1 radians or
 /// more within 1 km of their points. A line within `tol` / 100 radians of North or South is taken

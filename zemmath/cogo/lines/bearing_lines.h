@@ -1,11 +1,12 @@
 #pragma once
 
+/// \file
+/// Lines through a point at a bearing, in the form a x + b y = c, where x is EAST and y NORTH.
+/// Bearings are in DEGREES from North towards East.
+
 #include <zemmath/foundation/export.h>
 
 namespace zem_math {
-
-// Lines through a point at a bearing, in the form a x + b y = c, where x is EAST and y NORTH.
-// Bearings are in DEGREES from North towards East.
 
 /// The line through (`x`, `y`) at `bearing`: a = cos, b = -sin of the bearing. Returns `c`.
 ZEMMATH_API double DefineLineByBearing(double bearing, double x, double y, double& a, double& b,

@@ -1,16 +1,17 @@
 #pragma once
 
+/// \file
+/// Cut and fill slopes in a cross-section plane, where x is the horizontal offset and y the height.
+///
+/// A slope is given by its RATIO, the horizontal run per unit of height, which must be positive: a
+/// ratio of 0 means LEVEL here (not vertical, as in the road model). A cut slope rises from its
+/// hinge, a fill slope falls; both run to the right of the hinge when `rightward` is set, else to
+/// the left. A catch point counts as outward of the hinge, and a cut as above it (a fill as below
+/// it), within 1e-9 m.
+
 #include <zemmath/foundation/export.h>
 
 namespace zem_math {
-
-// Cut and fill slopes in a cross-section plane, where x is the horizontal offset and y the height.
-//
-// A slope is given by its RATIO, the horizontal run per unit of height, which must be positive: a
-// ratio of 0 means LEVEL here (not vertical, as in the road model). A cut slope rises from its
-// hinge, a fill slope falls; both run to the right of the hinge when `rightward` is set, else to
-// the left. A catch point counts as outward of the hinge, and a cut as above it (a fill as below
-// it), within 1e-9 m.
 
 /// Result codes of `CrossSlopeLineWithPoints`.
 inline constexpr int kNoCatchPoint = 0;

@@ -1,16 +1,17 @@
 #pragma once
 
+/// \file
+/// Circular arcs given by start, end, centre and sense.
+///
+/// `counterClockwise` is the sense on a map: azimuths seen from the centre decrease along such an
+/// arc. The radius is the distance from the centre to the start. An arc that ends at its start has
+/// no length; there are no full circles. Angles are in radians, azimuths from North towards East.
+/// Every function leaves its output untouched when it returns false.
+
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/points/coord3.h>
 
 namespace zem_math {
-
-// Circular arcs given by start, end, centre and sense.
-//
-// `counterClockwise` is the sense on a map: azimuths seen from the centre decrease along such an
-// arc. The radius is the distance from the centre to the start. An arc that ends at its start has
-// no length; there are no full circles. Angles are in radians, azimuths from North towards East.
-// Every function leaves its output untouched when it returns false.
 
 /// The swept angle, in [0, 2 pi]. An end on the start's radius but at another distance gives 0
 /// clockwise and 2 pi counter-clockwise. False when a plan coordinate is not finite.

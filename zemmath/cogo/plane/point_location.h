@@ -1,12 +1,13 @@
 #pragma once
 
+/// \file
+/// Where a point lies relative to a line, a straight segment or an arc, in plan. Azimuths are in
+/// radians from North towards East. No test holds for a point with NaN coordinates.
+
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/points/coord3.h>
 
 namespace zem_math {
-
-// Where a point lies relative to a line, a straight segment or an arc, in plan. Azimuths are in
-// radians from North towards East. No test holds for a point with NaN coordinates.
 
 /// True when `p` lies ON THE LINE through `q` with `azimuth`: less than 0.0005 m beside it, or
 /// within 0.0005 m of `q` in both coordinates, whatever the azimuth.

@@ -1,16 +1,17 @@
 #pragma once
 
+/// \file
+/// The polar point and its inverse.
+///
+/// x is North and y is East. An azimuth is in radians from North towards East; a computed one lies
+/// in [0, 2 pi) but can round to exactly 2 pi. The functions on loose coordinates take EAST FIRST.
+/// Those on points read the stored values and ignore the validity mask.
+
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/points/coord3.h>
 #include <zemmath/foundation/points/point_2d.h>
 
 namespace zem_math {
-
-// The polar point and its inverse.
-//
-// x is North and y is East. An azimuth is in radians from North towards East; a computed one lies
-// in [0, 2 pi) but can round to exactly 2 pi. The functions on loose coordinates take EAST FIRST.
-// Those on points read the stored values and ignore the validity mask.
 
 /// The point `distance` metres from (`east`, `north`) along `azimuth`. Tests nothing; always true.
 ZEMMATH_API bool PolarPointRadians(const double& east, const double& north, const double& azimuth,

@@ -1,13 +1,14 @@
 #pragma once
 
+/// \file
+/// Plane triangles. x is North and y is East; angles are in radians, azimuths from North towards
+/// East. Left, right and counter-clockwise are as seen on a map.
+
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/points/coord3.h>
 #include <zemmath/foundation/points/point_2d.h>
 
 namespace zem_math {
-
-// Plane triangles. x is North and y is East; angles are in radians, azimuths from North towards
-// East. Left, right and counter-clockwise are as seen on a map.
 
 /// Signed area of a triangle, positive when its corners run counter-clockwise. Formed from
 /// coordinate differences, so it loses nothing at grid coordinates.

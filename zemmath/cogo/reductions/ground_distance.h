@@ -1,13 +1,14 @@
 #pragma once
 
+/// \file
+/// Distances between the ground and the ellipsoid, and straight distances through the earth. An
+/// ellipsoid is given by its semi-major axis `a` (metres) and its INVERSE flattening; latitudes and
+/// longitudes are in DEGREES, heights in metres above the ellipsoid.
+
 #include <zemmath/cogo/geographic/gaussian_radius.h>
 #include <zemmath/foundation/export.h>
 
 namespace zem_math {
-
-// Distances between the ground and the ellipsoid, and straight distances through the earth. An
-// ellipsoid is given by its semi-major axis `a` (metres) and its INVERSE flattening; latitudes and
-// longitudes are in DEGREES, heights in metres above the ellipsoid.
 
 /// `distance` on the ellipsoid taken up to `height`: (R + h) / R times it, with R the Gaussian
 /// mean radius (`GaussianMeanRadius`). False, with `result` untouched, when R is below 1e-5 m (as

@@ -1,13 +1,14 @@
 #pragma once
 
+/// \file
+/// The leg between two points: bearing, distances and height difference. SUCCESS IS 0 here; -1
+/// means that the points lie within 1e-5 m of each other in plan.
+
 #include <zemmath/cogo/reductions/scale_factor_settings.h>
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/points/coord3.h>
 
 namespace zem_math {
-
-// The leg between two points: bearing, distances and height difference. SUCCESS IS 0 here; -1
-// means that the points lie within 1e-5 m of each other in plan.
 
 /// Result codes of the traverse legs.
 inline constexpr int kLegComputed = 0;

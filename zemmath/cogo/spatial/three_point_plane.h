@@ -1,17 +1,18 @@
 #pragma once
 
+/// \file
+/// Points and lines against the plane through three points `p1`, `p2` and `p3`.
+///
+/// The stored coordinates are used whatever the masks say, and an output point keeps its mask. Each
+/// function returns `kSpatialSolved`, or `kSpatialFailed` with its outputs untouched. It fails when
+/// the three points lie within 1e-8 m of one line, when a coordinate is not finite, and as it says.
+
 #include <zemmath/cogo/spatial/spatial_result.h>
 #include <zemmath/foundation/angles/plane_angle.h>
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/points/coord3.h>
 
 namespace zem_math {
-
-// Points and lines against the plane through three points `p1`, `p2` and `p3`.
-//
-// The stored coordinates are used whatever the masks say, and an output point keeps its mask. Each
-// function returns `kSpatialSolved`, or `kSpatialFailed` with its outputs untouched. It fails when
-// the three points lie within 1e-8 m of one line, when a coordinate is not finite, and as it says.
 
 /// The foot of the perpendicular from `q` on the plane, and its length, which is never negative.
 [[nodiscard]] ZEMMATH_API int ComputeSpatialProjection(double& distance, TCoord3& foot,

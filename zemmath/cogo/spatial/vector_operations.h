@@ -1,15 +1,16 @@
 #pragma once
 
+/// \file
+/// Small operations on vectors in space. An output may be the same object as an input. Azimuths run
+/// from the x axis towards the y axis and elevations up from the xy plane, both in radians.
+/// Tolerances are absolute.
+
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/points/cartesian_vector3.h>
 
 #include <vector>
 
 namespace zem_math {
-
-// Small operations on vectors in space. An output may be the same object as an input. Azimuths run
-// from the x axis towards the y axis and elevations up from the xy plane, both in radians.
-// Tolerances are absolute.
 
 /// The scalar product of `u` and `w`.
 [[nodiscard]] ZEMMATH_API double dotProduct(const TCartesianVector3& u, const TCartesianVector3& w);

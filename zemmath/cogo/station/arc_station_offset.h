@@ -1,15 +1,17 @@
 #pragma once
 
+/// \file
+/// Station and offset against the full circle of an arc given by start, end, centre and sense.
+///
+/// `counterClockwise` has the meaning of arc_geometry.h: set, the arc runs counter-clockwise on the
+/// map (azimuths seen from the centre decrease). Points are (North, East, height); the radius is
+/// the plan distance from the centre to the start. Outputs are untouched when a function returns
+/// false.
+
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/points/coord3.h>
 
 namespace zem_math {
-
-// Station and offset against the full circle of an arc given by start, end, centre and sense.
-//
-// `counterClockwise` has the meaning of arc_geometry.h: set, the arc runs counter-clockwise on the
-// map (azimuths seen from the centre decrease). Points are (North, East, height); the radius is the
-// plan distance from the centre to the start. Outputs are untouched when a function returns false.
 
 /// The arc length from `start` to the foot of `point`, its radial offset and its height above the
 /// arc's grade.

@@ -1,24 +1,25 @@
 #pragma once
 
+/// \file
+/// Station and offset of a point against a straight reference, and the point at a direction and a
+/// distance from a start.
+///
+/// In plane mode points are (North, East, height) in metres. With `geographic` set their first
+/// coordinate is the latitude and their second the longitude, in degrees: plan offsets are then
+/// taken on the sphere of the WGS84 Gaussian mean radius at the mean latitude, and foot and target
+/// points are found by the direct geodesic problem on the WGS84 ellipsoid. The two models differ by
+/// up to 3.4 m per km (1.5 m per km at latitude 48), so the foot of a point with offset 0 can lie
+/// that far from the point itself.
+///
+/// A missing height is NaN with the height bit cleared, in the inputs as in the outputs. A
+/// geographic computation takes a missing height as 0 where it reduces a distance, but reports
+/// every height that it cannot form as missing.
+
 #include <zemmath/foundation/angles/plane_angle.h>
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/points/coord3.h>
 
 namespace zem_math {
-
-// Station and offset of a point against a straight reference, and the point at a direction and a
-// distance from a start.
-//
-// In plane mode points are (North, East, height) in metres. With `geographic` set their first
-// coordinate is the latitude and their second the longitude, in degrees: plan offsets are then
-// taken on the sphere of the WGS84 Gaussian mean radius at the mean latitude, and foot and target
-// points are found by the direct geodesic problem on the WGS84 ellipsoid. The two models differ by
-// up to 3.4 m per km (1.5 m per km at latitude 48), so the foot of a point with offset 0 can lie
-// that far from the point itself.
-//
-// A missing height is NaN with the height bit cleared, in the inputs as in the outputs. A
-// geographic computation takes a missing height as 0 where it reduces a distance, but reports
-// every height that it cannot form as missing.
 
 /// The station of a point against a reference. All zero by default.
 struct StationOffsetResult {

@@ -1,17 +1,18 @@
 #pragma once
 
+/// \file
+/// Transformations of whole point lists.
+///
+/// `out` is replaced by the images of `points`, in order; the two may be the same list. An image
+/// has a valid plan position or height only when its point has one and the new value is valid. On
+/// failure `out` is untouched.
+
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/points/coord3.h>
 
 #include <vector>
 
 namespace zem_math {
-
-// Transformations of whole point lists.
-//
-// `out` is replaced by the images of `points`, in order; the two may be the same list. An image has
-// a valid plan position or height only when its point has one and the new value is valid. On
-// failure `out` is untouched.
 
 /// Result codes of the list transformations.
 inline constexpr int kListTransformed = 1;

@@ -1,11 +1,12 @@
 #pragma once
 
+/// \file
+/// Rotation, scaling and translation of one point given by loose coordinates: x North, y East, z
+/// up. Angles are in DEGREES. The functions that return an int cannot fail and return 0.
+
 #include <zemmath/foundation/export.h>
 
 namespace zem_math {
-
-// Rotation, scaling and translation of one point given by loose coordinates: x North, y East, z up.
-// Angles are in DEGREES. The functions that return an int cannot fail and return 0.
 
 /// Turns (`x`, `y`) about the centre by `angleTo` - `angleFrom`, from East TOWARDS NORTH.
 ZEMMATH_API int RotatePoints2D(double centreX, double centreY, double& x, double& y,

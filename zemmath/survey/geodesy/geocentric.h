@@ -1,18 +1,19 @@
 #pragma once
 
+/// \file
+/// Conversions between geodetic positions and earth-centred coordinates on WGS84.
+///
+/// Latitudes and longitudes are in RADIANS, lengths in metres; earth-centred coordinates have z
+/// along the polar axis and x in the meridian of longitude 0. Several constant sets of WGS84 are
+/// in use, as each function says; they differ by up to 0.3 mm in position. `xyzToBlh` (the
+/// inverse of `blhToXyz`) lives in the foundation.
+
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/geodesy/geocentric_to_geodetic.h>
 #include <zemmath/foundation/geodesy/geodetic_position.h>
 #include <zemmath/foundation/points/vector.h>
 
 namespace zem_math {
-
-// Conversions between geodetic positions and earth-centred coordinates on WGS84.
-//
-// Latitudes and longitudes are in RADIANS, lengths in metres; earth-centred coordinates have z
-// along the polar axis and x in the meridian of longitude 0. Several constant sets of WGS84 are
-// in use, as each function says; they differ by up to 0.3 mm in position. `xyzToBlh` (the
-// inverse of `blhToXyz`) lives in the foundation.
 
 /// The meridian radius of curvature `m` and the prime-vertical radius `n` (metres) of WGS84
 /// (e² = 0.00669437999014) at `latitude` radians.

@@ -1,14 +1,15 @@
 #pragma once
 
+/// \file
+/// Shifting a geographic position by metric offsets on a sphere of radius 6,378,137 m.
+///
+/// Latitudes and longitudes are in degrees, offsets in metres. The sphere makes these good for
+/// short steps only: northward steps are up to 0.7 % off the ellipsoid. Use the geodesic
+/// (`GeodesicDirect`) where that matters.
+
 #include <zemmath/foundation/export.h>
 
 namespace zem_math {
-
-// Shifting a geographic position by metric offsets on a sphere of radius 6,378,137 m.
-//
-// Latitudes and longitudes are in degrees, offsets in metres. The sphere makes these good for
-// short steps only: northward steps are up to 0.7 % off the ellipsoid. Use the geodesic
-// (`GeodesicDirect`) where that matters.
 
 /// The change of longitude, degrees, of an `east` offset (metres) along the parallel of
 /// `latitude` degrees; 0 where the cosine of the latitude is within 1e-12 of 0 (at a pole).

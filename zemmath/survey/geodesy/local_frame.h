@@ -1,17 +1,18 @@
 #pragma once
 
+/// \file
+/// Earth-centred differences in a local frame at a point, and back.
+///
+/// Angles are in RADIANS, lengths in metres. MIND THE ORDERS, which differ on purpose: the local
+/// records of `neuFromEcef` and `localToEcef` are (north, east, up); that of `blhXyzDeltaToEnu` and
+/// the vector that `lengthAzimuthElevation` reads are (east, north, up). The frames at a reference
+/// given by earth-centred coordinates use its WGS84 latitude and longitude from `xyzToBlh`.
+
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/geodesy/geodetic_position.h>
 #include <zemmath/foundation/points/vector.h>
 
 namespace zem_math {
-
-// Earth-centred differences in a local frame at a point, and back.
-//
-// Angles are in RADIANS, lengths in metres. MIND THE ORDERS, which differ on purpose: the local
-// records of `neuFromEcef` and `localToEcef` are (north, east, up); that of `blhXyzDeltaToEnu` and
-// the vector that `lengthAzimuthElevation` reads are (east, north, up). The frames at a reference
-// given by earth-centred coordinates use its WGS84 latitude and longitude from `xyzToBlh`.
 
 /// The offset of `target` from `reference` (both earth-centred) in the local frame at the
 /// reference: `local` receives (north, east, up); `polar` receives (azimuth in [0, 2 pi) from

@@ -1,13 +1,14 @@
 #pragma once
 
+/// \file
+/// Points beyond the end of a measured line in space. Points are THREE DOUBLES by address: North,
+/// East, height, in metres. The Obs form takes its points from observations as the functions of
+/// `sight_intersections.h` do.
+
 #include <zemmath/foundation/export.h>
 #include <zemmath/survey/observations/polar_observation.h>
 
 namespace zem_math {
-
-// Points beyond the end of a measured line in space. Points are THREE DOUBLES by address: North,
-// East, height, in metres. The Obs form takes its points from observations as the functions of
-// `sight_intersections.h` do.
 
 /// The point `along` metres beyond `q` on the line in space from `p` through `q`, then `right`
 /// metres to its right at right angles in plan, then `up` metres higher, into `result`.

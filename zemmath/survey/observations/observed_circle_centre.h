@@ -1,12 +1,13 @@
 #pragma once
 
+/// \file
+/// The centre of a round object, a tree or a pillar, from the directions to its two edges and one
+/// observation of its face. Observations are three doubles by address: horizontal direction and
+/// ZENITH angle in DEGREES, slope distance in metres.
+
 #include <zemmath/foundation/export.h>
 
 namespace zem_math {
-
-// The centre of a round object, a tree or a pillar, from the directions to its two edges and one
-// observation of its face. Observations are three doubles by address: horizontal direction and
-// ZENITH angle in DEGREES, slope distance in metres.
 
 /// The observation of the centre of the object seen between the edge directions `left` and
 /// `right`, into `result`, and its radius into `radius`.

@@ -1,15 +1,16 @@
 #pragma once
 
+/// \file
+/// An observation to a target beside the point wanted, turned into an observation of that point.
+/// Observations are three doubles by address: horizontal direction and ZENITH angle in DEGREES,
+/// slope distance in metres. The result may share its storage with the input. Directions that come
+/// out are not wrapped: 350 + 20 gives 370.
+
 #include <zemmath/foundation/export.h>
 
 #include <cstdint>
 
 namespace zem_math {
-
-// An observation to a target beside the point wanted, turned into an observation of that point.
-// Observations are three doubles by address: horizontal direction and ZENITH angle in DEGREES,
-// slope distance in metres. The result may share its storage with the input. Directions that come
-// out are not wrapped: 350 + 20 gives 370.
 
 /// The kinds of offset, with the meaning of p, q and r.
 ///@{

@@ -1,11 +1,12 @@
 #pragma once
 
+/// \file
+/// Where a sight meets a plane given by three sighted points, as on a facade.
+
 #include <zemmath/foundation/export.h>
 #include <zemmath/survey/observations/polar_observation.h>
 
 namespace zem_math {
-
-// Where a sight meets a plane given by three sighted points, as on a facade.
 
 /// The distance along the fourth sight from the instrument to the plane through the points of the
 /// first three, into `distances[3]`.

@@ -1,30 +1,31 @@
 #pragma once
 
+/// \file
+/// A total-station observation turned into target coordinates and back, with earth curvature and
+/// atmospheric refraction on the mean earth sphere of radius 6,371,000 m.
+///
+/// Points are THREE DOUBLES passed by address: North, East, height, in metres (the leading three
+/// doubles of a `TCoord3` serve, but its mask is neither read nor written). Observations are three
+/// doubles by address: the horizontal direction in DEGREES, the ZENITH angle in DEGREES (0 straight
+/// up, 90 level) and the slope distance in metres. Directions run from North towards East.
+///
+/// The orientation, in degrees, is added to a horizontal direction to give the azimuth of the
+/// sight; the Delta forms take it as two angles and use the first minus the second. The height
+/// term, in metres, is added to every computed height: pass instrument height minus target height.
+///
+/// The scale factor multiplies the horizontal distance only. With the curvature flag the line of
+/// sight is bent over the sphere; k is the refraction coefficient. For a horizontal part h and a
+/// vertical part v of the slope distance the corrected parts are h - (2 - k) h v / (2R) and
+/// v + (1 - k) h^2 / (2R) (the terms of a switch that is off are left out).
+///
+/// Nothing fails: every output is always written and NaN inputs give NaN outputs. A result may
+/// share its storage with an input.
+
 #include <zemmath/foundation/export.h>
 
 #include <cstdint>
 
 namespace zem_math {
-
-// A total-station observation turned into target coordinates and back, with earth curvature and
-// atmospheric refraction on the mean earth sphere of radius 6,371,000 m.
-//
-// Points are THREE DOUBLES passed by address: North, East, height, in metres (the leading three
-// doubles of a `TCoord3` serve, but its mask is neither read nor written). Observations are three
-// doubles by address: the horizontal direction in DEGREES, the ZENITH angle in DEGREES (0 straight
-// up, 90 level) and the slope distance in metres. Directions run from North towards East.
-//
-// The orientation, in degrees, is added to a horizontal direction to give the azimuth of the sight;
-// the Delta forms take it as two angles and use the first minus the second. The height term, in
-// metres, is added to every computed height: pass instrument height minus target height.
-//
-// The scale factor multiplies the horizontal distance only. With the curvature flag the line of
-// sight is bent over the sphere; k is the refraction coefficient. For a horizontal part h and a
-// vertical part v of the slope distance the corrected parts are h - (2 - k) h v / (2R) and
-// v + (1 - k) h^2 / (2R) (the terms of a switch that is off are left out).
-//
-// Nothing fails: every output is always written and NaN inputs give NaN outputs. A result may
-// share its storage with an input.
 
 /// The correction of `StationToTarget` and `TargetToStation`.
 ///@{

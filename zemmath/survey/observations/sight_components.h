@@ -1,11 +1,12 @@
 #pragma once
 
+/// \file
+/// Components of one observation: three doubles by address, horizontal direction and ZENITH angle
+/// in DEGREES, slope distance in metres.
+
 #include <zemmath/foundation/export.h>
 
 namespace zem_math {
-
-// Components of one observation: three doubles by address, horizontal direction and ZENITH angle
-// in DEGREES, slope distance in metres.
 
 /// (direction, horizontal distance S sin Z, height difference S cos Z) into `result`.
 ZEMMATH_API void GetXYOffset(const double* observation, double* result);

@@ -1,23 +1,24 @@
 #pragma once
 
+/// \file
+/// Points that cannot be sighted, found where a sight or a measured line crosses another line.
+///
+/// Points are THREE DOUBLES by address: North, East, height, in metres. Directions and azimuths
+/// are in DEGREES from North towards East. The orientation, added to a horizontal direction to
+/// give the azimuth of the sight, is the first of two angles minus the second.
+///
+/// The Obs forms take the station, the two orientation angles, the instrument height `hi` and the
+/// target height `ht`, and then observations (see `TPolarObservation`). Each observation becomes
+/// its target point by the plain polar computation (no curvature or refraction, scale 1) with the
+/// height term hi - ht. Heights of their results lie on the line through two of those targets,
+/// at the heights that the sights give them.
+///
+/// Functions that return an int give 1 on success and 0 on failure, and then write nothing.
+
 #include <zemmath/foundation/export.h>
 #include <zemmath/survey/observations/polar_observation.h>
 
 namespace zem_math {
-
-// Points that cannot be sighted, found where a sight or a measured line crosses another line.
-//
-// Points are THREE DOUBLES by address: North, East, height, in metres. Directions and azimuths
-// are in DEGREES from North towards East. The orientation, added to a horizontal direction to
-// give the azimuth of the sight, is the first of two angles minus the second.
-//
-// The Obs forms take the station, the two orientation angles, the instrument height `hi` and the
-// target height `ht`, and then observations (see `TPolarObservation`). Each observation becomes
-// its target point by the plain polar computation (no curvature or refraction, scale 1) with the
-// height term hi - ht. Heights of their results lie on the line through two of those targets,
-// at the heights that the sights give them.
-//
-// Functions that return an int give 1 on success and 0 on failure, and then write nothing.
 
 /// The crossing of the sight from `station` with the horizontal direction `direction` and the
 /// line through `p` and `q`, into `result`.

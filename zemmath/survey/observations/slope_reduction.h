@@ -1,11 +1,12 @@
 #pragma once
 
+/// \file
+/// In-place changes of a slope distance (metres) and its ZENITH angle (DEGREES, 0 up, 90 level).
+/// The reduction for curvature and refraction itself is `angleDistanceWithCurvature`.
+
 #include <zemmath/foundation/export.h>
 
 namespace zem_math {
-
-// In-place changes of a slope distance (metres) and its ZENITH angle (DEGREES, 0 up, 90 level).
-// The reduction for curvature and refraction itself is `angleDistanceWithCurvature`.
 
 /// The inverse of `angleDistanceWithCurvature` with both corrections on: a reduced sight becomes
 /// the one the instrument observes, on the sphere of radius 6,371,000 m with refraction

@@ -1,32 +1,33 @@
 #pragma once
 
+/// \file
+/// A free station from two observations to targets at or beside two known points.
+///
+/// The targets lie on the line through the known points, moved from them by their lateral
+/// offsets (left or right as seen from the instrument) and raised by their height offsets. The
+/// measured separation of the targets (law of cosines on the two horizontal distances and the
+/// angle between the sights) differs from the known one by a misfit, which the mode gives to the
+/// second target (mode 0, the first is held), to the first (mode 1) or half to each (mode 2): the
+/// adjusted targets move along the line, and the residuals are target minus adjusted target.
+///
+/// Which way "left" and "right" run along the baseline is read from the order of the two sights.
+/// Lateral offsets that spread the targets by more than the baseline can make the sights' order
+/// fit both sides of the baseline; the side read from the sights is kept only when the measured
+/// separation of the targets fits it better, and otherwise the set-up gets code 3 (so targets in
+/// the reverse order of their known points are refused rather than solved mirrored). No misfit is
+/// too large: compare the residuals with what the observations can attain.
+///
+/// Codes: 0 solved; 2 invalid input (a known point without plan position, or without height where
+/// its height offset is up or down, coincident known points, a NaN distance, an invalid angle,
+/// targets at one place, a mode other than 0, 1 and 2); 3 no triangle at the first target, or a
+/// side of the baseline that the sights leave open. On a code 2 from the input checks nothing is
+/// written; on later codes the targets and residuals already written stay.
+
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/points/coord3.h>
 #include <zemmath/survey/observations/two_observation_setup.h>
 
 namespace zem_math {
-
-// A free station from two observations to targets at or beside two known points.
-//
-// The targets lie on the line through the known points, moved from them by their lateral
-// offsets (left or right as seen from the instrument) and raised by their height offsets. The
-// measured separation of the targets (law of cosines on the two horizontal distances and the
-// angle between the sights) differs from the known one by a misfit, which the mode gives to the
-// second target (mode 0, the first is held), to the first (mode 1) or half to each (mode 2): the
-// adjusted targets move along the line, and the residuals are target minus adjusted target.
-//
-// Which way "left" and "right" run along the baseline is read from the order of the two sights.
-// Lateral offsets that spread the targets by more than the baseline can make the sights' order
-// fit both sides of the baseline; the side read from the sights is kept only when the measured
-// separation of the targets fits it better, and otherwise the set-up gets code 3 (so targets in
-// the reverse order of their known points are refused rather than solved mirrored). No misfit is
-// too large: compare the residuals with what the observations can attain.
-//
-// Codes: 0 solved; 2 invalid input (a known point without plan position, or without height where
-// its height offset is up or down, coincident known points, a NaN distance, an invalid angle,
-// targets at one place, a mode other than 0, 1 and 2); 3 no triangle at the first target, or a
-// side of the baseline that the sights leave open. On a code 2 from the input checks nothing is
-// written; on later codes the targets and residuals already written stay.
 
 /// The codes.
 ///@{

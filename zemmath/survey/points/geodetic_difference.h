@@ -1,16 +1,17 @@
 #pragma once
 
+/// \file
+/// Earth-centred difference vectors turned into local north, east and up at a geographic position.
+///
+/// The position is a `TCoord3` whose first coordinate is the LATITUDE and second the LONGITUDE, in
+/// DEGREES (its height and mask are not read). Difference vectors and results are three doubles
+/// (X, Y, Z earth-centred in; north, east, up out; metres). Only the three values of a
+/// destination are written.
+
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/points/coord3.h>
 
 namespace zem_math {
-
-// Earth-centred difference vectors turned into local north, east and up at a geographic position.
-//
-// The position is a `TCoord3` whose first coordinate is the LATITUDE and second the LONGITUDE, in
-// DEGREES (its height and mask are not read). Difference vectors and results are three doubles
-// (X, Y, Z earth-centred in; north, east, up out; metres). Only the three values of a
-// destination are written.
 
 /// `difference` as north, east, up at `position` into `destination`. False when any result is
 /// NaN (it is written all the same).

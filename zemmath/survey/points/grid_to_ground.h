@@ -1,15 +1,16 @@
 #pragma once
 
+/// \file
+/// Grid distances of a transverse projection reduced to the ground, and the plan distance and
+/// height difference of two points. Points are North, East, height in metres; masks are not read.
+///
+/// The SECOND coordinate of each point must be its distance from the central meridian: remove the
+/// false easting first (500,000 m left in costs about 3,080 ppm).
+
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/points/coord3.h>
 
 namespace zem_math {
-
-// Grid distances of a transverse projection reduced to the ground, and the plan distance and
-// height difference of two points. Points are North, East, height in metres; masks are not read.
-//
-// The SECOND coordinate of each point must be its distance from the central meridian: remove the
-// false easting first (500,000 m left in costs about 3,080 ppm).
 
 /// The ground distance of `p1` and `p2` into `result`: the grid distance d divided by the mean
 /// scale factor k = k0 (1 + (y1^2 + y1 y2 + y2^2) / (6 R^2 k0^2)), then raised to the mean height

@@ -1,16 +1,17 @@
 #pragma once
 
+/// \file
+/// Differences and sums of masked points (North, East, height, in metres).
+///
+/// Mind the order: `computeSubPoints` gives b - a, whereas `computeAddDifferences` adds
+/// first - second of each pair.
+
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/points/coord3.h>
 
 #include <vector>
 
 namespace zem_math {
-
-// Differences and sums of masked points (North, East, height, in metres).
-//
-// Mind the order: `computeSubPoints` gives b - a, whereas `computeAddDifferences` adds
-// first - second of each pair.
 
 /// Two points one after the other, 64 bytes.
 struct TCoord3Pair {

@@ -1,10 +1,11 @@
 #pragma once
 
+/// \file
+/// Slope ratios: rise over run, with one million standing for a vertical slope.
+
 #include <zemmath/foundation/export.h>
 
 namespace zem_math {
-
-// Slope ratios: rise over run, with one million standing for a vertical slope.
 
 /// The value that stands for a vertical slope.
 inline constexpr double kVerticalSlopeRatio = 1e6;

@@ -1,17 +1,18 @@
 #pragma once
 
+/// \file
+/// Critical values of the F distribution and the F test of two variances.
+///
+/// The values come from tables of the published quantiles at 0.68 (level 0), 0.95 (level 1) and
+/// 0.99 (level 2), to two decimals, stored as floats (161.45 reads as about 161.4499969). The
+/// tables hold 1 to 20 and 30, 40, ..., 150 degrees of freedom; any other number reads the largest
+/// tabulated one not above it, so 21 to 29 read 20 and everything from 150 reads 150.
+
 #include <zemmath/foundation/export.h>
 
 #include <cstdint>
 
 namespace zem_math {
-
-// Critical values of the F distribution and the F test of two variances.
-//
-// The values come from tables of the published quantiles at 0.68 (level 0), 0.95 (level 1) and
-// 0.99 (level 2), to two decimals, stored as floats (161.45 reads as about 161.4499969). The
-// tables hold 1 to 20 and 30, 40, ..., 150 degrees of freedom; any other number reads the largest
-// tabulated one not above it, so 21 to 29 read 20 and everything from 150 reads 150.
 
 /// The number of rows and of columns of an F table.
 inline constexpr std::int32_t kFTableSize = 33;

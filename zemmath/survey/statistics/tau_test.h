@@ -1,15 +1,16 @@
 #pragma once
 
+/// \file
+/// Critical values of the tau test for outlying normalised residuals.
+///
+/// tau = t sqrt(f) / sqrt(t² + f - 1) is the bound of a residual normalised by the a posteriori
+/// standard deviation, for f degrees of freedom of the adjustment and the Student quantile t.
+
 #include <zemmath/foundation/export.h>
 
 #include <cstdint>
 
 namespace zem_math {
-
-// Critical values of the tau test for outlying normalised residuals.
-//
-// tau = t sqrt(f) / sqrt(t² + f - 1) is the bound of a residual normalised by the a posteriori
-// standard deviation, for f degrees of freedom of the adjustment and the Student quantile t.
 
 /// The critical tau for `observations` observations (m >= 1), `dof` degrees of freedom (f) and the
 /// significance level `alpha` of the whole test, split over the observations by

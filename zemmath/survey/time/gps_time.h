@@ -1,27 +1,28 @@
 #pragma once
 
+/// \file
+/// GPS time (a week number and seconds of the week) and calendar dates with times of day.
+///
+/// The calendar is read in the GPS time scale itself: NO LEAP SECONDS are applied, so a date here
+/// is 18 s ahead of UTC since 1 January 2017. Week 0 began on 6 January 1980 and weeks count on
+/// without the 1024-week roll-over of the broadcast week number. Years divisible by 4 are leap
+/// years, which holds from 1901 to 2099 (2100 is taken as a leap year). Months run 1 to 12, days
+/// of the month and days of the year from 1; times of day are hour, minute and second, the second
+/// a double in [0, 60).
+///
+/// Seconds of the week outside [0, 604800) carry into the neighbouring days and weeks, and a day
+/// of the year beyond the year's end carries into the next, as plain arithmetic. Dates before 6
+/// January 1980 give week 0 or a negative week and negative seconds.
+///
+/// Invalid input (a time or date before 1901, a month outside 1 to 12, seconds that are not
+/// finite, or a result beyond the range of 32-bit integers) writes 0 to every integer output and
+/// NaN to the seconds.
+
 #include <zemmath/foundation/export.h>
 
 #include <cstdint>
 
 namespace zem_math {
-
-// GPS time (a week number and seconds of the week) and calendar dates with times of day.
-//
-// The calendar is read in the GPS time scale itself: NO LEAP SECONDS are applied, so a date here
-// is 18 s ahead of UTC since 1 January 2017. Week 0 began on 6 January 1980 and weeks count on
-// without the 1024-week roll-over of the broadcast week number. Years divisible by 4 are leap
-// years, which holds from 1901 to 2099 (2100 is taken as a leap year). Months run 1 to 12, days
-// of the month and days of the year from 1; times of day are hour, minute and second, the second
-// a double in [0, 60).
-//
-// Seconds of the week outside [0, 604800) carry into the neighbouring days and weeks, and a day
-// of the year beyond the year's end carries into the next, as plain arithmetic. Dates before 6
-// January 1980 give week 0 or a negative week and negative seconds.
-//
-// Invalid input (a time or date before 1901, a month outside 1 to 12, seconds that are not
-// finite, or a result beyond the range of 32-bit integers) writes 0 to every integer output and
-// NaN to the seconds.
 
 /// The length of a Julian year, 365.25 days, in seconds: 31,557,600.
 [[nodiscard]] ZEMMATH_API double secondsPerJulianYear();
