@@ -25,7 +25,7 @@ void degreesToDmsParts(double degrees, int& wholeDegrees, int& minutes, double& 
         return;
     }
     int d = static_cast<int>(magnitude);
-    const double x = (magnitude - d) * 60.0;
+    const double x = (magnitude - d) * kMinutesPerDegree;
     int m = static_cast<int>(x + kMinuteRounding);
     // Rounded up to a whole minute, the remainder is a hair below zero and no seconds are left.
     double s = m > x ? 0.0 : (x - m) * 60.0;

@@ -36,7 +36,7 @@ void FindCurveParams(CurveData& out, double radius, double arcLength, double deg
     const double delta = out.deflection * kRadiansPerDegree;
     out.segmentArea = (delta - std::sin(delta)) * radius * radius / 2.0;
     out.sectorArea = radius * radius * delta / 2.0;
-    if (std::abs(std::abs(out.deflection) - 180.0) < kHalfTurnTolerance) {
+    if (std::abs(std::abs(out.deflection) - kHalfTurnDegrees) < kHalfTurnTolerance) {
         out.filletArea = kNaN;
         return;
     }

@@ -94,11 +94,12 @@ bool angleOfTangents(double bearing1, double bearing2, TangentAngle& angle) {
     const double larger = firstIsLarger ? bearing1 : bearing2;
     const double smaller = firstIsLarger ? bearing2 : bearing1;
     const double spread = larger - smaller;
-    if (spread == 180.0) {
+    if (spread == kHalfTurnDegrees) {
         return false;
     }
-    angle.between = spread > 180.0 ? kFullTurnDegrees - spread : spread;
-    angle.bisector = wrapDegrees(angle.between / 2.0 + (spread > 180.0 ? larger : smaller));
+    angle.between = spread > kHalfTurnDegrees ? kFullTurnDegrees - spread : spread;
+    angle.bisector =
+        wrapDegrees(angle.between / 2.0 + (spread > kHalfTurnDegrees ? larger : smaller));
     return true;
 }
 
@@ -125,7 +126,7 @@ double sweepThrough(double toStart, double toEnd, double toMiddle) {
 /// The sweep between two radii: the shorter turn with `minorArc` set, else the longer.
 double sweepBetween(double toStart, double toEnd, bool minorArc) {
     double sweep = std::fmod(std::abs(toEnd - toStart), kFullTurnDegrees);
-    if (minorArc ? sweep > 180.0 : sweep < 180.0) {
+    if (minorArc ? sweep > kHalfTurnDegrees : sweep < kHalfTurnDegrees) {
         sweep = kFullTurnDegrees - sweep;
     }
     return sweep;
@@ -149,7 +150,7 @@ Bisector bisectorOf(const Frame& frame, const TCoord3& from, const TCoord3& to) 
 bool areParallel(double bearing1, double bearing2) {
     const CPlaneAngle first(bearing1);
     const CPlaneAngle second(bearing2);
-    const CPlaneAngle reversed(bearing2 + 180.0);
+    const CPlaneAngle reversed(bearing2 + kHalfTurnDegrees);
     return first.isEqual(second, kParallelBisectors) || first.isEqual(reversed, kParallelBisectors);
 }
 
@@ -179,7 +180,7 @@ int GetCentreOfCurve(CurveData& out, TCoord3& tangentPoint1, TCoord3& tangentPoi
     if (isZero(angle.between)) {
         return kCurveEqualBearings;
     }
-    const double deflection = 180.0 - angle.between;
+    const double deflection = kHalfTurnDegrees - angle.between;
     const double halfAngleTangent = std::tan(angle.between * kPi / 360.0);
     if (isZero(halfAngleTangent)) {
         return kCurveNoTangentLength;

@@ -15,6 +15,10 @@ constexpr int kProgressRowStep = 16;
 /// The largest progress value the inversion reports.
 constexpr int kLargestProgress = 99;
 constexpr int kNoRowFailed = 0;
+/// The bits of `progressSpan` that give the inversion's share of the scale, in percent.
+constexpr std::uint32_t kProgressSpanMask = 0xFFu;
+/// The inversion reports in three phases of equal share.
+constexpr double kProgressPhases = 3.0;
 
 bool negligible(double value) {
     return std::abs(value) <= kNegligibleFactor;
@@ -26,7 +30,8 @@ public:
     Progress(IProgressCallback* host, int n) : callback(host) {
         if (callback != nullptr) {
             base = callback->getProgress();
-            third = static_cast<double>(callback->progressSpan & 0xFFu) / 3.0;
+            third =
+                static_cast<double>(callback->progressSpan & kProgressSpanMask) / kProgressPhases;
             const double order = n;
             unit = third / (order * order * order);
         }

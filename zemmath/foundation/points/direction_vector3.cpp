@@ -13,10 +13,12 @@ namespace zem_math {
 namespace {
 
 /// The spacing of doubles at 1: a plan scale this close to 1 changes nothing.
-constexpr double kUnitScaleTolerance = 2.220446049250313e-16;
+constexpr double kUnitScaleTolerance = kDoubleEpsilon;
 
 /// A radius that lets the elevation factor take the mean earth radius.
 constexpr double kDefaultRadius = 0.0;
+/// A grade is a percentage.
+constexpr double kPercent = 100.0;
 
 double heightOf(const TCoord3& point, const TOptional<double>& height) {
     return height.isSet() ? height.get() : point.z;
@@ -85,7 +87,7 @@ double CDirectionVector3::getLength() const {
 
 double CDirectionVector3::getGrade() const {
     const double horizontal = std::sqrt(sumOfSquares(dx, dy));
-    return isZero(horizontal) ? 0.0 : dz / horizontal * 100.0;
+    return isZero(horizontal) ? 0.0 : dz / horizontal * kPercent;
 }
 
 bool CDirectionVector3::isZeroLength() const {
