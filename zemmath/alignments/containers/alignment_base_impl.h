@@ -26,12 +26,16 @@ public:
     virtual bool getHLengthInM(double& length) const;
     /// Metres.
     [[nodiscard]] virtual double getStartChainage() const;
+    /// The stored start direction, in the host's unit; 0 until set.
     [[nodiscard]] virtual double getStartDirection() const;
     /// Unfreezes the container; the container then places all its elements.
     virtual void recalculate();
+    /// The host's borrowed station equations; null for none.
+    ///@{
     [[nodiscard]] virtual bool HasStationEquations() const;
     [[nodiscard]] virtual StationEquations* getStationEquations() const;
     virtual void setStationEquations(StationEquations* equations);
+    ///@}
     /// Stores the start chainage; the container then places its elements again.
     virtual void setStartChainage(double chainage);
     /// Stores the start direction; the container may place its elements again.
@@ -39,11 +43,16 @@ public:
     /// The total length of the elements.
     virtual bool computeLength(double& length) const = 0;
 
+    /// Freezes the container for a bulk edit; `recalculate` thaws it.
     void markFrozen() { frozen = true; }
     [[nodiscard]] bool isFrozen() const { return frozen; }
+    /// Marks the cached length stale.
     void invalidateLength() const;
+    /// The host's parameter, only stored, copied and compared; unset until set.
+    ///@{
     void setParameter(const TOptional<double>& value) { parameter = value; }
     [[nodiscard]] const TOptional<double>& getParameter() const { return parameter; }
+    ///@}
 
     /// Start chainages and start directions within 1e-12 (NaN equals nothing), and the same
     /// station equations object.

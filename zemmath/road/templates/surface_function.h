@@ -22,13 +22,19 @@ public:
     CXsSf(const CXsSf&) {}
     ~CXsSf() override;
 
+    /// The host's name and kind of the surface function.
+    ///@{
     [[nodiscard]] virtual zem_utils::String getName() const = 0;
     [[nodiscard]] virtual int getKind() const = 0;
+    ///@}
     [[nodiscard]] virtual std::uint32_t getNumberOfElements() const = 0;
     /// Link `index`, which must be below the count.
     [[nodiscard]] virtual const CCrossSectTemplLink* getElement(std::uint32_t index) const = 0;
+    /// The first and the last link; null without links.
+    ///@{
     [[nodiscard]] virtual const CCrossSectTemplLink* getFirst() const;
     [[nodiscard]] virtual const CCrossSectTemplLink* getLast() const;
+    ///@}
     /// The chainage of the first link; 0 without links.
     [[nodiscard]] virtual double getStartChainage() const;
     /// Link `index`, or null when it is not below the count.
@@ -49,9 +55,11 @@ public:
     /// distances along the function, are written only when both indices are valid and differ.
     virtual bool FindLinksAtChainage(double chainage, std::uint8_t side, int& before, int& after,
                                      double& span, double& distance) const;
-    /// The start chainage plus `distance`.
+    /// The start chainage plus `distance`, and back: metres from the first link.
+    ///@{
     [[nodiscard]] virtual double distanceToChainage(double distance) const;
     [[nodiscard]] virtual double chainageToDistance(double chainage) const;
+    ///@}
     /// Equal names and kinds; the links are not compared.
     [[nodiscard]] virtual bool operator==(const CXsSf& other) const;
     /// By name.
@@ -60,6 +68,7 @@ public:
     [[nodiscard]] std::uint32_t getNumberOfLinks() const { return getNumberOfElements(); }
     /// The chainage of the last link; 0 without links.
     [[nodiscard]] double getEndChainage() const;
+    /// Whether the last link has flag 2 set; false without links.
     [[nodiscard]] bool isLastLinkFlag2() const;
 
 private:

@@ -46,13 +46,16 @@ public:
     [[nodiscard]] std::int32_t getPointIndex(std::int32_t i) const;
     /// As for the plan polyline.
     bool getBoundarySpan(std::int32_t i, std::int32_t& first, std::int32_t& last) const;
+    /// Whether value `valueIndex` is a boundary.
     [[nodiscard]] bool isBoundaryIndex(std::int32_t valueIndex) const;
+    /// Whether a value lies at `station` and is a boundary.
     [[nodiscard]] bool isBoundaryStation(double station) const;
     [[nodiscard]] std::int32_t pointToBoundaryNumber(std::int32_t valueIndex) const;
     std::int32_t findNearest(const StationAndValue& query, double* distance = nullptr) const;
 
     /// The chainages of the first and last value; (0, 0) and false without values.
     bool getRange(double& first, double& last) const;
+    /// Whether `station` lies within the range, its ends widened by 1e-12.
     [[nodiscard]] bool checkStation(double station) const;
 
     /// The height at `station`, interpolated between values, or taken from a value within
