@@ -1,3 +1,4 @@
+#include <zemmath/alignments/records/detail/record_walk.h>
 #include <zemmath/alignments/records/point_record.h>
 #include <zemmath/foundation/scalar/constants.h>
 
@@ -39,6 +40,8 @@ std::uint32_t findRecordWithDifferentCodes(const TAlntPointRecords& records,
     });
 }
 
+namespace detail {
+
 bool nextRecord(const TAlntPointRecords& records, std::uint32_t current, std::uint32_t& next) {
     if (current >= records.size()) {
         return false;
@@ -55,5 +58,7 @@ TCoord3 getRecordPoint(const TAlntPointRecords& records, std::uint32_t index, bo
     }
     return point;
 }
+
+} // namespace detail
 
 } // namespace zem_math

@@ -53,12 +53,4 @@ findRecordWithoutCode(const TAlntPointRecords& records, std::int32_t code, std::
 [[nodiscard]] ZEMMATH_API std::uint32_t
 findRecordWithDifferentCodes(const TAlntPointRecords& records, const TAlntPointRecord& record,
                              std::uint32_t start);
-/// `next` := `current` + 1; false when `current` is at or beyond the last record.
-bool nextRecord(const TAlntPointRecords& records, std::uint32_t current, std::uint32_t& next);
-
-/// The selected point of record `index` (`point2` when `useSecondPoint`); a height beyond
-/// 7,000,000 m either way counts as none.
-[[nodiscard]] TCoord3 getRecordPoint(const TAlntPointRecords& records, std::uint32_t index,
-                                     bool useSecondPoint);
-
 } // namespace zem_math

@@ -1,5 +1,6 @@
 #include <zemmath/alignments/containers/horizontal_and_vertical_alignment.h>
 #include <zemmath/alignments/horizontal/arc_element.h>
+#include <zemmath/alignments/records/detail/record_walk.h>
 #include <zemmath/alignments/records/records_to_alignment.h>
 #include <zemmath/alignments/vertical/vertical_element.h>
 #include <zemmath/foundation/plane/arc_by_centre.h>
@@ -63,7 +64,7 @@ public:
 
 private:
     TCoord3 pointOf(std::uint32_t index) const {
-        return getRecordPoint(records, index, useSecondPoint);
+        return detail::getRecordPoint(records, index, useSecondPoint);
     }
     bool planOf(std::uint32_t index, C2DPoint& plan) const {
         return index < count && pointOf(index).get2D(plan);
@@ -445,7 +446,8 @@ int Conversion::run(bool closed) {
 
     bool wrap = false;
     if (!anyCarries(Code::kCodeHidden)) {
-        const bool circle = isCircleAboutCentreRecords(records) || isCircleThroughRecords(records);
+        const bool circle =
+            detail::isCircleAboutCentreRecords(records) || detail::isCircleThroughRecords(records);
         if (circle && fitClosedAlntFromRecords()) {
             alignment.setClosed(true);
             return kRecordsConverted;
@@ -466,6 +468,8 @@ int Conversion::run(bool closed) {
 
 } // namespace
 
+namespace detail {
+
 bool isCircleAboutCentreRecords(const TAlntPointRecords& records) {
     return records.size() == 2 && records[0].hasCode(Code::kCodeCircleAbout) &&
            findRecordWithCode(records, Code::kCodeHidden, 0) == kNoRecord;
@@ -475,6 +479,8 @@ bool isCircleThroughRecords(const TAlntPointRecords& records) {
     return records.size() == 3 && records[0].hasCode(Code::kCodeCircleThrough) &&
            findRecordWithCode(records, Code::kCodeHidden, 0) == kNoRecord;
 }
+
+} // namespace detail
 
 int convertRecordsToAlnt(const TAlntPointRecords& records, CHorzAndVertAlnt& alignment, bool closed,
                          bool splitAtMidPoints, bool useSecondPoint) {

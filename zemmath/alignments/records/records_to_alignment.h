@@ -36,13 +36,6 @@ inline constexpr int kRecordsFailed = 0;
                                                    CHorzAndVertAlnt& alignment, bool closed,
                                                    bool splitAtMidPoints, bool useSecondPoint);
 
-/// Whether the records make a circle about the first record (code 6 on it, exactly two records)
-/// or through all three (code 5 on the first, exactly three records), with no code 7 anywhere.
-///@{
-[[nodiscard]] bool isCircleAboutCentreRecords(const TAlntPointRecords& records);
-[[nodiscard]] bool isCircleThroughRecords(const TAlntPointRecords& records);
-///@}
-
 /// 1 when every curve group of `records` (by `point1`) meets the straights on either side at
 /// equal tangent lengths (within 0.1 m), else 0. Two curve groups with no plain record between
 /// them, and a half circle, are refused. Fewer than three records give 1.
