@@ -169,6 +169,32 @@ TEST(CRoadBaseImpl, CopiesCompareEqualAndOwnTheirSets) {
     EXPECT_FALSE(changed == source);
 }
 
+/// A host's group whose copy cannot be made, as when its allocator has no memory left.
+class UncopyableChainageGroup : public test::HostChainageGroup {
+public:
+    UncopyableChainageGroup() : HostChainageGroup(5) {}
+    ChainageGroup* clone() const override { return nullptr; }
+};
+
+TEST(CRoadBaseImpl, AGroupThatCouldNotBeCopiedKeepsItsPlace) {
+    CRoadBaseImpl road;
+    EXPECT_EQ(road.appendChainageGroup(UncopyableChainageGroup()), 0u);
+    EXPECT_EQ(road.appendChainageGroup(test::HostChainageGroup(8)), 1u);
+    EXPECT_EQ(road.getChainageGroup(std::uint32_t{0}), nullptr);
+    EXPECT_EQ(road.getChainageGroup(std::uint32_t{1})->getKind(), 8);
+
+    const CRoadBaseImpl copy(road); // copies the empty place without reading it
+    EXPECT_EQ(copy.getChainageGroupCount(), 2u);
+    EXPECT_EQ(copy.getChainageGroup(std::uint32_t{0}), nullptr);
+    EXPECT_TRUE(copy == road);
+
+    CRoadBaseImpl other;
+    other.appendChainageGroup(test::HostChainageGroup(5));
+    other.appendChainageGroup(test::HostChainageGroup(8));
+    EXPECT_FALSE(other == road);
+    EXPECT_FALSE(road == other);
+}
+
 TEST(CRoadBaseImpl, CopyingFromARoadWithoutASetDropsTheOwn) {
     test::HostXsSfSet set;
     set.add(namedFunction(L"verge"));

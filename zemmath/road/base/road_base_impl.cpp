@@ -222,7 +222,7 @@ void CRoadBaseImpl::copyRoadMembers(const CRoadBaseImpl& other) {
     std::vector<std::unique_ptr<ChainageGroup>> groups;
     groups.reserve(other.chainageGroups.size());
     for (const auto& group : other.chainageGroups) {
-        groups.emplace_back(group->clone());
+        groups.emplace_back(group ? group->clone() : nullptr);
     }
     chainageGroups = std::move(groups);
 }
@@ -250,7 +250,10 @@ bool CRoadBaseImpl::operator==(const CRoadBaseImpl& other) const {
         return false;
     }
     for (std::size_t i = 0; i < chainageGroups.size(); ++i) {
-        if (!ChainageGroup::isEqual(*chainageGroups[i], *other.chainageGroups[i])) {
+        const ChainageGroup* mine = chainageGroups[i].get();
+        const ChainageGroup* theirs = other.chainageGroups[i].get();
+        if (mine == nullptr || theirs == nullptr ? mine != theirs
+                                                 : !ChainageGroup::isEqual(*mine, *theirs)) {
             return false;
         }
     }

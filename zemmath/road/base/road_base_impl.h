@@ -89,7 +89,9 @@ public:
     void setXsSfSet(const CXsSfSet* set);
     void setOptionalWord(const TOptional<std::uint32_t>& word) { optionalWord = word; }
     void setOwner(std::uint32_t word) { owner = word; }
-    /// Appends a clone of `group`; its index.
+    /// Appends a clone of `group`; its index. A clone that the host's `clone` could not make (null)
+    /// stays in the list as a null group, so that the indices of later groups hold; copies and
+    /// comparisons take it as an empty place.
     std::uint32_t appendChainageGroup(const ChainageGroup& group);
     /// Frees group `index`; nothing when it is not below the count.
     void removeChainageGroup(std::uint32_t index);
