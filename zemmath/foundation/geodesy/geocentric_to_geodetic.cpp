@@ -1,3 +1,4 @@
+#include <zemmath/foundation/geodesy/detail/latitude_tangent.h>
 #include <zemmath/foundation/geodesy/ellipsoid_constants.h>
 #include <zemmath/foundation/geodesy/geocentric_to_geodetic.h>
 #include <zemmath/foundation/scalar/constants.h>
@@ -7,9 +8,6 @@
 namespace zem_math {
 
 namespace {
-
-/// Closer to the polar axis than this, in metres, a point has no longitude.
-constexpr double kPolarAxisDistance = 1e-10;
 
 /// The iteration on the tangent of the latitude stops at this change, or after so many passes.
 /// Near the polar axis the tangent is so large that its spacing exceeds the tolerance, and two
@@ -30,18 +28,8 @@ void onPolarAxis(TGeodeticPosition& position, double z, const TEllipsoidConstant
 
 /// The tangent of the geodetic latitude at the distance `p` from the axis and the height `z`.
 double latitudeTangent(double p, double z, const TEllipsoidConstants& ellipsoid) {
-    const double t0 = z / p;
-    const double k = ellipsoid.c / p * ellipsoid.e2;
-    double t = t0;
-    for (int pass = 0; pass < kMostPasses; ++pass) {
-        const double next = t0 + k * t / std::sqrt(ellipsoid.onePlusEp2 + t * t);
-        const bool settled = !(std::abs(next - t) > kTangentTolerance);
-        t = next;
-        if (settled) {
-            break;
-        }
-    }
-    return t;
+    return detail::latitudeTangent(z / p, ellipsoid.c / p * ellipsoid.e2, ellipsoid.onePlusEp2,
+                                   kTangentTolerance, kMostPasses);
 }
 
 } // namespace
@@ -52,7 +40,7 @@ TGeodeticPosition& xyzToBlh(TGeodeticPosition& position, const TVector3& xyz) {
     const double y = xyz.Y();
     const double z = xyz.getZ();
     const double p = std::sqrt(y * y + x * x);
-    if (p < kPolarAxisDistance) {
+    if (p < detail::kPolarAxisDistance) {
         onPolarAxis(position, z, ellipsoid);
         return position;
     }

@@ -1,3 +1,4 @@
+#include <zemmath/foundation/geodesy/detail/latitude_tangent.h>
 #include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/foundation/scalar/tolerance.h>
 #include <zemmath/survey/geodesy/detail/geodetic_to_geocentric.h>
@@ -9,8 +10,6 @@ namespace zem_math {
 
 namespace {
 
-/// Closer to the polar axis than this, in metres, a point has no longitude.
-constexpr double kPolarAxisDistance = 1e-10;
 /// The iteration on the tangent of the latitude stops at this change, or after so many passes.
 constexpr double kTangentTolerance = 1e-14;
 constexpr int kMostPasses = 20;
@@ -42,7 +41,7 @@ TGeodeticPosition& TRefEllipsoid::latLonFromXyz(TGeodeticPosition& position,
     const double y = xyz.Y();
     const double z = xyz.getZ();
     const double p = std::sqrt(y * y + x * x);
-    if (p < kPolarAxisDistance) {
+    if (p < detail::kPolarAxisDistance) {
         position.longitude = 0.0;
         if (isZero(z)) {
             position.latitude = 0.0;
@@ -53,17 +52,8 @@ TGeodeticPosition& TRefEllipsoid::latLonFromXyz(TGeodeticPosition& position,
         }
         return position;
     }
-    const double t0 = z / p;
-    const double k = aSquaredOverB * e2 / p;
-    double t = t0;
-    for (int pass = 0; pass < kMostPasses; ++pass) {
-        const double next = t0 + k * t / std::sqrt(axisRatioSquared + t * t);
-        const bool settled = !(std::abs(next - t) > kTangentTolerance);
-        t = next;
-        if (settled) {
-            break;
-        }
-    }
+    const double t = detail::latitudeTangent(z / p, aSquaredOverB * e2 / p, axisRatioSquared,
+                                             kTangentTolerance, kMostPasses);
     position.longitude = std::atan2(y, x);
     position.height =
         (p - aSquaredOverB / std::sqrt(axisRatioSquared + t * t)) * std::sqrt(t * t + 1.0);
