@@ -1,0 +1,544 @@
+// The projection of a point onto a horizontal alignment: the nearest element's chainage and
+// offset, and the continuation along the end tangents beyond the ends.
+
+#include <zemmath/alignments/detail/long_element.h>
+#include <zemmath/alignments/detail/offset_point.h>
+#include <zemmath/alignments/elements/horizontal_element_base.h>
+#include <zemmath/alignments/horizontal/horizontal_element.h>
+#include <zemmath/alignments/interfaces/alignment_lock.h>
+#include <zemmath/alignments/interfaces/horizontal_alignment_base.h>
+#include <zemmath/foundation/angles/angle_wrap.h>
+#include <zemmath/foundation/angles/plane_angle.h>
+#include <zemmath/foundation/points/point_2d.h>
+#include <zemmath/foundation/scalar/constants.h>
+#include <zemmath/foundation/scalar/tolerance.h>
+#include <zemmath/segments/generic/bounding_box_visitor.h>
+
+#include <cmath>
+#include <mutex>
+
+namespace zem_math {
+
+namespace {
+
+/// Projections whose offsets differ by no more than this, in metres, count as equally good.
+constexpr double kProjectionSlack = EPSILON_MM;
+/// What a foot may lie off the chain of elements (a tolerant end, rounding), for the bounds.
+constexpr double kBoundSlack = 0.003;
+/// An alignment whose ends lie closer than this, in metres, may come back to its start.
+constexpr double kClosingGap = 0.5;
+/// ... when its end directions differ by less than this, in degrees.
+constexpr double kClosingAngle = 11.25;
+/// A point within 1e-8 m of the tangent point lies at it; this is the square, in m^2.
+constexpr double kAtTangentPointSquared = 1e-16;
+
+/// One element's answer to the projection, independent of the best answer so far.
+struct Candidate {
+    bool exists = false;
+    bool atJoin = false;
+    double size = 0.0; ///< |offset|
+    double chainage = 0.0;
+    double offset = 0.0;
+};
+
+/// The best answer so far, and the rule by which a later candidate replaces it.
+struct Best {
+    bool exists = false;
+    double chainage = 0.0;
+    double offset = 0.0;
+    std::uint32_t index = CHorzAlntBase::kNoElement;
+    bool atJoin = false;
+
+    [[nodiscard]] double limit() const { return std::abs(offset) + kProjectionSlack; }
+    void offer(const Candidate& candidate, std::uint32_t i) {
+        if (!candidate.exists) {
+            return;
+        }
+        const bool better =
+            !exists || (candidate.atJoin ? candidate.size < limit() : candidate.size <= limit());
+        if (better) {
+            exists = true;
+            chainage = candidate.chainage;
+            offset = candidate.offset;
+            index = i;
+            atJoin = candidate.atJoin;
+        }
+    }
+};
+
+} // namespace
+
+/// The projection of one point onto the alignment: the candidate of each element, the plain walk
+/// over all of them, and the same walk pruned by lower bounds of the distance to runs of elements.
+class CHorzAlntBase::Projection {
+public:
+    Projection(const CHorzAlntBase& alignment, double north, double east)
+        : owner(alignment), point(north, east), count(alignment.getNumberOfElements()) {}
+
+    /// The plain walk, every element in order.
+    void walk(Best& best) const {
+        const CHorzAlntElemBase* previous = nullptr;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const CHorzAlntElemBase* element = owner.getElement(i);
+            if (i == 0 && owner.isClosed()) {
+                previous = closingPrevious();
+            }
+            bool failed = false;
+            if (element == nullptr || !detail::isLongElement(*element, failed)) {
+                continue;
+            }
+            double distance = 0.0;
+            if (!(best.exists && element->getDistanceTo(point.x, point.y, distance) &&
+                  distance > best.limit())) {
+                best.offer(candidateOf(*element, previous), i);
+            }
+            previous = element;
+        }
+    }
+
+    /// The walk's answer with fewer projections: a candidate of least |offset| is always taken,
+    /// so the walk is replayed from the first one found, passing over runs whose bound exceeds the
+    /// current limit. False when a start or a length cannot be read: the caller walks instead.
+    bool prune(Best& best) {
+        if (count == 0) {
+            return true;
+        }
+        if (!readEnd()) {
+            return false;
+        }
+        std::uint32_t least = kNoElement;
+        double leastSize = kInfinity;
+        if (!findLeast(0, count - 1, least, leastSize)) {
+            return false;
+        }
+        if (least == kNoElement) {
+            return true;
+        }
+        best.offer(candidateAt(least), least);
+        return least + 1 >= count || replay(least + 1, count - 1, best);
+    }
+
+private:
+    static constexpr double kInfinity = 1e300;
+
+    /// The element before element 0 of a closed alignment: the last one longer than 1e-4 m.
+    const CHorzAlntElemBase* closingPrevious() const {
+        bool failed = false;
+        const std::uint32_t last = owner.nearestLongElement(count - 1, -1, failed);
+        return last == kNoElement ? owner.getElement(count - 1) : owner.getElement(last);
+    }
+
+    /// The element before `index` as the walk sees it.
+    const CHorzAlntElemBase* previousOf(std::uint32_t index) const {
+        bool failed = false;
+        const std::uint32_t before =
+            index == 0 ? kNoElement : owner.nearestLongElement(index - 1, -1, failed);
+        if (before != kNoElement) {
+            return owner.getElement(before);
+        }
+        return owner.isClosed() ? closingPrevious() : nullptr;
+    }
+
+    /// The candidate of element `index`, remembered for the replay, which meets most of the
+    /// elements that the search has projected.
+    Candidate candidateAt(std::uint32_t index) {
+        for (std::size_t k = 0; k < remembered; ++k) {
+            if (memory[k].index == index) {
+                return memory[k].candidate;
+            }
+        }
+        Candidate candidate;
+        const CHorzAlntElemBase* element = owner.getElement(index);
+        bool failed = false;
+        if (element != nullptr && detail::isLongElement(*element, failed)) {
+            candidate = candidateOf(*element, previousOf(index));
+        }
+        memory[nextMemory] = {index, candidate};
+        nextMemory = (nextMemory + 1) % kMemory;
+        remembered = remembered < kMemory ? remembered + 1 : kMemory;
+        return candidate;
+    }
+
+    /// The foot on `element`, or else the join with `previous` when the point lies in the wedge
+    /// outside the bend.
+    Candidate candidateOf(const CHorzAlntElemBase& element,
+                          const CHorzAlntElemBase* previous) const {
+        Candidate candidate;
+        double distance = 0.0;
+        double offset = 0.0;
+        if (element.getStationOffset(point.x, point.y, distance, offset)) {
+            candidate.exists = element.distanceToChainage(distance, candidate.chainage);
+            candidate.offset = offset;
+            candidate.size = std::abs(offset);
+            return candidate;
+        }
+        if (previous == nullptr) {
+            return candidate;
+        }
+        CPlaneAngle ahead;
+        CPlaneAngle behind;
+        element.getStartAzimuth(ahead);
+        if (!previous->getEndAzimuth(behind) || behind == ahead) {
+            return candidate;
+        }
+        C2DPoint start;
+        if (!element.getStartPoint(start.x, start.y)) {
+            return candidate;
+        }
+        const C2DPoint toPoint = point - start;
+        if (!(toPoint * behind.getDirectionVector() > 0.0 &&
+              toPoint * ahead.getDirectionVector() < 0.0)) {
+            return candidate;
+        }
+        const double radius = toPoint.getLength();
+        if (!element.getStartChainage(candidate.chainage)) {
+            return candidate;
+        }
+        candidate.exists = true;
+        candidate.atJoin = true;
+        candidate.size = radius;
+        candidate.offset = (ahead - behind).getRadians() >= 0.0 ? -radius : radius;
+        return candidate;
+    }
+
+    bool readEnd() {
+        const CHorzAlntElemBase* last = owner.getElement(count - 1);
+        return last != nullptr && last->getEndPoint(endPoint.x, endPoint.y) &&
+               last->getEndChainage(endChainage);
+    }
+
+    /// Start point and chainage of element `index`, or the alignment's end past the last one.
+    bool startOf(std::uint32_t index, C2DPoint& at, double& chainage) const {
+        if (index >= count) {
+            at = endPoint;
+            chainage = endChainage;
+            return true;
+        }
+        const CHorzAlntElemBase* element = owner.getElement(index);
+        return element != nullptr && element->getStartPoint(at.x, at.y) &&
+               element->getStartChainage(chainage);
+    }
+
+    /// The distance from the point to the start of element `index`.
+    bool distanceToStart(std::uint32_t index, double& distance) const {
+        C2DPoint at;
+        double chainage = 0.0;
+        if (!startOf(index, at, chainage)) {
+            return false;
+        }
+        distance = C2DPoint::getDistance(point, at);
+        return true;
+    }
+
+    /// A lower bound of the distance from the point to elements `low` to `high`: no point of a
+    /// chain lies closer to both of its ends than its length allows.
+    bool boundOf(std::uint32_t low, std::uint32_t high, double& bound) const {
+        C2DPoint first;
+        C2DPoint last;
+        double from = 0.0;
+        double to = 0.0;
+        if (!startOf(low, first, from) || !startOf(high + 1, last, to)) {
+            return false;
+        }
+        bound = (C2DPoint::getDistance(point, first) + C2DPoint::getDistance(point, last) -
+                 (to - from)) /
+                    2.0 -
+                kBoundSlack;
+        return true;
+    }
+
+    /// Branch and bound over halved index ranges, nearer half first, for a candidate of least
+    /// |offset| (`least` stays `kNoElement` when there is none).
+    bool findLeast(std::uint32_t low, std::uint32_t high, std::uint32_t& least, double& leastSize) {
+        if (low == high) {
+            const Candidate candidate = candidateAt(low);
+            if (candidate.exists && candidate.size < leastSize) {
+                least = low;
+                leastSize = candidate.size;
+            }
+            return true;
+        }
+        const std::uint32_t middle = low + (high - low) / 2;
+        double lowBound = 0.0;
+        double highBound = 0.0;
+        if (!boundOf(low, middle, lowBound) || !boundOf(middle + 1, high, highBound)) {
+            return false;
+        }
+        // A chain that winds has bounds below zero far from the point, so the half to try first
+        // is the one whose middle lies nearer; the order changes nothing but the work.
+        double lowDistance = 0.0;
+        double highDistance = 0.0;
+        if (!distanceToStart(low + (middle - low) / 2, lowDistance) ||
+            !distanceToStart(middle + 1 + (high - middle - 1) / 2, highDistance)) {
+            return false;
+        }
+        const bool lowFirst = lowDistance <= highDistance;
+        const std::uint32_t ranges[2][2] = {{low, middle}, {middle + 1, high}};
+        const double bounds[2] = {lowBound, highBound};
+        for (int k = 0; k < 2; ++k) {
+            const int which = lowFirst ? k : 1 - k;
+            if (bounds[which] <= leastSize &&
+                !findLeast(ranges[which][0], ranges[which][1], least, leastSize)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// The walk over elements `low` to `high` in order, passing over runs that cannot reach the
+    /// current limit; nothing there could replace the best answer.
+    bool replay(std::uint32_t low, std::uint32_t high, Best& best) {
+        double bound = 0.0;
+        if (!boundOf(low, high, bound)) {
+            return false;
+        }
+        if (bound > best.limit()) {
+            return true;
+        }
+        if (low == high) {
+            best.offer(candidateAt(low), low);
+            return true;
+        }
+        const std::uint32_t middle = low + (high - low) / 2;
+        return replay(low, middle, best) && replay(middle + 1, high, best);
+    }
+
+    struct Remembered {
+        std::uint32_t index;
+        Candidate candidate;
+    };
+    static constexpr std::size_t kMemory = 32;
+
+    const CHorzAlntBase& owner;
+    C2DPoint point;
+    std::uint32_t count;
+    Remembered memory[kMemory] = {};
+    std::size_t remembered = 0;
+    std::size_t nextMemory = 0;
+    C2DPoint endPoint;
+    double endChainage = 0.0;
+};
+
+bool CHorzAlntBase::FindChainageOffset(double north, double east, double& chainage, double& offset,
+                                       std::uint32_t* elementIndex, bool* atJoin) const {
+    const std::lock_guard<boost::recursive_mutex> guard(lock->projection);
+    Best best;
+    Projection projection(*this, north, east);
+    if (!isPlacedChain() || !projection.prune(best)) {
+        best = Best();
+        projection.walk(best);
+    }
+    if (!best.exists) {
+        return false;
+    }
+    chainage = best.chainage;
+    offset = best.offset;
+    if (elementIndex != nullptr) {
+        *elementIndex = best.index;
+    }
+    if (atJoin != nullptr) {
+        *atJoin = best.atJoin;
+    }
+    return true;
+}
+
+namespace {
+
+/// A point's run along and across a tangent line.
+struct TangentRun {
+    bool exists = false;
+    double along = 0.0;
+    double across = 0.0;
+    std::uint32_t index = 0;
+    C2DPoint from;
+};
+
+/// The run of `point` along and across the line from `from` in `direction`, in metres, positive
+/// forwards and to the right; `index` is the element whose tangent the line is.
+TangentRun runAlong(const C2DPoint& point, const C2DPoint& from, const CPlaneAngle& direction,
+                    std::uint32_t index) {
+    TangentRun run;
+    run.exists = true;
+    run.from = from;
+    const C2DPoint v = point - from;
+    run.along = v * direction.getDirectionVector();
+    run.across = -v.x * direction.getSin() + v.y * direction.getCos();
+    run.index = index;
+    return run;
+}
+
+/// The run of `point` along the start tangent of `first`, element `index`; `direction` receives
+/// the start azimuth. None when the start point cannot be read.
+TangentRun runAlongStart(const CHorzAlntElemBase& first, std::uint32_t index, const C2DPoint& point,
+                         CPlaneAngle& direction) {
+    first.getStartAzimuth(direction);
+    C2DPoint from;
+    return first.getStartPoint(from.x, from.y) ? runAlong(point, from, direction, index)
+                                               : TangentRun();
+}
+
+/// The run of `point` along the end tangent of `last`, element `index`; `direction` receives the
+/// end azimuth. None when the end azimuth or the end point cannot be read.
+TangentRun runAlongEnd(const CHorzAlntElemBase& last, std::uint32_t index, const C2DPoint& point,
+                       CPlaneAngle& direction) {
+    C2DPoint from;
+    return last.getEndAzimuth(direction) && last.getEndPoint(from.x, from.y)
+               ? runAlong(point, from, direction, index)
+               : TangentRun();
+}
+
+/// Whether an alignment may come back to its start: its ends lie within `kClosingGap` and its end
+/// directions, taken as lines, differ by less than `kClosingAngle`.
+bool comesBackToStart(const TangentRun& start, const TangentRun& end,
+                      const CPlaneAngle& startDirection, const CPlaneAngle& endDirection) {
+    if (!start.exists || !end.exists) {
+        return false;
+    }
+    const double gap = C2DPoint::getDistance(start.from, end.from);
+    double alpha = startDirection.getDegrees360();
+    double beta = endDirection.getDegrees360();
+    if (alpha > 270.0 && beta < 90.0) {
+        alpha -= 360.0;
+    }
+    if (beta > 270.0 && alpha < 90.0) {
+        beta -= 360.0;
+    }
+    double delta = std::abs(beta - alpha);
+    if (delta >= 180.0) {
+        delta -= 180.0;
+    }
+    return gap < kClosingGap && delta < kClosingAngle;
+}
+
+/// Where `findChainageOffsetOfPoint` writes its answer.
+struct ChainageOffsetAnswer {
+    double& chainage;
+    double& offset;
+    bool& extended;
+    std::uint32_t* elementIndex;
+
+    void set(double atChainage, double atOffset, std::uint32_t index, bool isExtended) const {
+        chainage = atChainage;
+        offset = atOffset;
+        extended = isExtended;
+        if (elementIndex != nullptr) {
+            *elementIndex = index;
+        }
+    }
+};
+
+} // namespace
+
+bool CHorzAlntBase::findChainageOffsetOfPoint(double north, double east, double& chainage,
+                                              double& offset, bool& extended,
+                                              std::uint32_t* elementIndex, bool* atJoin) const {
+    bool found = FindChainageOffset(north, east, chainage, offset, elementIndex, atJoin);
+    const double foundDistance = found ? chainageToDistance(chainage) : kNaN;
+    const double foundChainage = chainage;
+    const double foundOffset = offset;
+    const std::uint32_t foundIndex = elementIndex != nullptr ? *elementIndex : 0;
+    if (found) {
+        extended = false;
+        if (isClosedLoop()) {
+            return true;
+        }
+    }
+    double length = 0.0;
+    if (!getHLengthInM(length)) {
+        length = 0.0;
+    }
+    const C2DPoint point(north, east);
+    const std::uint32_t count = getNumberOfElements();
+    const ChainageOffsetAnswer answer{chainage, offset, extended, elementIndex};
+    bool failed = false;
+    bool chose = false;
+
+    // Before the start, along the first longer element's start tangent.
+    const std::uint32_t firstIndex = count > 0 ? nearestLongElement(0, +1, failed) : kNoElement;
+    CPlaneAngle startDirection;
+    const TangentRun before =
+        firstIndex != kNoElement
+            ? runAlongStart(*getElement(firstIndex), firstIndex, point, startDirection)
+            : TangentRun();
+    const bool beforeStart = before.exists && before.along < 0.0;
+    if (beforeStart && (!found || std::abs(before.across) < std::abs(offset))) {
+        answer.set(distanceToChainage(before.along), before.across, before.index, true);
+        found = chose = true;
+    }
+
+    // Beyond the end, along the last longer element's end tangent.
+    failed = false;
+    const std::uint32_t lastIndex =
+        count > 0 ? nearestLongElement(count - 1, -1, failed) : kNoElement;
+    CPlaneAngle endDirection;
+    const TangentRun beyond = lastIndex != kNoElement ? runAlongEnd(*getElement(lastIndex),
+                                                                    lastIndex, point, endDirection)
+                                                      : TangentRun();
+    const bool beyondEnd = beyond.exists && beyond.along > 0.0;
+    if (beyondEnd && (!found || std::abs(beyond.across) < std::abs(offset)) && length > 0.0) {
+        answer.set(distanceToChainage(length + beyond.along), beyond.across, beyond.index, true);
+        found = chose = true;
+    }
+
+    if (!comesBackToStart(before, beyond, startDirection, endDirection)) {
+        return found;
+    }
+    if (beforeStart && beyondEnd && chose) {
+        // Near the join of a loop the shorter run along a tangent wins.
+        if (std::abs(before.along) < std::abs(beyond.along)) {
+            answer.set(distanceToChainage(before.along), before.across, before.index, true);
+        } else {
+            answer.set(distanceToChainage(length + beyond.along), beyond.across, beyond.index,
+                       true);
+        }
+        return true;
+    }
+    if (beforeStart != beyondEnd && !std::isnan(foundDistance) && foundDistance >= 0.0) {
+        answer.set(foundChainage, foundOffset, foundIndex, false);
+        return true;
+    }
+    return found;
+}
+
+bool CHorzAlntBase::FindChainageByTangent(double chainage, double north, double east,
+                                          double& outChainage, double& outOffset) const {
+    outChainage = 0.0;
+    outOffset = 0.0;
+    const std::uint32_t count = getNumberOfElements();
+    if (count == 0) {
+        return false;
+    }
+    std::uint32_t index = 0;
+    double distance = 0.0;
+    const CHorzAlntElemBase* element = findElementAt(chainage, &distance, &index);
+    while (element != nullptr) {
+        double length = 0.0;
+        if (!element->getHLengthInM(length) || !isZero(length, detail::kShortElement) ||
+            index + 1 >= count) {
+            break;
+        }
+        element = getElement(++index);
+    }
+    C2DPoint tangentPoint;
+    double degrees = 0.0;
+    if (element == nullptr || !element->getAzimuthAt(distance, degrees) ||
+        !element->getPointAt(distance, tangentPoint.x, tangentPoint.y)) {
+        if (!getAzimuthDegAtChainage(chainage, degrees) ||
+            !getPointAtChainageOrExtension(chainage, tangentPoint.x, tangentPoint.y)) {
+            return false;
+        }
+    }
+    const double dNorth = north - tangentPoint.x;
+    const double dEast = east - tangentPoint.y;
+    if (dNorth * dNorth + dEast * dEast < kAtTangentPointSquared) {
+        outChainage = chainage;
+        outOffset = 0.0;
+        return true;
+    }
+    const double radians = degrees * kRadiansPerDegree;
+    outOffset = std::cos(radians) * dEast - std::sin(radians) * dNorth;
+    outChainage = chainage + (std::sin(radians) * dEast + std::cos(radians) * dNorth);
+    return true;
+}
+
+} // namespace zem_math
