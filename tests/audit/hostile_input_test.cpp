@@ -14,7 +14,10 @@
 #include <zemmath/areas/boundary/boundary_cut.h>
 #include <zemmath/areas/division/parallel_division.h>
 #include <zemmath/areas/fits/best_fit_circle.h>
+#include <zemmath/cogo/geographic/geodesic_inverse_points.h>
 #include <zemmath/cogo/intersections/figure_intersection.h>
+#include <zemmath/cogo/reductions/ground_distance.h>
+#include <zemmath/cogo/reductions/traverse_leg.h>
 #include <zemmath/cogo/spatial/best_fit_plane.h>
 #include <zemmath/cogo/station/station_offset.h>
 #include <zemmath/foundation/angles/plane_angle.h>
@@ -34,21 +37,38 @@
 #include <zemmath/segments/curves/curve_segment.h>
 #include <zemmath/segments/curves/curve_spiral.h>
 #include <zemmath/segments/intersections/intersect_segments.h>
+#include <zemmath/stationing/iterator/chainage_iterator.h>
+#include <zemmath/stationing/iterator/type_of_chainage.h>
 #include <zemmath/stationing/sampling/alignment_2d_polyline.h>
 #include <zemmath/stationing/slope/math_3d_stn.h>
 #include <zemmath/stationing/stream/byte_stream.h>
 #include <zemmath/surfaces/surface_tin.h>
+#include <zemmath/surfaces/triangulator/triangulate.h>
+#include <zemmath/surfaces/triangulator/triangulateio.h>
+#include <zemmath/survey/observations/offset_observation_reduction.h>
+#include <zemmath/survey/observations/polar_reduction.h>
+#include <zemmath/survey/observations/slope_reduction.h>
+#include <zemmath/survey/points/grid_to_ground.h>
+#include <zemmath/survey/resection/compute_resection.h>
+#include <zemmath/survey/resection/resection_records.h>
+#include <zemmath/survey/resection/total_station_resection.h>
+#include <zemmath/survey/statistics/chi_square.h>
+#include <zemmath/survey/statistics/f_test.h>
+#include <zemmath/survey/statistics/tau_test.h>
 
 #include <tests/alignments/horizontal/road_fixture.h>
 #include <tests/road/road_string_hosts.h>
+#include <tests/stationing/host_iterator.h>
 #include <tests/stationing/memory_stream.h>
 #include <tests/support/random.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
@@ -57,6 +77,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace zem_math {
@@ -523,6 +544,25 @@ void bestFitCircles() {
     }
 }
 
+void perimetersOfHostileParcels() {
+    for (const double value : kHostile) {
+        SCOPED_TRACE(value);
+        const std::vector<std::vector<C2DPoint>> shapes = {
+            {{0.0, 0.0}, {0.0, 40.0}, {value, 40.0}, {30.0, 0.0}},
+            {{0.0, value}, {0.0, 40.0}, {30.0, 40.0}},
+            {{0.0, 0.0}, {0.0, 0.0}, {0.0, 40.0}, {30.0, 40.0}, {30.0, 0.0}},
+            {{0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}},
+            {{5400000.0, 500000.0}}};
+        for (const std::vector<C2DPoint>& corners : shapes) {
+            double perimeter = 0.0;
+            const bool ok = computePerimeter(parcel(corners), perimeter);
+            EXPECT_FINITE_ON_SUCCESS(ok, perimeter);
+        }
+    }
+    double perimeter = 0.0;
+    EXPECT_FALSE(computePerimeter(CAlntH(), perimeter));
+}
+
 // ---- stationing ----
 
 // A straight and an arc from (100, 200), and a profile with one crest curve over it.
@@ -648,6 +688,77 @@ void slopeConversions() {
         double alongExcess = 0.0;
         const bool ok = Math3DStn::Get3DAlongLength(&road.profile, value, alongExcess);
         EXPECT_FINITE_ON_SUCCESS(ok, alongExcess);
+    }
+}
+
+// Walks of alignments a host may hold, at intervals it may send: stops said to exist are finite.
+void chainageWalks() {
+    for (const double value : kHostile) {
+        SCOPED_TRACE(value);
+        CAlntH badStart;
+        badStart.setStartPoint(value, 500000.0);
+        static_cast<void>(badStart.appendElement(test::straight(50.0)));
+        CAlntH repeated;
+        repeated.setStartPoint(5400000.0, 500000.0);
+        static_cast<void>(repeated.appendElement(test::straight(0.0)));
+        static_cast<void>(repeated.appendElement(test::straight(0.0)));
+        static_cast<void>(repeated.appendElement(test::straight(30.0)));
+        CAlntH zeroLength;
+        static_cast<void>(zeroLength.appendElement(test::straight(0.0)));
+        CAlntH empty;
+        CAlntH good;
+        good.setStartPoint(5400000.0, 500000.0);
+        good.setStartChainage(1000.0);
+        static_cast<void>(good.appendElement(test::straight(60.0)));
+        static_cast<void>(good.appendElement(test::arc(40.0, 80.0)));
+        CAlntV profile;
+        for (const CVerticalElementData& data :
+             {CVerticalElementData(1000.0, 50.0, 0.0), CVerticalElementData(1050.0, 53.0, 30.0),
+              CVerticalElementData(1100.0, 51.0, 0.0)}) {
+            CVerticalLSElement pvi;
+            if (pvi.setData(data, false)) {
+                static_cast<void>(profile.appendElement(pvi));
+            }
+        }
+        CTypeOfChainage allKinds;
+        for (std::uint8_t kind = 0; kind <= 8; ++kind) {
+            allKinds.AddType(kind);
+        }
+        CAlntH* const plans[] = {&badStart, &repeated, &zeroLength, &empty, &good, nullptr};
+        for (CAlntH* plan : plans) {
+            for (CAlntV* vertical : {&profile, static_cast<CAlntV*>(nullptr)}) {
+                for (const double interval : {10.0, value, 0.0}) {
+                    for (const double from : {1010.0, value}) {
+                        SCOPED_TRACE(testing::Message()
+                                     << "plan " << (plan - plans[0]) << " interval " << interval
+                                     << " from " << from);
+                        // The alignment does not check its start point, so an infinite one
+                        // carries into the walk; only promptness is asked of it.
+                        const bool checked = plan != &badStart;
+                        test::HostIterator iterator(plan, vertical, interval);
+                        iterator.SetWantedTypes(allKinds);
+                        iterator.SetChainage(from);
+                        for (const bool forward : {true, false}) {
+                            for (int step = 0; step < 40; ++step) {
+                                double chainage = 0.0;
+                                CTypeOfChainage kinds;
+                                if (!iterator.GetNextChainage(chainage, kinds, forward, true)) {
+                                    break;
+                                }
+                                EXPECT_FINITE_ON_SUCCESS(checked, chainage);
+                            }
+                        }
+                        // The nearest-chainage query fails only for its three guarded
+                        // inputs; a stop it cannot find comes back NaN with true.
+                        double chainage2D = 0.0, chainage3D = 0.0, excess = 0.0, rise = 0.0;
+                        CTypeOfChainage kinds;
+                        static_cast<void>(
+                            iterator.GetNearestChainage(chainage2D, chainage3D, excess, rise, true,
+                                                        false, interval, from, from, kinds, true));
+                    }
+                }
+            }
+        }
     }
 }
 
@@ -849,6 +960,218 @@ void geodesicDirect() {
     }
 }
 
+// The exact sighting of `known` from a station at (north, east, height) with instrument height
+// 1.6 and target height 1.3, read on a circle turned by 20 degrees.
+TResectionTarget exactSighting(const TCoord3& station, const TCoord3& known, std::int32_t index) {
+    const double radian = kPi / 180.0;
+    const double dN = known.x - station.x;
+    const double dE = known.y - station.y;
+    const double dZ = known.z + 1.3 - station.z - 1.6;
+    const double horizontal = std::hypot(dN, dE);
+    double direction = std::atan2(dE, dN) / radian - 20.0;
+    direction -= 360.0 * std::floor(direction / 360.0);
+    return TResectionTarget(direction * radian, true, std::atan2(horizontal, dZ), true,
+                            std::hypot(horizontal, dZ), true, 1.3, true, true, index);
+}
+
+void resections() {
+    const TCoord3 station(5400000.0, 500000.0, 300.0);
+    TResectionInput good;
+    const double offsets[][3] = {
+        {120.0, 35.0, 4.0}, {-40.0, 150.0, -2.0}, {-90.0, -70.0, 1.0}, {30.0, -110.0, 6.0}};
+    for (const auto& o : offsets) {
+        const TCoord3 known(station.x + o[0], station.y + o[1], station.z + o[2]);
+        good.targets.push_back(
+            exactSighting(station, known, static_cast<std::int32_t>(good.knownPoints.size())));
+        good.knownPoints.push_back(known);
+    }
+    good.instrumentHeight = 1.6;
+    good.distanceSigmaConstant = 0.002;
+    good.distanceSigmaPpm = 2.0;
+    good.directionSigma = 3.0;
+    good.zenithSigma = 3.0;
+
+    std::vector<TResectionInput> inputs;
+    for (const double value : kHostile) {
+        for (int field = 0; field < 12; ++field) {
+            TResectionInput input = good;
+            TResectionTarget& target = input.targets[1];
+            TCoord3& known = input.knownPoints[2];
+            double* const fields[] = {&target.horizontalDirection,
+                                      &target.zenithAngle,
+                                      &target.slopeDistance,
+                                      &target.targetHeight,
+                                      &known.x,
+                                      &known.z,
+                                      &input.instrumentHeight,
+                                      &input.distanceSigmaConstant,
+                                      &input.directionSigma,
+                                      &input.zenithSigma,
+                                      &input.scaleFactor,
+                                      &input.refraction};
+            *fields[field] = value;
+            inputs.push_back(input);
+        }
+    }
+    TResectionInput none = good;
+    none.targets.clear();
+    inputs.push_back(none);
+    TResectionInput outOfRange = good;
+    outOfRange.targets[0].knownPointIndex = 99;
+    outOfRange.targets[3].knownPointIndex = -5;
+    inputs.push_back(outOfRange);
+    TResectionInput repeated = good;
+    for (TResectionTarget& target : repeated.targets) {
+        target = repeated.targets[0];
+    }
+    inputs.push_back(repeated);
+    TResectionInput zeroDistance = good;
+    for (TResectionTarget& target : zeroDistance.targets) {
+        target.slopeDistance = 0.0;
+    }
+    inputs.push_back(zeroDistance);
+    TResectionInput atStation = good;
+    atStation.knownPoints[0] = station;
+    atStation.targets[0].slopeDistance = 0.0;
+    inputs.push_back(atStation);
+
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        for (const std::int32_t mode : {kStationPositionAndHeight, kStationPlanThenHeight,
+                                        kStationPlanOnly, std::int32_t{7}}) {
+            for (const std::int32_t scaleMode : {kScaleNone, kScaleDetermined}) {
+                SCOPED_TRACE(testing::Message()
+                             << "input " << i << " mode " << mode << " scale " << scaleMode);
+                TResectionInput input = inputs[i];
+                input.mode = mode;
+                input.scaleMode = scaleMode;
+                TResectionResult result;
+                if (ComputeResection(input, result) != kResectionConverged) {
+                    continue;
+                }
+                EXPECT_TRUE(allFinite({result.station.x, result.station.y, result.orientation,
+                                       result.orientationSigma}));
+                EXPECT_FINITE_ON_SUCCESS(result.heightDetermined, result.station.z);
+                EXPECT_FINITE_ON_SUCCESS(result.scaleDetermined, result.scaleFactor);
+                EXPECT_EQ(result.residuals.size(), input.targets.size());
+            }
+        }
+    }
+}
+
+void geodesicInverse() {
+    const double a = 6378137.0;
+    const double f = 298.257223563;
+    for (const double value : kHostile) {
+        SCOPED_TRACE(value);
+        const double points[][4] = {{value, 11.0, 48.1, 11.2},
+                                    {48.0, value, 48.1, 11.2},
+                                    {48.0, 11.0, value, 11.2},
+                                    {48.0, 11.0, 48.1, value}};
+        for (const auto& p : points) {
+            double forward = 0.0, back = 0.0, distance = 0.0;
+            const bool ok = GeodesicInverse(a, f, C2DPoint(p[0], p[1]), C2DPoint(p[2], p[3]),
+                                            forward, back, distance);
+            EXPECT_FINITE_ON_SUCCESS(ok, forward, back, distance);
+        }
+        for (const bool hostileAxis : {true, false}) {
+            double forward = 0.0, back = 0.0, distance = 0.0;
+            const bool ok = GeodesicInverse(hostileAxis ? value : a, hostileAxis ? f : value,
+                                            C2DPoint(48.0, 11.0), C2DPoint(48.1, 11.2), forward,
+                                            back, distance);
+            EXPECT_FINITE_ON_SUCCESS(ok, forward, back, distance);
+        }
+    }
+    // Repeated, antipodal and polar points.
+    const double pairs[][4] = {{48.0, 11.0, 48.0, 11.0}, {0.0, 0.0, 0.0, 180.0},
+                               {90.0, 0.0, -90.0, 0.0},  {45.0, 10.0, -45.0, -170.0},
+                               {90.0, 0.0, 90.0, 120.0}, {0.0, 0.0, 0.5, 179.7}};
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(testing::Message() << p[0] << " " << p[1] << " " << p[2] << " " << p[3]);
+        double forward = 0.0, back = 0.0, distance = 0.0;
+        const bool ok = GeodesicInverse(a, f, C2DPoint(p[0], p[1]), C2DPoint(p[2], p[3]), forward,
+                                        back, distance);
+        EXPECT_FINITE_ON_SUCCESS(ok, forward, back, distance);
+    }
+}
+
+// The polar and offset reductions promise no failure value (NaN in, NaN out), so only a prompt,
+// clean return is asked of them; the ones that report a result must not report a non-finite one.
+void surveyReductions() {
+    for (const double value : kHostile) {
+        SCOPED_TRACE(value);
+        const double station[3] = {5400000.0, 500000.0, 300.0};
+        const double badStation[3] = {value, 500000.0, 300.0};
+        const double observation[3] = {45.0, 88.0, 150.0};
+        const double badObservations[3][3] = {
+            {value, 88.0, 150.0}, {45.0, value, 150.0}, {45.0, 88.0, value}};
+        double result[3], sigmas[2], back[3];
+        for (const double* s : {station, badStation}) {
+            for (const double* obs :
+                 {observation, badObservations[0], badObservations[1], badObservations[2]}) {
+                StationToTarget(s, 20.0, 0.1, obs, result, sigmas, 1.0, kCorrectionK014);
+                StationToTargetK(s, value, 0.1, obs, result, nullptr, value, value, true);
+                TargetToStation(s, 20.0, 0.1, result, back, 1.0, kCorrectionK014);
+                TargetToStationK(s, 20.0, value, obs, back, value, value, true);
+                for (std::int32_t kind = 0; kind <= 5; ++kind) {
+                    OffsetObservationReduction(obs, kind, value, 1.0, value, result);
+                }
+                double distance = obs[2], zenith = obs[1];
+                reduceSlopeCubic(distance, zenith, value);
+                rescaleSlopeObservation(distance, true, zenith, value, kRescaleDivide);
+            }
+        }
+        const TCoord3 first(5400000.0, 500000.0, 300.0);
+        const TCoord3 seconds[] = {TCoord3(5400100.0, 500050.0, value),
+                                   TCoord3(value, 500050.0, 310.0), first};
+        for (const TCoord3& second : seconds) {
+            // A leg has no failure code (-1 says the points coincide in plan), so a NaN point
+            // gives a NaN leg.
+            for (const bool geographic : {false, true}) {
+                TraverseLegResult leg;
+                static_cast<void>(TrigReduction(geographic, first, second, true, leg));
+            }
+            double ground = 0.0;
+            const bool ok = convertGridToGround(first, second, 6371000.0, 0.9996, ground);
+            EXPECT_FINITE_ON_SUCCESS(ok, ground);
+        }
+        double distance = 0.0;
+        bool ok = GetGroundDistance(1000.0, value, 6378137.0, 298.257223563, 48.0, distance);
+        EXPECT_FINITE_ON_SUCCESS(ok, distance);
+        ok = GetGroundDistance(value, 300.0, 6378137.0, 298.257223563, 48.0, distance);
+        EXPECT_FINITE_ON_SUCCESS(ok, distance);
+        ok = GetGeodeticDistance(1000.0, 300.0, 6378137.0, 298.257223563, value, distance);
+        EXPECT_FINITE_ON_SUCCESS(ok, distance);
+    }
+}
+
+void surveyStatistics() {
+    constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+    for (const std::int32_t n : {kLeast, -1, 0, 1, 2, 30, 31, 151, kMost}) {
+        SCOPED_TRACE(n);
+        for (const std::int32_t level : {kLeast, -1, 0, 1, 2, 68, 95, 99, kMost}) {
+            float lower = 0.0f, upper = 0.0f;
+            ChiSquareTwoSided(level, n, lower, upper);
+            EXPECT_TRUE(allFinite({lower, upper, ChiSquareOneSided(level, n)}));
+            double value = 0.0;
+            EXPECT_FINITE_ON_SUCCESS(getFCritical(value, n, n, level), value);
+            EXPECT_FINITE_ON_SUCCESS(getFCritical(value, 1, n, level), value);
+            EXPECT_FINITE_ON_SUCCESS(getTauFromTable(value, n, level), value);
+            static_cast<void>(ratioTestVariances(kNaN, 1.0, n, n, level));
+            static_cast<void>(ratioTestVariances(kInf, 0.0, n, 3, level));
+        }
+    }
+    // The tau series sums f/2 terms at each Newton step, so its time grows with the degrees of
+    // freedom (about 3 s at the largest int); the largest here keeps the row prompt.
+    for (const std::int32_t dof : {kLeast, -1, 0, 1, 2, 3, 4, 30, 151, 1000000}) {
+        for (const std::int32_t observations : {kLeast, -1, 0, 1, 10, kMost}) {
+            for (const double alpha : {0.05, 0.0, -1.0, 1.0, 2.0, 1e-300, kNaN, kInf}) {
+                static_cast<void>(SignificanceTau(observations, dof, alpha));
+            }
+        }
+    }
+}
+
 // ---- surfaces ----
 
 void surfacesOfHostilePoints() {
@@ -884,6 +1207,75 @@ void surfacesOfHostilePoints() {
     }
 }
 
+// The triangulator itself, on exchange records a host may fill.
+void triangulatorRecords() {
+    struct Record {
+        const char* name;
+        const wchar_t* switches;
+        std::vector<double> points;
+        std::vector<int> segments;
+        std::vector<double> holes;
+    };
+    std::vector<Record> records = {
+        {"empty", L"pzQ", {}, {}, {}},
+        {"repeated", L"pzQ", {1, 2, 1, 2, 1, 2, 1, 2}, {}, {}},
+        {"collinear", L"pzQ", {0, 0, 1, 1, 2, 2, 3, 3}, {0, 3}, {}},
+        {"segment to itself", L"pzQ", {0, 0, 10, 0, 0, 10, 10, 10}, {1, 1}, {}},
+        {"segment out of range", L"pzQ", {0, 0, 10, 0, 0, 10}, {0, 7}, {}},
+        {"negative segment", L"pzQ", {0, 0, 10, 0, 0, 10}, {-1, 2}, {}},
+        {"one-based segment naming 0", L"pQ", {0, 0, 10, 0, 0, 10}, {0, 1}, {}},
+        {"unknown switch", L"pzqQ", {0, 0, 10, 0, 0, 10}, {}, {}},
+        {"no switches", L"", {0, 0, 10, 0, 0, 10}, {}, {}},
+        {"crossing segments",
+         L"pzQ",
+         {5400000, 500000, 5400010, 500010, 5400000, 500010, 5400010, 500000},
+         {0, 1, 2, 3},
+         {}},
+        {"repeated segment", L"pzQ", {0, 0, 10, 0, 0, 10, 10, 10}, {0, 3, 0, 3, 3, 0}, {}},
+        {"hole outside", L"pzQ", {0, 0, 10, 0, 0, 10, 10, 10}, {0, 1, 1, 3, 3, 2, 2, 0}, {50, 50}},
+        {"hole on a point", L"pzQ", {0, 0, 10, 0, 0, 10, 10, 10}, {0, 1, 1, 3, 3, 2, 2, 0}, {0, 0}},
+    };
+    for (const double value : kHostile) {
+        records.push_back({"hostile point", L"pzQ", {0, 0, 10, 0, value, 10, 10, 10}, {}, {}});
+        records.push_back({"hostile hole", L"pzQ", {0, 0, 10, 0, 0, 10, 10, 10}, {}, {value, 5}});
+    }
+    const auto heapCopy = [](const auto& values) {
+        using T = typename std::decay_t<decltype(values)>::value_type;
+        if (values.empty()) {
+            return static_cast<T*>(nullptr);
+        }
+        auto* array = static_cast<T*>(std::malloc(values.size() * sizeof(T)));
+        std::copy(values.begin(), values.end(), array);
+        return array;
+    };
+    for (const Record& record : records) {
+        SCOPED_TRACE(record.name);
+        triangulateio in;
+        in.pointList = heapCopy(record.points);
+        in.numberOfPoints = static_cast<int>(record.points.size() / 2);
+        in.segmentList = heapCopy(record.segments);
+        in.numberOfSegments = static_cast<int>(record.segments.size() / 2);
+        in.holeList = heapCopy(record.holes);
+        in.numberOfHoles = static_cast<int>(record.holes.size() / 2);
+        triangulateio out;
+        const int code = triangulate(record.switches, &in, &out, nullptr, nullptr);
+        if (code == kTriangulationOk) {
+            const bool zeroBased = std::wstring(record.switches).find(L'z') != std::wstring::npos;
+            for (int i = 0; i < 2 * out.numberOfPoints; ++i) {
+                EXPECT_TRUE(std::isfinite(out.pointList[i])) << i;
+            }
+            for (int i = 0; i < 3 * out.numberOfTriangles; ++i) {
+                const int point = out.triangleList[i] - (zeroBased ? 0 : 1);
+                EXPECT_GE(point, 0);
+                EXPECT_LT(point, out.numberOfPoints);
+            }
+        }
+        // The output hands back the input's hole and region arrays.
+        out.holeList = nullptr;
+        out.regionList = nullptr;
+    }
+}
+
 const HostileCase kCases[] = {
     {"foundation_AnglesFromDegreesAndRadians", anglesFromDegreesAndRadians},
     {"foundation_StationAndAngleTexts", stationAndAngleTexts},
@@ -900,13 +1292,20 @@ const HostileCase kCases[] = {
     {"areas_AreasOfHostileParcels", areasOfHostileParcels},
     {"areas_DivisionWithHostileTargets", divisionWithHostileTargets},
     {"areas_BestFitCircles", bestFitCircles},
+    {"areas_ComputePerimeter", perimetersOfHostileParcels},
     {"stationing_SamplersWithHostileTolerances", samplersWithHostileTolerances},
     {"stationing_SampledPolylinesFromHostileBytes", sampledPolylinesFromHostileBytes},
     {"stationing_SlopeConversions", slopeConversions},
+    {"stationing_ChainageWalks", chainageWalks},
     {"road_TemplateRoadSections", templateRoadSections},
     {"road_RoadStringSections", roadStringSections},
     {"survey_GeodesicDirect", geodesicDirect},
+    {"survey_GeodesicInverse", geodesicInverse},
+    {"survey_ComputeResection", resections},
+    {"survey_Reductions", surveyReductions},
+    {"survey_Statistics", surveyStatistics},
     {"surfaces_SurfacesOfHostilePoints", surfacesOfHostilePoints},
+    {"surfaces_TriangulatorRecords", triangulatorRecords},
 };
 
 class HostileInput : public testing::TestWithParam<HostileCase> {};

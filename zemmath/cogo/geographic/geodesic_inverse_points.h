@@ -14,7 +14,7 @@ namespace zem_math {
 /// 2 towards point 1, both in [0, 360) degrees; `distance` is in metres. Mind that the outputs
 /// come forward, back, distance here, but forward, distance, back in `invertGeodesicNormalized`.
 /// The accuracy is that of `inverseGeodesic`. False, with the outputs untouched, for antipodal
-/// and nearly antipodal points and for NaN input.
+/// and nearly antipodal points and for input that is not finite.
 [[nodiscard]] ZEMMATH_API bool GeodesicInverse(double a, double inverseFlattening,
                                                const C2DPoint& point1, const C2DPoint& point2,
                                                double& forwardAzimuth, double& backAzimuth,

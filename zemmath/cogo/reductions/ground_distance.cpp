@@ -13,6 +13,16 @@ constexpr double kDefaultInverseFlattening = 298.257222101;
 constexpr double kSmallestSemiMajorAxis = 5e6;
 constexpr double kDefaultSemiMajorAxis = 6378137.0;
 
+/// Stores `value` in `result` when it is finite, as a NaN or infinite height or distance would
+/// not give it; false, `result` untouched, otherwise.
+bool storeFinite(double value, double& result) {
+    if (!std::isfinite(value)) {
+        return false;
+    }
+    result = value;
+    return true;
+}
+
 double eccentricitySquared(double inverseFlattening) {
     const double f = 1.0 / inverseFlattening;
     return (2.0 - f) * f;
@@ -26,8 +36,7 @@ bool GetGroundDistance(double distance, double height, double a, double inverseF
     if (!(radius >= kSmallestRadius)) {
         return false;
     }
-    result = (radius + height) / radius * distance;
-    return true;
+    return storeFinite((radius + height) / radius * distance, result);
 }
 
 bool GetGeodeticDistance(double distance, double height, double a, double inverseFlattening,
@@ -36,8 +45,7 @@ bool GetGeodeticDistance(double distance, double height, double a, double invers
     if (!(radius >= kSmallestRadius)) {
         return false;
     }
-    result = radius / (radius + height) * distance;
-    return true;
+    return storeFinite(radius / (radius + height) * distance, result);
 }
 
 namespace {
@@ -64,8 +72,7 @@ bool GetGroundDistanceMean(double distance, double height1, double height2, doub
         return false;
     }
     const double height = (height1 + height2) * 0.5;
-    result = (height + radius) / radius * distance;
-    return true;
+    return storeFinite((height + radius) / radius * distance, result);
 }
 
 bool GetGeodeticDistanceMean(double distance, double height1, double height2, double a,
@@ -76,8 +83,7 @@ bool GetGeodeticDistanceMean(double distance, double height1, double height2, do
         return false;
     }
     const double height = (height1 + height2) * 0.5;
-    result = radius / (height + radius) * distance;
-    return true;
+    return storeFinite(radius / (height + radius) * distance, result);
 }
 
 void geodeticToEcef(double a, double inverseFlattening, double xyz[3], const double geodetic[3]) {

@@ -12,7 +12,7 @@ namespace zem_math {
 
 /// `distance` on the ellipsoid taken up to `height`: (R + h) / R times it, with R the Gaussian
 /// mean radius (`GaussianMeanRadius`). False, with `result` untouched, when R is below 1e-5 m (as
-/// for a = 0).
+/// for a = 0) or the result is not finite (as for a NaN height); so for its three siblings.
 [[nodiscard]] ZEMMATH_API bool GetGroundDistance(double distance, double height, double a,
                                                  double inverseFlattening, double latitude,
                                                  double& result);

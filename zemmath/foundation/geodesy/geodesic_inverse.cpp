@@ -155,6 +155,13 @@ void writeSolution(const SpherePass& pass, const ReducedLatitude& p1, const Redu
     distance = a * oneMinusF * A * (pass.sigma - deltaSigma);
 }
 
+/// The summary line of an inverse problem that cannot be solved for its input, angles in degrees.
+void reportBadInput(double latitude1, double longitude1, double latitude2, double longitude2) {
+    zem_utils::traceSummary(
+        "Bad input for inverse: lat1: %16.9f lon1: %16.9f lat2: %16.9f lon2: %16.9f", latitude1,
+        longitude1, latitude2, longitude2);
+}
+
 } // namespace
 
 bool inverseGeodesic(double a, double inverseFlattening, double latitude1, double longitude1,
@@ -180,9 +187,7 @@ bool inverseGeodesic(double a, double inverseFlattening, double latitude1, doubl
         pass = spherePass(lam, L, p1, p2, longer);
         ++count;
         if (std::abs(count) > kMostPasses) {
-            zem_utils::traceSummary(
-                "Bad input for inverse: lat1: %16.9f lon1: %16.9f lat2: %16.9f lon2: %16.9f",
-                latitude1, longitude1, latitude2, longitude2);
+            reportBadInput(latitude1, longitude1, latitude2, longitude2);
             passCount = count;
             lambda = lam;
             return false;
@@ -202,6 +207,11 @@ bool inverseGeodesic(double a, double inverseFlattening, double latitude1, doubl
     }
     passCount = std::abs(count);
     lambda = lam;
+    if (!std::isfinite(a)) {
+        // The angles pass, but no distance can be had on an ellipsoid without a size.
+        reportBadInput(latitude1, longitude1, latitude2, longitude2);
+        return false;
+    }
     if (closingError(pass, lam, L, f) > kClosingTolerance) {
         return false;
     }

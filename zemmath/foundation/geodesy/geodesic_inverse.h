@@ -46,8 +46,9 @@ namespace zem_math {
 /// - the points are antipodal (silently);
 /// - the solution does not close: the longitude difference that the found geodesic implies
 ///   misses the given one by more than 1e-6 rad (silently; this refuses near-antipodal pairs);
-/// - an input is NaN, with the trace line "Bad input for inverse: lat1: ... lon1: ... lat2: ...
-///   lon2: ..." on the summary channel.
+/// - an angle or `a` is not finite or the inverse flattening is NaN (an infinite one is a sphere),
+///   with the trace line "Bad input for inverse: lat1: ... lon1: ... lat2: ... lon2: ..." on the
+///   summary channel.
 [[nodiscard]] ZEMMATH_API bool inverseGeodesic(double a, double inverseFlattening, double latitude1,
                                                double longitude1, double latitude2,
                                                double longitude2, double& forwardAzimuth,

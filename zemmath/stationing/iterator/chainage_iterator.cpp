@@ -521,11 +521,12 @@ double CChainageIterator::GetNextRegularStation(bool forward, bool explicitFrom,
         const double laps = (from - firstAlong) / step;
         candidate = firstAlong + (forward ? std::ceil(laps) : std::floor(laps)) * step;
     }
-    // A step lost in rounding cannot move the station: no station then.
+    // A step lost in rounding cannot move the station, and one beyond the largest double places
+    // none: no station then.
     if (forward) {
         while (candidate <= from + kTol) {
             const double moved = candidate + step;
-            if (!(moved > candidate)) {
+            if (!(moved > candidate) || !std::isfinite(moved)) {
                 return kNaN;
             }
             candidate = moved;
@@ -533,7 +534,7 @@ double CChainageIterator::GetNextRegularStation(bool forward, bool explicitFrom,
     } else {
         while (candidate >= from - kTol) {
             const double moved = candidate - step;
-            if (!(moved < candidate)) {
+            if (!(moved < candidate) || !std::isfinite(moved)) {
                 return kNaN;
             }
             candidate = moved;

@@ -42,7 +42,8 @@ class CVertAlntBase;
 ///   regular stations.
 /// - `SetChainage` keeps the found kinds of the previous position; the next step searches again
 ///   only while the key stations are marked dirty.
-/// - A step that rounding cannot move (an along of 1e300, say) answers false.
+/// - A step that rounding cannot move (an along of 1e300, say), or that would leave the finite
+///   doubles, answers false.
 class ZEMMATH_API CChainageIterator {
 public:
     ZEMMATH_CLASS_ALLOCATION;
@@ -178,7 +179,8 @@ public:
     /// The next regular station (as an along) more than 0.0005 m beyond `from` (the current along
     /// unless `explicitFrom`). From a key station, or from an explicit position, it snaps to the
     /// grid of the first along; from a regular station the grid runs on from it. The current
-    /// along without regular stations; NaN when rounding cannot move the station.
+    /// along without regular stations; NaN when rounding cannot move the station or it would not
+    /// be finite.
     double GetNextRegularStation(bool forward, bool explicitFrom, double from);
     /// Whether the regular station at `chainage`, moved the point tolerance sideways, comes
     /// nearer than that tolerance less 0.0005 m to the element before or after its own.

@@ -14,7 +14,7 @@ bool convertGridToGround(const TCoord3& p1, const TCoord3& p2, const double& ear
                                   (6.0 * earthRadius * earthRadius * centralScale * centralScale));
     const double meanHeight = (p1.z + p2.z) / 2.0;
     result = grid / scale * (earthRadius + meanHeight) / earthRadius;
-    return !std::isnan(result);
+    return std::isfinite(result);
 }
 
 bool convertGridDistances(const TCoord3& p1, const TCoord3& p2, const TCoord3& p3,

@@ -15,7 +15,7 @@ namespace zem_math {
 /// The ground distance of `p1` and `p2` into `result`: the grid distance d divided by the mean
 /// scale factor k = k0 (1 + (y1^2 + y1 y2 + y2^2) / (6 R^2 k0^2)), then raised to the mean height
 /// hm of the two points by (R + hm) / R. `earthRadius` and `centralScale` are R in metres and k0.
-/// False when the result is NaN (it is written all the same).
+/// False when the result is NaN or infinite (it is written all the same).
 [[nodiscard]] ZEMMATH_API bool convertGridToGround(const TCoord3& p1, const TCoord3& p2,
                                                    const double& earthRadius,
                                                    const double& centralScale, double& result);
