@@ -1,4 +1,5 @@
 #include <zemmath/alignments/containers/horizontal_and_vertical_alignment.h>
+#include <zemmath/alignments/detail/long_element.h>
 #include <zemmath/alignments/elements/element_types.h>
 #include <zemmath/alignments/horizontal/arc_element.h>
 #include <zemmath/alignments/horizontal/straight_element.h>
@@ -25,8 +26,6 @@ constexpr double kSameTangent = 1e-9;
 constexpr double kSameRadius = 1e-6;
 /// Points closer than this, in metres, coincide in the offset alignment.
 constexpr double kSamePoint = 1e-4;
-/// Elements shorter than this, in metres, give no direction.
-constexpr double kShortElement = 1e-4;
 
 void addCode(TAlntPointRecord& record, std::int32_t code) {
     if (record.hasCode(code)) {
@@ -172,7 +171,7 @@ std::vector<std::uint32_t> longElements(const CHorzAlntBase& source) {
         double length = 0.0;
         const CHorzAlntElemBase* element = source.getElement(i);
         if (element != nullptr && element->getHLengthInM(length) &&
-            !isZero(length, kShortElement)) {
+            !isZero(length, detail::kShortElement)) {
             indices.push_back(i);
         }
     }

@@ -1,4 +1,5 @@
 #include <zemmath/alignments/containers/horizontal_and_vertical_alignment.h>
+#include <zemmath/alignments/detail/long_element.h>
 #include <zemmath/alignments/horizontal/arc_element.h>
 #include <zemmath/alignments/records/detail/record_walk.h>
 #include <zemmath/alignments/records/records_to_alignment.h>
@@ -24,8 +25,6 @@ constexpr double kClosingTolerance = 1e-4;
 constexpr double kTangentLengthTolerance = 0.1;
 /// Determinants and areas below this count as zero in the tangency check.
 constexpr double kCollinear = 1e-5;
-/// Elements shorter than this, in metres, give no direction.
-constexpr double kShortElement = 1e-4;
 
 double heightOf(const TCoord3& point) {
     return point.isZValid() ? point.getZ() : kNaN;
@@ -232,7 +231,7 @@ bool Conversion::lastTangent(CPlaneAngle& direction) const {
     for (std::uint32_t k = elements; k-- > 0;) {
         double length = 0.0;
         const CHorzAlntElemBase* element = alignment.getElement(k);
-        if (element->getHLengthInM(length) && !isZero(length, kShortElement)) {
+        if (element->getHLengthInM(length) && !isZero(length, detail::kShortElement)) {
             return element->getEndAzimuth(direction);
         }
     }

@@ -4,6 +4,7 @@
 #include <zemmath/areas/boundary/boundary_intersection.h>
 #include <zemmath/areas/division/chord_division.h>
 #include <zemmath/areas/division/detail/chord_swing.h>
+#include <zemmath/areas/division/detail/division_tolerances.h>
 #include <zemmath/areas/division/detail/part_check.h>
 #include <zemmath/cogo/plane/circular_area.h>
 #include <zemmath/cogo/plane/polar.h>
@@ -20,12 +21,11 @@
 namespace zem_math {
 namespace {
 
-constexpr double kPointTolerance = 1e-6;
 constexpr double kParallelAzimuths = 1e-4;
 constexpr double kSegmentExact = 1e-10;
 
 bool near(const TCoord3& a, const TCoord3& b) {
-    return a.isEqualXY(b, kPointTolerance);
+    return a.isEqualXY(b, detail::kPointTolerance);
 }
 
 bool segmentArea(const TAreaSegment& arc, double& area) {

@@ -4,6 +4,7 @@
 #include <zemmath/areas/boundary/boundary_construction.h>
 #include <zemmath/areas/boundary/boundary_cut.h>
 #include <zemmath/areas/boundary/boundary_intersection.h>
+#include <zemmath/areas/division/detail/division_tolerances.h>
 #include <zemmath/areas/division/detail/part_check.h>
 #include <zemmath/areas/division/parallel_division.h>
 #include <zemmath/cogo/intersections/line_circle_intersections.h>
@@ -24,7 +25,6 @@ namespace {
 constexpr double kBoxSeed = 1e40;
 constexpr double kFarthestStart = 100000.0; // metres: where the nearest offset starts
 constexpr int kLevelLimit = 100;            // refused trial cuts in a row
-constexpr double kStalledArea = 1e-4;       // square metres
 constexpr double kAngleZero = 1e-12;
 
 /// The corner from which the whole boundary lies to the right of the line with the azimuth.
@@ -108,7 +108,7 @@ int bisectOffset(const TBoundary& boundary, double azimuth, const TCoord3& base,
         if (std::abs(area - aim) <= detail::kAreaTargetTolerance) {
             return kCutSuccess;
         }
-        if (std::abs(area - lastArea) <= kStalledArea) {
+        if (std::abs(area - lastArea) <= detail::kStalledArea) {
             return kCutFailed;
         }
         lastArea = area;

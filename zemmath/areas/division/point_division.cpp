@@ -6,6 +6,7 @@
 #include <zemmath/areas/boundary/boundary_intersection.h>
 #include <zemmath/areas/division/chord_division.h>
 #include <zemmath/areas/division/detail/chord_swing.h>
+#include <zemmath/areas/division/detail/division_tolerances.h>
 #include <zemmath/areas/division/detail/part_check.h>
 #include <zemmath/areas/division/point_division.h>
 #include <zemmath/cogo/plane/circular_area.h>
@@ -14,8 +15,6 @@
 
 namespace zem_math {
 namespace {
-
-constexpr double kPointTolerance = 1e-6;
 
 bool segmentArea(const TAreaSegment& s, double& area) {
     if (!s.isArc()) {
@@ -56,7 +55,7 @@ bool divideTwoPieces(const TBoundary& boundary, const TCoord3& p, double whole, 
     // Walked from P in the wanted sense, the wanted part comes first.
     TBoundary walked;
     if (!connectBoundary(boundary, p, clockwise == boundaryOrientation(boundary), walked) ||
-        walked.size() != 2 || !walked.front().start.isEqualXY(p, kPointTolerance)) {
+        walked.size() != 2 || !walked.front().start.isEqualXY(p, detail::kPointTolerance)) {
         return false;
     }
     const TAreaSegment& s1 = walked.front();

@@ -15,8 +15,6 @@
 namespace zem_math {
 namespace {
 
-/// Within this distance of an element's end a sample lies at it.
-constexpr double kEndTolerance = 0.0005;
 /// An offset sample is left out only when it lies this much closer than the offset to a
 /// neighbouring element, so that a point exactly the offset away survives rounding.
 constexpr double kDropTolerance = 0.0005;
@@ -164,7 +162,7 @@ bool CAlignment2DPolyLine::sampleElement(const CHorzAlntElemBase& element, doubl
     }
     add(sample, true);
     const double end = sample.station + length;
-    while (std::abs(sample.station - end) > kEndTolerance && sample.station < end) {
+    while (std::abs(sample.station - end) > detail::kSampleEndTolerance && sample.station < end) {
         const double next =
             element.getNextPoint(sample.station, tolerance, sample.point.x, sample.point.y);
         if (!(next > sample.station)) {
@@ -175,7 +173,7 @@ bool CAlignment2DPolyLine::sampleElement(const CHorzAlntElemBase& element, doubl
         if (converter != nullptr && !convertSample(*converter, output, sample, false)) {
             return false;
         }
-        add(sample, std::abs(sample.station - end) <= kEndTolerance);
+        add(sample, std::abs(sample.station - end) <= detail::kSampleEndTolerance);
     }
     return true;
 }

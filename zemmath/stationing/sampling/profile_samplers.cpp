@@ -11,9 +11,6 @@
 namespace zem_math {
 namespace {
 
-/// Within this distance of an element's end a value lies at it.
-constexpr double kEndTolerance = 0.0005;
-
 using detail::isSpacingInterval;
 
 } // namespace
@@ -73,7 +70,7 @@ bool CAlntProfilePolyLine::makeByChordTolerance(const CVertAlntElemBase& element
     value.value = element.getStartHeight();
     add(value, true);
     const double end = value.chainage + length;
-    while (std::abs(value.chainage - end) > kEndTolerance) {
+    while (std::abs(value.chainage - end) > detail::kSampleEndTolerance) {
         const double step = element.getStepLength(value.chainage, tolerance);
         const double next = value.chainage + step;
         if (!(next > value.chainage)) {
@@ -83,7 +80,7 @@ bool CAlntProfilePolyLine::makeByChordTolerance(const CVertAlntElemBase& element
         if (!element.getHeightAtChainage(value.chainage, value.value)) {
             return false;
         }
-        if (!add(value, std::abs(value.chainage - end) <= kEndTolerance)) {
+        if (!add(value, std::abs(value.chainage - end) <= detail::kSampleEndTolerance)) {
             return false;
         }
     }

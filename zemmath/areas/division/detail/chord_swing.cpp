@@ -1,6 +1,7 @@
 #include <zemmath/areas/boundary/boundary_area.h>
 #include <zemmath/areas/boundary/boundary_cut.h>
 #include <zemmath/areas/division/detail/chord_swing.h>
+#include <zemmath/areas/division/detail/division_tolerances.h>
 #include <zemmath/areas/division/detail/part_check.h>
 #include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/foundation/values/value_interval.h>
@@ -10,7 +11,6 @@
 namespace zem_math::detail {
 namespace {
 
-constexpr double kStalledArea = 1e-4;
 constexpr int kSwingLevelLimit = 20;
 constexpr int kSwingStepLimit = 200;
 
