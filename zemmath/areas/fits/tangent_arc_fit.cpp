@@ -21,8 +21,6 @@ using detail::FitCircle;
 constexpr std::size_t kMostTriplePoints = 50;
 /// A centroid nearer the corner than this does not tell the sector; the start circle's centre does.
 constexpr double kLeastCornerDistance = 1.0;
-/// The fit has settled when the centre moves by no more than this in both coordinates.
-constexpr double kSettled = EPSILON_MM;
 constexpr int kMostSteps = 1000;
 
 C2DPoint centroidOfPoints(const std::vector<C2DPoint>& points) {
@@ -175,7 +173,7 @@ bool fitTangentCircle(const std::vector<C2DPoint>& points, const Bisector& bisec
         }
         const double ds = -rightHandSide / normal;
         s += ds;
-        if (isZero(ds * b.x, kSettled) && isZero(ds * b.y, kSettled)) {
+        if (isZero(ds * b.x, detail::kCentreSettled) && isZero(ds * b.y, detail::kCentreSettled)) {
             if (!(s > 0.0)) {
                 return false;
             }

@@ -11,8 +11,6 @@ namespace {
 /// Points nearer the centre than the root of this squared distance take no part after the first
 /// step.
 constexpr double kLeftOutSquaredDistance = 0.001;
-/// The centre has settled when it moves by no more than this in both coordinates.
-constexpr double kSettled = EPSILON_MM;
 constexpr int kMostSteps = 1000;
 /// A determinant at most this fraction of the squared trace is singular.
 constexpr double kRelativeSingular = 1e-12;
@@ -93,8 +91,8 @@ bool algebraicCircle(const std::vector<C2DPoint>& points, FitCircle& circle) {
     for (int step = 0; step < kMostSteps; ++step) {
         const FitCircle kept = fitted;
         if (!circleFitStep(points, kLeftOutSquaredDistance, fitted, false) ||
-            (isZero(fitted.centreX - kept.centreX, kSettled) &&
-             isZero(fitted.centreY - kept.centreY, kSettled))) {
+            (isZero(fitted.centreX - kept.centreX, kCentreSettled) &&
+             isZero(fitted.centreY - kept.centreY, kCentreSettled))) {
             circle = fitted;
             return true;
         }

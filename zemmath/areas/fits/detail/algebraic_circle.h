@@ -1,10 +1,15 @@
 #pragma once
 
 #include <zemmath/foundation/points/point_2d.h>
+#include <zemmath/foundation/scalar/tolerance.h>
 
 #include <vector>
 
 namespace zem_math::detail {
+
+/// An iterated fit has settled when its centre moves by no more than this in both coordinates,
+/// in metres.
+inline constexpr double kCentreSettled = EPSILON_MM;
 
 /// A circle as the fits hold it: centre (first coordinate, second coordinate) and radius.
 struct FitCircle {
