@@ -191,6 +191,22 @@ void circleLine() {
     }
 }
 
+void quadraticRoots() {
+    for (const double value : kHostile) {
+        SCOPED_TRACE(value);
+        const double equations[][3] = {{value, -3.0, 2.0}, {1.0, value, 2.0},
+                                       {1.0, -3.0, value}, {0.0, value, 1.0},
+                                       {0.0, 2.0, value},  {value, value, value}};
+        for (const auto& e : equations) {
+            double root1 = 0.0, root2 = 0.0;
+            const int count = SolveQuadratic(e[0], e[1], e[2], root1, root2);
+            EXPECT_GE(count, 0);
+            EXPECT_LE(count, 2);
+            EXPECT_FINITE_ON_SUCCESS(count > 0, root1, root2);
+        }
+    }
+}
+
 // ---- segments ----
 
 void arcSetUps() {
@@ -1281,6 +1297,7 @@ const HostileCase kCases[] = {
     {"foundation_StationAndAngleTexts", stationAndAngleTexts},
     {"foundation_InvertPackedSymmetric", packedInverse},
     {"foundation_IntersectCircleLine", circleLine},
+    {"foundation_SolveQuadratic", quadraticRoots},
     {"segments_ArcSetUpsAndStationOffset", arcSetUps},
     {"segments_SpiralSetUpsAndStationOffset", spiralSetUps},
     {"segments_IntersectSegments", segmentIntersections},

@@ -56,9 +56,10 @@ int CircleEquationFromSetup(double x1, double y1, double x2, double y2, double t
     return 1;
 }
 
-int SolveQuadratic(double a, double b, double c, double& root1, double& root2) {
-    root1 = 0.0;
-    root2 = 0.0;
+namespace {
+
+/// `SolveQuadratic` before the roots are checked.
+int solveQuadraticRoots(double a, double b, double c, double& root1, double& root2) {
     if (isZero(a, kQuadraticTolerance)) {
         if (std::abs(b) < kLineCoefficientTolerance) {
             return 0;
@@ -77,6 +78,21 @@ int SolveQuadratic(double a, double b, double c, double& root1, double& root2) {
     root1 = (-b + std::sqrt(disc)) / (2.0 * a);
     root2 = (-b - std::sqrt(disc)) / (2.0 * a);
     return 2;
+}
+
+} // namespace
+
+int SolveQuadratic(double a, double b, double c, double& root1, double& root2) {
+    root1 = 0.0;
+    root2 = 0.0;
+    const int count = solveQuadraticRoots(a, b, c, root1, root2);
+    // A coefficient that is NaN, infinite or too large to square has no root that can be told.
+    if (count > 0 && (!std::isfinite(root1) || !std::isfinite(root2))) {
+        root1 = 0.0;
+        root2 = 0.0;
+        return 0;
+    }
+    return count;
 }
 
 void RadicalLine(double D1, double E1, double F1, double D2, double E2, double F2, double& a,

@@ -46,7 +46,9 @@ ZEMMATH_API void CircleEquationCoefficients(double a, double b, double r, double
 /// - |a| within 1e-13 of 0 (the equation is linear): 0 when |b| < 1e-5, else -c / b in both, 1;
 /// - discriminant b^2 - 4ac below -1e-13: 0;
 /// - discriminant within 1e-13 of 0: the double root -b / (2a) in both, 1;
-/// - else (-b + sqrt(disc)) / (2a) and (-b - sqrt(disc)) / (2a), in this order, 2.
+/// - else (-b + sqrt(disc)) / (2a) and (-b - sqrt(disc)) / (2a), in this order, 2;
+/// - and 0, both outputs 0, whenever a root so found is not finite (a coefficient that is NaN or
+///   infinite, or one whose square overflows).
 /// The tolerances are absolute, so scale the equation to numbers near 1.
 [[nodiscard]] ZEMMATH_API int SolveQuadratic(double a, double b, double c, double& root1,
                                              double& root2);
