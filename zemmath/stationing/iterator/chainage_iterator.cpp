@@ -1,3 +1,4 @@
+#include <zemmath/alignments/elements/element_types.h>
 #include <zemmath/alignments/elements/horizontal_element_base.h>
 #include <zemmath/alignments/elements/vertical_element_base.h>
 #include <zemmath/alignments/interfaces/horizontal_alignment_base.h>
@@ -23,14 +24,14 @@ constexpr double CChainageIterator::kEventTolerance;
 
 namespace {
 
-constexpr std::uint32_t kNoHint = 0xFFFFFFFFU;
+/// The index hint of no element, which the plan and the profile share.
+constexpr std::uint32_t kNoHint = CHorzAlntBase::kNoElement;
+static_assert(kNoHint == CVertAlntBase::kNoElement, "one hint of no element for both alignments");
 constexpr double kTol = CChainageIterator::kEventTolerance;
 /// The window around the current position whose key stations are its kinds.
 constexpr double kBehindCurrent = 0.001;
 /// Directions closer than this are one direction.
 constexpr double kAngleTolerance = 1e-7;
-/// The element types that `CHorzAlntElemBase::getType` gives a circular arc.
-constexpr int kArcElementType = 1;
 
 /// Folds `x` into [0, length] by remainder, so that it ends however far out it lies. A value
 /// beyond the length that is a whole number of laps stays at the length, and one a whole number
@@ -566,7 +567,7 @@ double CChainageIterator::skipArcs(double candidate, double step, bool forward,
             GetLocatedElement(horz, horz->distanceToChainage(candidate), distance, slopeMeasure);
         const CHorzAlntElemBase* element =
             index < horz->getNumberOfElements() ? horz->getElement(index) : nullptr;
-        if (element == nullptr || element->getType() != kArcElementType) {
+        if (element == nullptr || element->getType() != EAlntHeArc) {
             return candidate;
         }
         const double moved = forward ? candidate + step : candidate - step;

@@ -262,11 +262,13 @@ public:
     /// or beyond it (walking from the start, or back from the end). False when there is none.
     bool GetLength3D(double along2D, double& length, bool fromStart) const;
     /// The horizontal element holding `chainage`, counted in horizontal or slope measure, with
-    /// the distance into it (slope measure: its counted length); none when there is none.
+    /// the distance into it (slope measure: its counted length); `CHorzAlntBase::kNoElement` when
+    /// there is none.
     std::uint32_t GetLocatedElement(CHorzAlntBase* alignment, double chainage, double& distance,
                                     bool slopeMeasure) const;
     /// The horizontal element holding slope along `along`; the element that starts there going
-    /// forward, the one that ends there going backward; none when there is none.
+    /// forward, the one that ends there going backward; `CHorzAlntBase::kNoElement` when there is
+    /// none.
     std::uint32_t GetLocatedElementAlong(CHorzAlntBase* alignment, double along,
                                          bool forward) const;
     ///@}

@@ -17,7 +17,8 @@ namespace zem_math {
 
 namespace {
 
-constexpr std::uint32_t kNone = 0xFFFFFFFFU;
+/// The element index of none.
+constexpr std::uint32_t kNone = CHorzAlntBase::kNoElement;
 constexpr double kTol = CChainageIterator::kEventTolerance;
 
 /// `value`, or 0 when it is NaN.
