@@ -38,12 +38,15 @@ public:
     /// True when the geometry is defined.
     virtual bool isValid() const = 0;
 
+    /// The coordinates of the start and the end, in metres; the point forms join the two.
+    ///@{
     virtual double getStartNorth() const = 0;
     virtual double getStartEast() const = 0;
     virtual C2DPoint getStartPoint() const;
     virtual double getEndNorth() const = 0;
     virtual double getEndEast() const = 0;
     virtual C2DPoint getEndPoint() const;
+    ///@}
 
     /// The smallest axis-parallel box that holds the whole segment.
     virtual C2DMinMaxBox getBoundingBox() const = 0;
