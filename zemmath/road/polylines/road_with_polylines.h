@@ -106,16 +106,22 @@ public:
 
     /// Drops every polyline; `flag` is handed to the hooks only.
     void invalidate(bool flag);
+    /// Drops the template string lines, or the road-string polylines, alone.
+    ///@{
     void invalidateTemplateStringLines(bool flag);
     void invalidateStringPolyLines(bool flag);
+    ///@}
     /// Stores the borrowed provider; replacing one that was set invalidates everything first.
     void setPointTransformProvider(IPointTransformProvider* transformProvider);
     [[nodiscard]] IPointTransformProvider* getPointTransformProvider() const { return provider; }
 
+    /// The state of each group: `kNeverBuilt`, `kInvalidated` or `kBuilt`.
+    ///@{
     [[nodiscard]] std::uint32_t getMainState() const { return mainState; }
     [[nodiscard]] std::uint32_t getAuxState() const { return auxState; }
     [[nodiscard]] std::uint32_t getRoadStringState() const { return roadStringState; }
     [[nodiscard]] std::uint32_t getStringLineState() const { return stringLineState; }
+    ///@}
     /// The alignment samplings themselves, for a derived class that builds them.
     ///@{
     CAlignment3DPolyLine& mainPolyLine() { return mainLine; }
@@ -123,10 +129,18 @@ public:
     ///@}
 
 protected:
+    /// Builds the main or the auxiliary sampling unless it is built or `converter` is null; a
+    /// sampling that already holds samples, or that the hook builds, is kept.
+    ///@{
     void doBuildPolyLine(const IPointConverter* converter);
     void doBuildAuxPolyLine(const IPointConverter* converter);
+    ///@}
+    /// Builds the template string lines when the road has template links, else the road-string
+    /// polylines when it has road strings; nothing without a plan.
     void buildPolyLinesIfNeeded(const IPointConverter* primary, const IPointConverter* secondary);
+    /// `buildPolyLinesIfNeeded` when the template string lines are not built or not valid.
     void doCheckBuildAll(const IPointConverter* primary, const IPointConverter* secondary);
+    /// `buildPolyLinesIfNeeded` when the road-string polylines are not built.
     void doCheckBuild(const IPointConverter* primary, const IPointConverter* secondary);
     /// Follows the template points from link to link along each side and samples the lines.
     void buildEdgePolyLines(const IPointConverter* primary, const IPointConverter* secondary);

@@ -80,6 +80,7 @@ public:
     CCrossSectTemplPointImpl* insertPoint(const zem_utils::String& name, double offsetDifference,
                                           double heightDifference, std::int32_t mode,
                                           int sequenceValue);
+    /// `insertPoint` by offset and height differences in metres, sequence value 0.
     CCrossSectTemplPointImpl* insertPointByOffset(const zem_utils::String& name,
                                                   double offsetDifference, double heightDifference);
     /// As `insertPoint`, with the height from the magnitude of the width.
@@ -133,8 +134,10 @@ public:
     double getCutRatio() const override { return cutRatio; }
     double getFillRatio() const override { return fillRatio; }
     /// 0 when the ratio is exactly 0, else its reciprocal.
+    ///@{
     double getCutGradient() const override;
     double getFillGradient() const override;
+    ///@}
     std::uint32_t getKind() const override { return kind; }
     /// Always true here.
     [[nodiscard]] virtual bool queryStateA() const;
@@ -142,21 +145,34 @@ public:
     virtual bool onAssigned();
     /// Always false here.
     [[nodiscard]] virtual bool queryStateB() const;
+    /// Destroys every point; the template is then empty.
     virtual void deleteAllPoints();
+    /// Called before the chain is read and after it changes; nothing here.
+    ///@{
     virtual void onBeforeRead() const;
     virtual void onChanged();
+    ///@}
     /// Never called by the library.
     virtual void onAuxEvent();
 
+    /// The host's word of kind bits: any of `mask` set, set them, clear them, replace the word.
+    ///@{
     [[nodiscard]] bool hasKindBits(std::uint32_t mask) const { return (kind & mask) != 0; }
     void addKindBits(std::uint32_t mask) { kind |= mask; }
     void removeKindBits(std::uint32_t mask) { kind &= ~mask; }
     void setKind(std::uint32_t newKind) { kind = newKind; }
+    ///@}
     /// Store the reciprocal; exactly 0 stores a ratio of 0.
+    ///@{
     void setCutGradient(double gradient);
     void setFillGradient(double gradient);
+    ///@}
+    /// Store the ratio, run over rise, as it is.
+    ///@{
     void setCutRatio(double ratio) { cutRatio = ratio; }
     void setFillRatio(double ratio) { fillRatio = ratio; }
+    ///@}
+    /// The host's flag, copied with the template.
     [[nodiscard]] bool getFlag() const { return flag != 0; }
 
     /// The point after `point`, or the first for null.
@@ -165,8 +181,11 @@ public:
     /// The point before `point`, or the last for null.
     [[nodiscard]] CCrossSectTemplPointImpl*
     getPreviousPoint(const CCrossSectTemplPointImpl* point) const;
+    /// Keep the count of points as a point leaves or joins the chain.
+    ///@{
     void onPointDeleted() { --count; }
     void onPointInserted() { ++count; }
+    ///@}
 
     /// Links `point`, taking it over, before `before` (at the end for null). No point moves.
     void linkPointBefore(CCrossSectTemplPointImpl* point, CCrossSectTemplPointImpl* before);
@@ -176,6 +195,7 @@ public:
     /// last one's plus 1.
     CCrossSectTemplPointImpl* addPoint(const zem_utils::String& name, double offsetDifference,
                                        double heightDifference, std::int32_t mode);
+    /// `addPoint` by offset and height differences in metres.
     CCrossSectTemplPointImpl* addPointByOffset(const zem_utils::String& name,
                                                double offsetDifference, double heightDifference);
     /// Appends by a width and a grade in percent, the height from the width's magnitude; null for
