@@ -1,6 +1,7 @@
 #include <zemmath/cogo/detail/finite.h>
 #include <zemmath/cogo/plane/polar.h>
 #include <zemmath/foundation/angles/bearing.h>
+#include <zemmath/foundation/angles/detail/positive_angle.h>
 #include <zemmath/foundation/scalar/algebra.h>
 #include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/foundation/scalar/tolerance.h>
@@ -13,10 +14,6 @@ namespace {
 
 /// Points this close in both plan coordinates have no direction between them.
 constexpr double kCoincidentTolerance = 1e-10;
-
-double positiveAngle(double radians) {
-    return radians < 0.0 ? radians + kTwoPi : radians;
-}
 
 } // namespace
 
@@ -35,7 +32,7 @@ bool InverseDirectionDistance(const double& east1, const double& north1, const d
     const double dEast = east2 - east1;
     const double dNorth = north2 - north1;
     distance = std::sqrt(sumOfSquares(dNorth, dEast));
-    direction = positiveAngle(atan2Safe(dEast, dNorth));
+    direction = detail::positiveAngle(atan2Safe(dEast, dNorth));
     return detail::areFinite(distance, direction);
 }
 
@@ -50,7 +47,7 @@ bool InverseDirectionDistance3D(const double& east1, const double& north1, const
     if (!std::isfinite(slope) || isZero(slope)) {
         return false;
     }
-    direction = positiveAngle(std::atan2(dEast, dNorth));
+    direction = detail::positiveAngle(std::atan2(dEast, dNorth));
     slopeDistance = slope;
     // Unlike acos(dHeight / slope), this keeps its digits on a nearly plumb line.
     zenith = std::atan2(horizontal, dHeight);

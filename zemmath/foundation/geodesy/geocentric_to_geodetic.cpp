@@ -1,3 +1,4 @@
+#include <zemmath/foundation/angles/detail/positive_angle.h>
 #include <zemmath/foundation/geodesy/detail/latitude_tangent.h>
 #include <zemmath/foundation/geodesy/ellipsoid_constants.h>
 #include <zemmath/foundation/geodesy/geocentric_to_geodetic.h>
@@ -46,7 +47,7 @@ TGeodeticPosition& xyzToBlh(TGeodeticPosition& position, const TVector3& xyz) {
     }
     const double longitude = std::atan2(y, x);
     const double t = latitudeTangent(p, z, ellipsoid);
-    position.longitude = longitude < 0.0 ? longitude + kTwoPi : longitude;
+    position.longitude = detail::positiveAngle(longitude);
     position.height =
         (p - ellipsoid.c / std::sqrt(t * t + ellipsoid.onePlusEp2)) * std::sqrt(t * t + 1.0);
     position.latitude = std::atan(t);

@@ -1,3 +1,4 @@
+#include <zemmath/foundation/angles/detail/positive_angle.h>
 #include <zemmath/foundation/geodesy/geocentric_to_geodetic.h>
 #include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/foundation/scalar/tolerance.h>
@@ -8,10 +9,6 @@
 namespace zem_math {
 
 namespace {
-
-double positiveAngle(double radians) {
-    return radians < 0.0 ? radians + kTwoPi : radians;
-}
 
 /// The sines and cosines of a frame's latitude and longitude.
 struct FrameAngles {
@@ -48,7 +45,7 @@ void neuFromEcef(const TVector3& reference, const TVector3& target, TVector3& lo
     const double north = enu.Y();
     const double up = enu.getZ();
     local = TVector3(north, east, up);
-    polar = TVector3(positiveAngle(std::atan2(east, north)),
+    polar = TVector3(detail::positiveAngle(std::atan2(east, north)),
                      std::atan2(up, std::sqrt(east * east + north * north)), d.Length());
 }
 
@@ -79,7 +76,7 @@ TVector3& lengthAzimuthElevation(TVector3& result, const TVector3& enu) {
         result = TVector3(kLargestDouble, kLargestDouble, 0.0);
         return result;
     }
-    result = TVector3(std::atan2(r, std::sqrt(plan2)), positiveAngle(std::atan2(p, q)),
+    result = TVector3(std::atan2(r, std::sqrt(plan2)), detail::positiveAngle(std::atan2(p, q)),
                       std::sqrt(r * r + p * p + q * q));
     return result;
 }
