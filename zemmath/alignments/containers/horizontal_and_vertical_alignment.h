@@ -32,6 +32,7 @@ public:
     ///@}
 
     CHorzAndVertAlnt() = default;
+    /// Copies plan, chord length and profile.
     CHorzAndVertAlnt(const CHorzAndVertAlnt& other);
     ~CHorzAndVertAlnt() override;
     /// Copies plan, chord length and profile; assigning an alignment to itself changes nothing.
@@ -44,34 +45,50 @@ public:
 
     /// A length for the host, metres; 100 at construction.
     virtual void setChordLength(double length);
+    /// The profile's `appendElement`, `insertElement` and `replaceElement`: a clone of `element`
+    /// goes in; false when the clone cannot be made or `index` is out of range.
+    ///@{
     virtual bool appendVertElement(const CAlntVe& element);
     virtual bool insertVertElement(std::uint32_t index, const CAlntVe& element);
     virtual bool replaceVertElement(std::uint32_t index, const CAlntVe& element);
+    ///@}
     /// Frees every profile element.
     virtual void removeAllVertElements();
+    /// The profile's `removeElement`; false for an index out of range.
     virtual bool removeVertElement(std::uint32_t index);
     /// Frees every element of the plan and of the profile.
     virtual void removeAllElements();
 
+    /// Metres.
     [[nodiscard]] double getChordLength() const { return chordLength; }
+    /// The profile the alignment owns; never null.
+    ///@{
     [[nodiscard]] CAlntV* getVertAlnt() { return &vertAlnt; }
     [[nodiscard]] const CAlntV* getVertAlnt() const { return &vertAlnt; }
+    ///@}
     /// The profile's elements in chainage order.
     [[nodiscard]] const std::vector<std::unique_ptr<CAlntVe>>& getVertElements() const {
         return vertAlnt.getElements();
     }
+    /// The profile's start height, metres.
     [[nodiscard]] double getStartHeight() const { return vertAlnt.getStartHeight(); }
     [[nodiscard]] std::uint32_t getVertElementCount() const { return vertAlnt.getElementCount(); }
+    /// The profile's elements; null for an empty profile or an index out of range.
+    ///@{
     [[nodiscard]] CAlntVe* getFirstVertElement() const { return vertAlnt.getFirstVertElement(); }
     [[nodiscard]] CAlntVe* getLastVertElement() const { return vertAlnt.getLastVertElement(); }
     [[nodiscard]] CAlntVe* getVertElement(std::uint32_t index) const {
         return vertAlnt.getVertElement(index);
     }
+    ///@}
+    /// The profile element that holds `chainage`, as `CVertAlntBase::findElementAt`; null when
+    /// none does.
     CAlntVe* findVertElementAt(double chainage, double* distance, std::uint32_t* indexHint) const;
     /// The profile's height at `chainage`; true only inside an element.
     bool getHeightCodeAtChainage(double chainage, double& height, std::uint32_t* indexHint) const;
     /// Percent; false outside the profile.
     bool getGradeAtChainage(double chainage, double& grade) const;
+    /// The profile's height at `chainage`, metres, beyond its ends along its first or last grade.
     bool getHeightAtChainageExtrapolated(double chainage, double& height) const;
     /// The last profile element's end height; false for an empty profile.
     bool getEndHeight(double& height) const;
@@ -89,8 +106,11 @@ public:
     bool getVertStepPoints(std::uint32_t index, TCoord3& lower, TCoord3& upper) const;
     /// Both element lists are empty.
     [[nodiscard]] bool isEmpty() const;
+    /// `kChordTolerance` and `kUnitScale`.
+    ///@{
     [[nodiscard]] static double getChordTolerance() { return kChordTolerance; }
     [[nodiscard]] static double getUnitScale() { return kUnitScale; }
+    ///@}
 
 private:
     double chordLength = 100.0;
