@@ -45,6 +45,8 @@
 #include <zemmath/surfaces/surface_tin.h>
 #include <zemmath/surfaces/triangulator/triangulate.h>
 #include <zemmath/surfaces/triangulator/triangulateio.h>
+#include <zemmath/survey/matching/match_control_points.h>
+#include <zemmath/survey/matching/match_point.h>
 #include <zemmath/survey/observations/offset_observation_reduction.h>
 #include <zemmath/survey/observations/polar_reduction.h>
 #include <zemmath/survey/observations/slope_reduction.h>
@@ -55,6 +57,7 @@
 #include <zemmath/survey/statistics/chi_square.h>
 #include <zemmath/survey/statistics/f_test.h>
 #include <zemmath/survey/statistics/tau_test.h>
+#include <zemmath/survey/time/gps_time.h>
 
 #include <tests/alignments/horizontal/road_fixture.h>
 #include <tests/road/road_string_hosts.h>
@@ -1188,6 +1191,80 @@ void surveyStatistics() {
     }
 }
 
+// Dates and GPS times a host may hold unset or out of range: every conversion returns and no
+// conversion of a non-finite or enormous second overflows an integer.
+void gpsTimes() {
+    constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+    for (const std::int32_t whole : {kLeast, -1, 0, 1, 13, 366, 2000, kMost}) {
+        SCOPED_TRACE(whole);
+        for (const double seconds : {0.0, -1.0, 604800.0, 1e300, kNaN, kInf, -kInf}) {
+            std::int32_t year = 0, month = 0, day = 0, dayOfYear = 0, hour = 0, minute = 0;
+            double second = 0.0;
+            gpsTimeToDayOfYear(whole, seconds, year, dayOfYear, hour, minute, second);
+            gpsTimeToDate(whole, seconds, year, month, day, hour, minute, second);
+            static_cast<void>(gpsTimeToYear(whole, seconds));
+            std::int32_t week = 0;
+            double ofWeek = 0.0;
+            yearDayToGpsTime(2026, whole, whole, whole, seconds, week, ofWeek);
+            yearMonthDayToGpsTime(whole, whole, whole, 12, 30, seconds, week, ofWeek);
+            static_cast<void>(leapYearDayOfYear(whole, whole, whole, dayOfYear));
+        }
+    }
+}
+
+// Measured and control sets a host may hand over: too few, repeated and non-finite points.
+void controlMatching() {
+    const auto match = [](double north, double east, double height, const char* name = "") {
+        return TMatchPoint(TCoord3(north, east, height), zem_utils::String(name), 0);
+    };
+    const std::vector<TMatchPoint> control = {
+        match(5400000.0, 500000.0, 300.0), match(5400100.0, 500020.0, 302.0),
+        match(5400040.0, 500130.0, 299.0), match(5399950.0, 500080.0, 301.0)};
+    const std::vector<TMatchPoint> measured = {match(0.0, 0.0, 0.0), match(100.0, 20.0, 2.0),
+                                               match(40.0, 130.0, -1.0)};
+    for (const double value : kHostile) {
+        SCOPED_TRACE(value);
+        std::vector<TMatchInput> inputs;
+        inputs.push_back({{}, control});
+        inputs.push_back({measured, {}});
+        inputs.push_back({{measured[0], measured[0], measured[0]}, control});
+        inputs.push_back({measured, {control[0], control[0], control[0], control[0]}});
+        TMatchInput badMeasured{measured, control};
+        badMeasured.measured[1] = match(value, 20.0, 2.0);
+        inputs.push_back(badMeasured);
+        TMatchInput badControl{measured, control};
+        badControl.control[2] = match(5400040.0, value, 299.0);
+        inputs.push_back(badControl);
+        TMatchInput badHeight{measured, control};
+        badHeight.control[1] = match(5400100.0, 500020.0, value);
+        inputs.push_back(badHeight);
+        for (const TMatchInput& input : inputs) {
+            for (const bool spatial : {false, true}) {
+                MatchControlPointsCalculator calculator;
+                TMatchResult result;
+                const int code = calculator.execute(spatial, input, result, nullptr);
+                // A measured point that is not finite cannot be told from any control point.
+                if (&input == &inputs[4] && std::isnan(value)) {
+                    EXPECT_NE(code, kMatchOne);
+                    EXPECT_NE(code, kMatchSeveral);
+                }
+                if (code == kMatchOne || code == kMatchSeveral) {
+                    ASSERT_EQ(result.matches.size(), result.statistics.size());
+                    for (const TMatchPointSet& set : result.matches) {
+                        EXPECT_EQ(set.points.size(), input.measured.size());
+                        // Plan matching reads no heights.
+                        for (const TMatchPoint& p : set.points) {
+                            EXPECT_TRUE(allFinite({p.position.point.x, p.position.point.y,
+                                                   spatial ? p.position.point.z : 0.0}));
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 // ---- surfaces ----
 
 void surfacesOfHostilePoints() {
@@ -1321,6 +1398,8 @@ const HostileCase kCases[] = {
     {"survey_ComputeResection", resections},
     {"survey_Reductions", surveyReductions},
     {"survey_Statistics", surveyStatistics},
+    {"survey_GpsTimes", gpsTimes},
+    {"survey_MatchControlPoints", controlMatching},
     {"surfaces_SurfacesOfHostilePoints", surfacesOfHostilePoints},
     {"surfaces_TriangulatorRecords", triangulatorRecords},
 };

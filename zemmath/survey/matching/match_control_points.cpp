@@ -249,14 +249,15 @@ bool MatchControlPointsCalculator::checkItems(const TMatchPointSet& candidate,
     for (std::size_t i = 0; i < candidate.distances.size(); ++i) {
         const double difference = candidate.distances[i] - reference.distances[i];
         traceDetail("diff dist(%d)=%lf", static_cast<int>(i), difference);
-        if (std::abs(difference) > std::abs(distanceTolerance)) {
+        // A side that is not a number, as of a point without coordinates, agrees with none.
+        if (!(std::abs(difference) <= std::abs(distanceTolerance))) {
             return false;
         }
     }
     for (std::size_t i = 0; i < candidate.angles.size(); ++i) {
         const double difference = candidate.angles[i] - reference.angles[i];
         traceDetail("diff ang(%d)=%lf", static_cast<int>(i), difference);
-        if (std::abs(difference) > std::abs(angleTolerance)) {
+        if (!(std::abs(difference) <= std::abs(angleTolerance))) {
             return false;
         }
     }

@@ -112,7 +112,8 @@ public:
 
     /// Whether every side of `candidate` agrees with that of `reference` within
     /// |distanceTolerance| and every angle within |angleTolerance|; false unless both sets have
-    /// their points, sides and angles and the same number of points.
+    /// their points, sides and angles and the same number of points, and false for a side or
+    /// angle difference that is NaN (a coordinate that is not finite).
     static bool checkItems(const TMatchPointSet& candidate, const TMatchPointSet& reference,
                            double distanceTolerance, double angleTolerance);
 
