@@ -48,10 +48,13 @@ struct ZEMMATH_API TAreaSegment {
     /// The arc that sweeps `sweep` radians from `from` to `to`, turning as `arcTurn` says.
     TAreaSegment(double sweep, const TCoord3& from, const TCoord3& to, std::uint8_t arcTurn);
 
+    /// The kind, and setting it alone; the other fields stay as they are.
+    ///@{
     [[nodiscard]] bool isLine() const { return kind == kLine; }
     [[nodiscard]] bool isArc() const { return kind == kArc; }
     void useLine() { kind = kLine; }
     void useArc() { kind = kArc; }
+    ///@}
 
     /// Makes the piece a line from `from` to `to`, or with `arcCentre` an arc about it turning as
     /// `arcTurn` says (which must then be given). The flags stay. False when a length or direction
@@ -68,9 +71,12 @@ struct ZEMMATH_API TAreaSegment {
     bool createReversed(TAreaSegment& reversed) const;
     /// The azimuth of travel along an arc at `point`; unset when it cannot be formed.
     [[nodiscard]] TOptional<double> getTangentDirectionAt(const TCoord3& point) const;
-    /// The azimuth of travel at the start and at the end; unset for an unknown kind.
+    /// The azimuth of travel at the start and at the end, radians; unset for an unknown kind or
+    /// an arc whose tangent cannot be formed.
+    ///@{
     [[nodiscard]] TOptional<double> getStartDirection() const;
     [[nodiscard]] TOptional<double> getEndDirection() const;
+    ///@}
 };
 
 /// A boundary: its pieces in the order of travel. It is closed when the last piece ends where the

@@ -51,7 +51,9 @@ public:
     /// The half millimetre within which stops are one.
     static constexpr double kEventTolerance = 0.0005;
 
+    /// At along 0, looking for regular stations only.
     CChainageIterator();
+    /// Copies the position, the settings and the kinds.
     CChainageIterator(const CChainageIterator& other);
     CChainageIterator& operator=(const CChainageIterator& other);
     virtual ~CChainageIterator();
