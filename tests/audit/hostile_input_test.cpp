@@ -14,6 +14,8 @@
 #include <zemmath/areas/boundary/boundary_cut.h>
 #include <zemmath/areas/division/parallel_division.h>
 #include <zemmath/areas/fits/best_fit_circle.h>
+#include <zemmath/areas/polygons/polygon.h>
+#include <zemmath/areas/polygons/polygon_area_cut.h>
 #include <zemmath/cogo/geographic/geodesic_inverse_points.h>
 #include <zemmath/cogo/intersections/figure_intersection.h>
 #include <zemmath/cogo/reductions/ground_distance.h>
@@ -81,6 +83,7 @@
 #include <ostream>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace zem_math {
@@ -580,6 +583,51 @@ void perimetersOfHostileParcels() {
     }
     double perimeter = 0.0;
     EXPECT_FALSE(computePerimeter(CAlntH(), perimeter));
+}
+
+// A host's own point container for a polygon.
+struct PolygonPoints : CPointSequence {
+    explicit PolygonPoints(std::vector<C2DPoint> p) : points(std::move(p)) {}
+    int getNumberOfPoints() const override { return static_cast<int>(points.size()); }
+    void getPoint(int i, C2DPoint& out) const override {
+        out = points[static_cast<std::size_t>(i)];
+    }
+    std::vector<C2DPoint> points;
+};
+
+void polygonAreaCuts() {
+    for (const double value : kHostile) {
+        SCOPED_TRACE(value);
+        const PolygonPoints chains[] = {PolygonPoints({{0.0, 0.0}, {0.0, 40.0}, {30.0, 40.0}}),
+                                        PolygonPoints({{0.0, 0.0}, {value, 40.0}, {30.0, 40.0}}),
+                                        PolygonPoints({{0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}}),
+                                        PolygonPoints({}), PolygonPoints({{5400000.0, 500000.0}})};
+        CPlaneAngle badAngle;
+        badAngle.setDegrees(value);
+        const CPlaneAngle east(90.0);
+        const CPlaneAngle north(0.0);
+        for (const PolygonPoints& chain : chains) {
+            const C2DPolygon polygon(&chain);
+            for (const double target : {600.0, value, 0.0, -600.0}) {
+                for (const CPlaneAngle* side :
+                     {&east, static_cast<const CPlaneAngle*>(&badAngle)}) {
+                    C2DPoint first, last;
+                    bool ok = getAreaCutParallelToChord(polygon, *side, east, target, first, last);
+                    EXPECT_FINITE_ON_SUCCESS(ok, first.x, first.y, last.x, last.y);
+                    ok = getAreaCutByDirection(polygon, east, *side, north, target, first, last);
+                    EXPECT_FINITE_ON_SUCCESS(ok, first.x, first.y, last.x, last.y);
+                    ok = getSplitLineForArea(polygon, C2DPoint(0.0, 0.0), C2DPoint(0.0, 40.0),
+                                             *side, east, target, first, last);
+                    EXPECT_FINITE_ON_SUCCESS(ok, first.x, first.y, last.x, last.y);
+                }
+            }
+            static_cast<void>(getAbsArea(polygon));
+            static_cast<void>(getPerimeter(polygon));
+            int most = 0, least = 0;
+            static_cast<void>(extremePoints(polygon, badAngle, most, least));
+            static_cast<void>(getPartArea(polygon, C2DPoint(value, 0.0), east));
+        }
+    }
 }
 
 // ---- stationing ----
@@ -1387,6 +1435,7 @@ const HostileCase kCases[] = {
     {"areas_DivisionWithHostileTargets", divisionWithHostileTargets},
     {"areas_BestFitCircles", bestFitCircles},
     {"areas_ComputePerimeter", perimetersOfHostileParcels},
+    {"areas_PolygonAreaCuts", polygonAreaCuts},
     {"stationing_SamplersWithHostileTolerances", samplersWithHostileTolerances},
     {"stationing_SampledPolylinesFromHostileBytes", sampledPolylinesFromHostileBytes},
     {"stationing_SlopeConversions", slopeConversions},
