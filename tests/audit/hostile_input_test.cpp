@@ -14,6 +14,7 @@
 #include <zemmath/areas/boundary/boundary_cut.h>
 #include <zemmath/areas/division/parallel_division.h>
 #include <zemmath/areas/fits/best_fit_circle.h>
+#include <zemmath/areas/helmert_point_list.h>
 #include <zemmath/areas/polygons/polygon.h>
 #include <zemmath/areas/polygons/polygon_area_cut.h>
 #include <zemmath/cogo/geographic/geodesic_inverse_points.h>
@@ -22,6 +23,8 @@
 #include <zemmath/cogo/reductions/traverse_leg.h>
 #include <zemmath/cogo/spatial/best_fit_plane.h>
 #include <zemmath/cogo/station/station_offset.h>
+#include <zemmath/cogo/transforms/list_transforms.h>
+#include <zemmath/cogo/transforms/similarity_transform.h>
 #include <zemmath/foundation/angles/plane_angle.h>
 #include <zemmath/foundation/geodesy/geodesic_direct.h>
 #include <zemmath/foundation/matrix/symmetric_inverse.h>
@@ -626,6 +629,40 @@ void polygonAreaCuts() {
             int most = 0, least = 0;
             static_cast<void>(extremePoints(polygon, badAngle, most, least));
             static_cast<void>(getPartArea(polygon, C2DPoint(value, 0.0), east));
+        }
+    }
+}
+
+// Control pairs and points a host may hand to the similarity fit: none, repeated, non-finite.
+void helmertPointLists() {
+    const std::vector<TPointPair> good = {{{0.0, 0.0}, {5400000.0, 500000.0}},
+                                          {{100.0, 0.0}, {5400099.0, 500014.0}},
+                                          {{0.0, 100.0}, {5399986.0, 500099.0}}};
+    for (const double value : kHostile) {
+        SCOPED_TRACE(value);
+        std::vector<std::vector<TPointPair>> sets = {{},   {good[0]}, {good[0], good[0], good[0]},
+                                                     good, good,      good};
+        sets[4][1].source.x = value;
+        sets[5][2].target.y = value;
+        const std::vector<TCoord3> points = {TCoord3(10.0, 20.0, 5.0), TCoord3(value, 0.0, 1.0),
+                                             TCoord3(0.0, 0.0, value), TCoord3()};
+        for (const std::vector<TPointPair>& pairs : sets) {
+            for (const bool fixedScale : {false, true}) {
+                C2DPoint centroid, translation;
+                double scale = 0.0, rotation = 0.0;
+                std::vector<TCoord3> out;
+                const int code = ComputeHelmertPointList(pairs, fixedScale, points, centroid,
+                                                         translation, scale, rotation, out);
+                if (code != kListTransformed) {
+                    continue;
+                }
+                EXPECT_TRUE(allFinite(
+                    {centroid.x, centroid.y, translation.x, translation.y, scale, rotation}));
+                ASSERT_EQ(out.size(), points.size());
+                // An image has a plan position only where its point has a finite one.
+                EXPECT_FINITE_ON_SUCCESS(out[0].isHorzValid(), out[0].x, out[0].y);
+                EXPECT_FINITE_ON_SUCCESS(out[1].isHorzValid(), out[1].x, out[1].y);
+            }
         }
     }
 }
@@ -1436,6 +1473,7 @@ const HostileCase kCases[] = {
     {"areas_BestFitCircles", bestFitCircles},
     {"areas_ComputePerimeter", perimetersOfHostileParcels},
     {"areas_PolygonAreaCuts", polygonAreaCuts},
+    {"areas_ComputeHelmertPointList", helmertPointLists},
     {"stationing_SamplersWithHostileTolerances", samplersWithHostileTolerances},
     {"stationing_SampledPolylinesFromHostileBytes", sampledPolylinesFromHostileBytes},
     {"stationing_SlopeConversions", slopeConversions},

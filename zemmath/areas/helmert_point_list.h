@@ -19,8 +19,8 @@ namespace zem_math {
 /// `CHorzSimilarityTransform`, from East towards North).
 ///
 /// Returns `kListTransformed` (1), or `kListSimilarityFitFailed` (16) with every output untouched
-/// when the fit fails: no pairs, a pair with a coordinate that is not finite, or no pair far enough
-/// from the centroids to give a scale or a rotation.
+/// when the fit fails: no pairs, a pair with a coordinate that is not finite, no pair far enough
+/// from the centroids to give a scale or a rotation, or parameters that overflow.
 [[nodiscard]] ZEMMATH_API int ComputeHelmertPointList(const std::vector<TPointPair>& pairs,
                                                       bool fixedScale,
                                                       const std::vector<TCoord3>& points,

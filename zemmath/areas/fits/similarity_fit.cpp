@@ -2,6 +2,7 @@
 #include <zemmath/areas/fits/similarity_fit.h>
 #include <zemmath/areas/fits/similarity_parts.h>
 
+#include <cmath>
 #include <cstddef>
 
 namespace zem_math {
@@ -57,7 +58,13 @@ bool ComputeSimilarity(CHorzSimilarityTransform& transformation,
     turnOnly.set(scale, sourceCentroid, C2DPoint(), angle);
     C2DPoint turnedCentroid;
     forwardSimilarityTransform(turnOnly, sourceCentroid, turnedCentroid);
-    transformation.set(scale, sourceCentroid, targetCentroid - turnedCentroid, angle);
+    const C2DPoint translation = targetCentroid - turnedCentroid;
+    // Coordinates near the largest double overflow in the sums and squares of the steps.
+    if (!std::isfinite(scale) || !std::isfinite(rotation) || !std::isfinite(translation.x) ||
+        !std::isfinite(translation.y)) {
+        return false;
+    }
+    transformation.set(scale, sourceCentroid, translation, angle);
     return true;
 }
 

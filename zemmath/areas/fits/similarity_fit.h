@@ -17,8 +17,9 @@ namespace zem_math {
 /// This is a mean of ratios and directions, not a least-squares fit, and it is weak with points
 /// near the centroid: a pair whose source or target lies within 0.001 m of its centroid in both
 /// coordinates has no direction and plays no part in scale and rotation. One pair gives a pure
-/// shift. False, with `transformation` untouched, for no pairs or when no pair is left to give a
-/// scale or a rotation.
+/// shift. False, with `transformation` untouched, for no pairs, when no pair is left to give a
+/// scale or a rotation, or when a parameter is not finite (as for coordinates near the largest
+/// double).
 [[nodiscard]] ZEMMATH_API bool ComputeSimilarity(CHorzSimilarityTransform& transformation,
                                                  const std::vector<TPointPair>& pairs,
                                                  bool fixedScale);
