@@ -52,9 +52,12 @@
 #include <zemmath/surfaces/triangulator/triangulateio.h>
 #include <zemmath/survey/matching/match_control_points.h>
 #include <zemmath/survey/matching/match_point.h>
+#include <zemmath/survey/observations/observation_side.h>
 #include <zemmath/survey/observations/offset_observation_reduction.h>
 #include <zemmath/survey/observations/polar_reduction.h>
 #include <zemmath/survey/observations/slope_reduction.h>
+#include <zemmath/survey/observations/two_observation_setup.h>
+#include <zemmath/survey/observations/two_point_station.h>
 #include <zemmath/survey/points/grid_to_ground.h>
 #include <zemmath/survey/resection/compute_resection.h>
 #include <zemmath/survey/resection/resection_records.h>
@@ -1350,6 +1353,79 @@ void controlMatching() {
     }
 }
 
+// The exact observation of `known` (with target height 1.3) from `station`, whose instrument
+// stands 1.55 m above it, on a circle oriented to North.
+CObservationSide sideTo(const TCoord3& station, const TCoord3& known) {
+    const double dN = known.x - station.x;
+    const double dE = known.y - station.y;
+    const double dZ = known.z + 1.3 - station.z - 1.55;
+    const double horizontal = std::hypot(dN, dE);
+    TTargetReference reference;
+    reference.knownPoint = known;
+    return CObservationSide(CPlaneAngle(std::atan2(dE, dN) * 180.0 / kPi),
+                            CPlaneAngle(std::atan2(horizontal, dZ) * 180.0 / kPi),
+                            std::hypot(horizontal, dZ), 1.3, reference);
+}
+
+void twoPointStations() {
+    const TCoord3 station(5400000.0, 500000.0, 300.0);
+    CTwoObservationSetup good;
+    good.first = sideTo(station, TCoord3(5400080.0, 500030.0, 302.0));
+    good.second = sideTo(station, TCoord3(5399990.0, 500110.0, 298.0));
+    good.instrumentHeight = 1.55;
+    std::vector<CTwoObservationSetup> setups;
+    for (const double value : kHostile) {
+        for (int field = 0; field < 6; ++field) {
+            CTwoObservationSetup setup = good;
+            switch (field) {
+            case 0:
+                setup.first.slopeDistance = value;
+                break;
+            case 1:
+                setup.second.horizontalDirection.setDegrees(value);
+                break;
+            case 2:
+                setup.first.zenithAngle.setDegrees(value);
+                break;
+            case 3:
+                setup.second.targetReference.knownPoint.x = value;
+                break;
+            case 4:
+                setup.first.targetHeight = value;
+                break;
+            default:
+                setup.instrumentHeight = value;
+                break;
+            }
+            setups.push_back(setup);
+        }
+    }
+    CTwoObservationSetup sameKnown = good;
+    sameKnown.second = good.first;
+    setups.push_back(sameKnown);
+    CTwoObservationSetup zeroDistance = good;
+    zeroDistance.first.slopeDistance = 0.0;
+    setups.push_back(zeroDistance);
+    setups.push_back(CTwoObservationSetup());
+    for (std::size_t i = 0; i < setups.size(); ++i) {
+        for (const std::int32_t mode : {CTwoObservationSetup::kHoldFirst,
+                                        CTwoObservationSetup::kShareMisfit, std::int32_t{9}}) {
+            SCOPED_TRACE(testing::Message() << "setup " << i << " mode " << mode);
+            CTwoObservationSetup setup = setups[i];
+            setup.mode = mode;
+            CTwoObservationResult result;
+            if (ComputeTwoPointStation(setup, result) != kTwoPointSolved) {
+                continue;
+            }
+            EXPECT_FALSE(result.orientation.isInvalid());
+            EXPECT_TRUE(
+                allFinite({result.station.x, result.station.y, result.firstTarget.x,
+                           result.firstTarget.y, result.secondTarget.x, result.secondTarget.y}));
+            EXPECT_FINITE_ON_SUCCESS(result.station.isZValid(), result.station.z);
+        }
+    }
+}
+
 // ---- surfaces ----
 
 void surfacesOfHostilePoints() {
@@ -1483,6 +1559,7 @@ const HostileCase kCases[] = {
     {"survey_GeodesicDirect", geodesicDirect},
     {"survey_GeodesicInverse", geodesicInverse},
     {"survey_ComputeResection", resections},
+    {"survey_ComputeTwoPointStation", twoPointStations},
     {"survey_Reductions", surveyReductions},
     {"survey_Statistics", surveyStatistics},
     {"survey_GpsTimes", gpsTimes},

@@ -195,7 +195,10 @@ int ComputeTwoPointStation(const CTwoObservationSetup& setup, CTwoObservationRes
     const std::int32_t secondType = setup.second.targetReference.heightOffset.type;
     for (const CObservationSide* side : {&setup.first, &setup.second}) {
         const TCoord3& known = side->targetReference.knownPoint;
-        if (!known.isHorzValid() || (!known.isZValid() && isHeightOffsetRelative(*side))) {
+        // A plan coordinate that is not finite gives no plan position, whatever the mask says.
+        const bool hasPlan =
+            known.isHorzValid() && std::isfinite(known.x) && std::isfinite(known.y);
+        if (!hasPlan || (!known.isZValid() && isHeightOffsetRelative(*side))) {
             return kTwoPointInvalidInput;
         }
     }
@@ -233,6 +236,10 @@ int ComputeTwoPointStation(const CTwoObservationSetup& setup, CTwoObservationRes
     }
     if (!firstHasHeight && !secondHasHeight && firstType == TSidedValue::kNone &&
         secondType == TSidedValue::kNone) {
+        result.station.setInvalid(TCoord3::kMaskZ);
+    }
+    // A target or instrument height that is not finite gives no station height.
+    if (!std::isfinite(result.station.z)) {
         result.station.setInvalid(TCoord3::kMaskZ);
     }
     return code;

@@ -17,11 +17,11 @@
 /// the reverse order of their known points are refused rather than solved mirrored). No misfit is
 /// too large: compare the residuals with what the observations can attain.
 ///
-/// Codes: 0 solved; 2 invalid input (a known point without plan position, or without height where
-/// its height offset is up or down, coincident known points, a NaN distance, an invalid angle,
-/// targets at one place, a mode other than 0, 1 and 2); 3 no triangle at the first target, or a
-/// side of the baseline that the sights leave open. On a code 2 from the input checks nothing is
-/// written; on later codes the targets and residuals already written stay.
+/// Codes: 0 solved; 2 invalid input (a known point without a finite plan position, or without
+/// height where its height offset is up or down, coincident known points, a NaN distance, an
+/// invalid angle, targets at one place, a mode other than 0, 1 and 2); 3 no triangle at the first
+/// target, or a side of the baseline that the sights leave open. On a code 2 from the input checks
+/// nothing is written; on later codes the targets and residuals already written stay.
 
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/points/coord3.h>
@@ -41,7 +41,8 @@ inline constexpr int kTwoPointNoTriangle = 3;
 /// A known point without a height serves when its height offset is absolute (type 2) or none
 /// (type 3). A side with height offset type 3 gives no station height: with mode 2 the other side
 /// alone sets it. A station height that cannot be formed is 0 with its height bit still SET;
-/// only when neither known point has a height and both offsets are of type 3 is the bit cleared.
+/// only when neither known point has a height and both offsets are of type 3, or when the height
+/// is not finite (a NaN or infinite target or instrument height), is the bit cleared.
 [[nodiscard]] ZEMMATH_API int ComputeTwoPointStation(const CTwoObservationSetup& setup,
                                                      CTwoObservationResult& result);
 
