@@ -42,6 +42,7 @@
 #include <zemmath/segments/curves/curve_segment.h>
 #include <zemmath/segments/curves/curve_spiral.h>
 #include <zemmath/segments/intersections/intersect_segments.h>
+#include <zemmath/segments/ip/curve_ip.h>
 #include <zemmath/stationing/iterator/chainage_iterator.h>
 #include <zemmath/stationing/iterator/type_of_chainage.h>
 #include <zemmath/stationing/sampling/alignment_2d_polyline.h>
@@ -303,6 +304,46 @@ void segmentIntersections() {
             }
         }
     }
+}
+
+// An IP curve set up from values a host may hold: points and curve values that are not finite,
+// repeated points, zero lengths.
+void ipCurves() {
+    for (const double value : kHostile) {
+        SCOPED_TRACE(value);
+        for (int field = 0; field < 8; ++field) {
+            SCOPED_TRACE(testing::Message() << "field " << field);
+            double v[8] = {100.0, 0.0, 30.0, 200.0, 30.0, 0.0, 0.0, 60.0};
+            v[field] = value;
+            CCurveIp curve;
+            static_cast<void>(curve.setIp(v[0], v[1], v[2], v[3], v[4]));
+            static_cast<void>(curve.setBackTangent(v[5], v[6], CPlaneAngle(0.0)));
+            CPlaneAngle ahead;
+            ahead.setDegrees(v[7]);
+            static_cast<void>(curve.setAheadAzimuth(ahead));
+            double distance = 0.0, offset = 0.0;
+            for (const C2DPoint& p : {C2DPoint(110.0, 20.0), C2DPoint(value, 20.0)}) {
+                const bool ok = curve.getProjection(p.x, p.y, offset, distance);
+                EXPECT_FINITE_ON_SUCCESS(ok, offset, distance);
+            }
+            // An IP set at infinity leaves a straight tangent that runs there, and its points go
+            // with it, as an alignment's start point does; only promptness is asked of those.
+            const bool checked = field > 1 || !std::isinf(value);
+            for (const double along : {10.0, value}) {
+                double north = 0.0, east = 0.0;
+                const bool ok = curve.isValid() && curve.getPointAt(along, north, east);
+                EXPECT_FINITE_ON_SUCCESS(ok && checked, north, east);
+            }
+        }
+    }
+    // The start point on the IP, and an ahead point on the IP.
+    CCurveIp onIp;
+    static_cast<void>(onIp.setIp(100.0, 0.0, 30.0, 200.0, 30.0));
+    static_cast<void>(onIp.setBackTangent(100.0, 0.0, CPlaneAngle(0.0)));
+    static_cast<void>(onIp.setAheadPoint(100.0, 0.0));
+    double offset = 0.0, distance = 0.0;
+    const bool ok = onIp.getProjection(105.0, 5.0, offset, distance);
+    EXPECT_FINITE_ON_SUCCESS(ok, offset, distance);
 }
 
 // ---- cogo ----
@@ -1539,6 +1580,7 @@ const HostileCase kCases[] = {
     {"segments_ArcSetUpsAndStationOffset", arcSetUps},
     {"segments_SpiralSetUpsAndStationOffset", spiralSetUps},
     {"segments_IntersectSegments", segmentIntersections},
+    {"segments_IpCurves", ipCurves},
     {"cogo_CalcSegmentIntersection", figureIntersections},
     {"cogo_ComputeStationOffset", stationOffsets},
     {"cogo_BestFitPlane", bestFitPlanes},

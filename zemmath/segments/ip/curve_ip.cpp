@@ -391,6 +391,10 @@ bool CCurveIp::getProjection(double north, double east, double& offset, double& 
             return false;
         }
     }
+    // A point or a part that is not finite has no foot to tell.
+    if (!std::isfinite(bestOffset) || !std::isfinite(bestDistance)) {
+        return false;
+    }
     offset = bestOffset;
     distance = bestDistance;
     return true;

@@ -99,7 +99,8 @@ public:
     /// The direction in degrees at `distance`; unset before the start and beyond the end.
     TOptional<double> getDirectionAt(double distance) const;
     /// The unsigned distance of a point from the nearest part and the distance along the curve of
-    /// its foot; a later part wins a tie within 0.001 m. False when a part asked is not placed.
+    /// its foot; a later part wins a tie within 0.001 m. False, outputs untouched, when a part
+    /// asked is not placed or the answer is not finite (as for a point that is not finite).
     bool getProjection(double north, double east, double& offset, double& distance) const;
 
     /// The entry forms: length form of L1, radius form, second length form of L2.
