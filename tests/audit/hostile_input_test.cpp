@@ -1571,6 +1571,30 @@ void triangulatorRecords() {
     }
 }
 
+// Outlines of triangles a host may store: repeated corners, one triangle twice, and none.
+void surfaceOutlines() {
+    const int triangleSets[][3][3] = {{{0, 1, 2}, {1, 3, 2}, {0, 1, 2}},
+                                      {{0, 0, 1}, {1, 3, 2}, {2, 2, 2}},
+                                      {{0, 1, 2}, {2, 1, 0}, {1, 3, 2}}};
+    for (const auto& triangles : triangleSets) {
+        SurfaceTin surface;
+        for (const TCartesianVector3& p : {TCartesianVector3(5400000.0, 500000.0, 1.0),
+                                           TCartesianVector3(5400010.0, 500000.0, 2.0),
+                                           TCartesianVector3(5400000.0, 500010.0, 3.0),
+                                           TCartesianVector3(5400010.0, 500010.0, 4.0)}) {
+            ASSERT_GE(surface.addPoint(p), 0);
+        }
+        for (const auto& t : triangles) {
+            EXPECT_TRUE(surface.addTriangle(t[0], t[1], t[2]));
+        }
+        static_cast<void>(surface.computeOutline());
+        static_cast<void>(surface.triangulate(nullptr));
+        static_cast<void>(surface.computeOutline());
+    }
+    SurfaceTin empty;
+    EXPECT_TRUE(empty.computeOutline());
+}
+
 const HostileCase kCases[] = {
     {"foundation_AnglesFromDegreesAndRadians", anglesFromDegreesAndRadians},
     {"foundation_StationAndAngleTexts", stationAndAngleTexts},
@@ -1608,6 +1632,7 @@ const HostileCase kCases[] = {
     {"survey_MatchControlPoints", controlMatching},
     {"surfaces_SurfacesOfHostilePoints", surfacesOfHostilePoints},
     {"surfaces_TriangulatorRecords", triangulatorRecords},
+    {"surfaces_ComputeOutline", surfaceOutlines},
 };
 
 class HostileInput : public testing::TestWithParam<HostileCase> {};
