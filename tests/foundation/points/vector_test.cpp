@@ -111,6 +111,7 @@ TEST(Vector, DividesByZeroToZeroUnderTraps) {
     TVector3 byZero;
     TVector3 invalid;
     TVector2 overflow;
+    TVector3 signalling;
     bool enabled = false;
     {
         const DivisionTraps traps;
@@ -120,6 +121,8 @@ TEST(Vector, DividesByZeroToZeroUnderTraps) {
             invalid = TVector3(0.0, kNaN, std::numeric_limits<double>::infinity()) /
                       TVector3(0.0, 0.0, std::numeric_limits<double>::infinity());
             overflow = TVector2(DBL_MAX, 1.0) / TVector2(0.5, 4.0);
+            const double sNaN = std::numeric_limits<double>::signaling_NaN();
+            signalling = TVector3(sNaN, 1.0, 4.0) / TVector3(1.0, sNaN, 2.0);
         }
     }
     if (!enabled) {
@@ -130,6 +133,8 @@ TEST(Vector, DividesByZeroToZeroUnderTraps) {
     EXPECT_TRUE(std::isnan(invalid.Y())) << "a quiet NaN raises nothing";
     EXPECT_EQ(invalid.getZ(), 0.0);
     EXPECT_EQ(overflow, TVector2(0.0, 0.25));
+    EXPECT_EQ(signalling, TVector3(0.0, 0.0, 2.0))
+        << "a signalling NaN raises an invalid operation";
 }
 
 TEST(Vector, IntegerDivisionByZeroGivesZero) {

@@ -3,6 +3,8 @@
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace zem_math {
 
@@ -24,10 +26,36 @@ int enabledTraps() {
 #endif
 }
 
-/// The exception that `dividend / divisor` raises: division by zero, invalid or overflow; 0 for
-/// none of these (underflow and inexact results are not looked at).
+enum class NaNKind {
+    None,
+    Quiet,
+    Signalling
+};
+
+/// Whether `value` is a NaN and of which kind, read from its bits: a comparison of a signalling
+/// NaN raises the invalid operation itself, so it cannot be told by one.
+NaNKind nanKind(double value) {
+    constexpr std::uint64_t kExponent = 0x7FF0000000000000u;
+    constexpr std::uint64_t kFraction = 0x000FFFFFFFFFFFFFu;
+    constexpr std::uint64_t kQuietBit = 0x0008000000000000u;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    if ((bits & kExponent) != kExponent || (bits & kFraction) == 0) {
+        return NaNKind::None;
+    }
+    return (bits & kQuietBit) != 0 ? NaNKind::Quiet : NaNKind::Signalling;
+}
+
+/// The exception that `dividend / divisor` raises: division by zero, invalid (also for a
+/// signalling NaN) or overflow; 0 for none of these (underflow and inexact results are not looked
+/// at).
 int raisedBy(double dividend, double divisor) {
-    if (std::isnan(dividend) || std::isnan(divisor)) {
+    const NaNKind first = nanKind(dividend);
+    const NaNKind second = nanKind(divisor);
+    if (first == NaNKind::Signalling || second == NaNKind::Signalling) {
+        return FE_INVALID;
+    }
+    if (first == NaNKind::Quiet || second == NaNKind::Quiet) {
         return 0;
     }
     if (divisor == 0.0) {
