@@ -9,6 +9,8 @@
 #include "../support/trace_capture.h"
 #include "slope_profiles.h"
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -29,6 +31,13 @@ Station next(const CAlntH& plan, const CAlntV& profile, bool forward, double int
     station.found = Math3DStn::GetNextChainage(station.horizontal, station.slope, forward, interval,
                                                &plan, &profile, origin, previous, key);
     return station;
+}
+
+/// Whether `value` is the library's unset marker, the NaN with all 64 bits set.
+bool isUnsetMarker(double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits == ~std::uint64_t{0};
 }
 
 TEST(Math3DStnNextChainage, GridStationsOnALevelProfile) {
@@ -60,7 +69,7 @@ TEST(Math3DStnNextChainage, PreconditionsGiveNaN) {
     test::TraceCapture trace;
     Station s = next(plan, profile, true, 0.001, 0.0, 0.0, 100.0);
     EXPECT_FALSE(s.found);
-    EXPECT_TRUE(std::isnan(s.horizontal) && std::isnan(s.slope));
+    EXPECT_TRUE(isUnsetMarker(s.horizontal) && isUnsetMarker(s.slope));
     EXPECT_TRUE(trace.contains("((interval > EPSILON_MM)) should be true."));
     EXPECT_TRUE(next(plan, profile, true, 0.0011, 0.0, 0.0, 100.0).found);
     s = next(plan, profile, true, 10.0, 0.0, 50.0, 50.0005);
@@ -71,7 +80,7 @@ TEST(Math3DStnNextChainage, PreconditionsGiveNaN) {
     for (const double previous : {std::nan(""), HUGE_VAL}) {
         s = next(plan, profile, true, 10.0, 0.0, previous, 100.0);
         EXPECT_FALSE(s.found) << previous;
-        EXPECT_TRUE(std::isnan(s.horizontal) && std::isnan(s.slope)) << previous;
+        EXPECT_TRUE(isUnsetMarker(s.horizontal) && isUnsetMarker(s.slope)) << previous;
     }
     s = next(plan, profile, true, 10.0, std::nan(""), 0.0, 100.0);
     EXPECT_FALSE(s.found) << "a NaN origin";

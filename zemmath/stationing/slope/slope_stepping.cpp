@@ -1,6 +1,7 @@
 #include <zemmath/alignments/elements/horizontal_element_base.h>
 #include <zemmath/alignments/interfaces/horizontal_alignment_base.h>
 #include <zemmath/alignments/interfaces/vertical_alignment_base.h>
+#include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/foundation/scalar/tolerance.h>
 #include <zemmath/stationing/slope/detail/element_kind.h>
 #include <zemmath/stationing/slope/detail/scan_elements.h>
@@ -9,13 +10,10 @@
 #include <zemutils/guard.h>
 
 #include <cmath>
-#include <limits>
 
 namespace zem_math {
 namespace Math3DStn {
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 /// A previous position this close to a grid station, in metres of slope chainage, stands on it:
 /// far above the rounding of a chainage, far below any interval.
