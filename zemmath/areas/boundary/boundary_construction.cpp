@@ -3,6 +3,7 @@
 #include <zemmath/alignments/horizontal/horizontal_element.h>
 #include <zemmath/alignments/interfaces/horizontal_alignment_base.h>
 #include <zemmath/areas/boundary/boundary_construction.h>
+#include <zemmath/areas/boundary/detail/cut_piece.h>
 #include <zemmath/cogo/plane/arc_geometry.h>
 #include <zemmath/cogo/plane/point_location.h>
 #include <zemmath/cogo/plane/polar.h>
@@ -46,15 +47,6 @@ bool reversedInto(TBoundary& out, const TAreaSegment& piece) {
         return false;
     }
     out.push_back(reversed);
-    return true;
-}
-
-bool cutInto(TBoundary& out, const TAreaSegment& piece, const TCoord3& point, bool fromStart) {
-    TAreaSegment part;
-    if (!piece.cutPart(part, point, fromStart)) {
-        return false;
-    }
-    out.push_back(part);
     return true;
 }
 
@@ -305,13 +297,13 @@ bool connectBoundary(const TBoundary& in, const TCoord3& point, bool forward, TB
     if (forward) {
         if (atStart) {
             out.push_back(*s);
-        } else if (!cutInto(out, *s, point, false)) {
+        } else if (!detail::cutInto(out, *s, point, false)) {
             return false;
         }
         for (Iterator it = nextCyclic(in, s); it != s; it = nextCyclic(in, it)) {
             out.push_back(*it);
         }
-        return atStart || cutInto(out, *s, point, true);
+        return atStart || detail::cutInto(out, *s, point, true);
     }
     if (!atStart) {
         TAreaSegment head;
@@ -356,20 +348,20 @@ bool calcBoundaryList(TBoundary& out, const TBoundary& in, const TCoord3& a, con
     const std::uint32_t aFlag = aAtStart ? sa->startFlag : 0;
     const std::uint32_t bFlag = bAtStart ? sb->startFlag : 0;
     if (forward) {
-        if (!cutInto(out, *sa, a, false) || !appendBetween(out, in, sa, sb, sa, sb)) {
+        if (!detail::cutInto(out, *sa, a, false) || !appendBetween(out, in, sa, sb, sa, sb)) {
             return false;
         }
-        if (!bAtStart && !cutInto(out, *sb, b, true)) {
+        if (!bAtStart && !detail::cutInto(out, *sb, b, true)) {
             return false;
         }
         out.push_back(chord(b, a, bFlag, aFlag));
         return true;
     }
     out.push_back(chord(a, b, aFlag, bFlag));
-    if (!cutInto(out, *sb, b, false) || !appendBetween(out, in, sb, sa, sb, sa)) {
+    if (!detail::cutInto(out, *sb, b, false) || !appendBetween(out, in, sb, sa, sb, sa)) {
         return false;
     }
-    return aAtStart || cutInto(out, *sa, a, true);
+    return aAtStart || detail::cutInto(out, *sa, a, true);
 }
 
 bool boundaryToPoints(const TBoundary& boundary, std::vector<C2DPoint>& out) {

@@ -1,6 +1,7 @@
 #include <zemmath/areas/boundary/boundary_area.h>
 #include <zemmath/areas/boundary/boundary_cut.h>
 #include <zemmath/areas/boundary/boundary_intersection.h>
+#include <zemmath/areas/boundary/detail/cut_piece.h>
 #include <zemmath/cogo/plane/arc_geometry.h>
 #include <zemmath/cogo/plane/detail/segment_angle.h>
 #include <zemmath/cogo/plane/point_location.h>
@@ -265,15 +266,6 @@ TAreaSegment chordOf(const TCoord3& from, const TCoord3& to, std::uint32_t start
     return chord;
 }
 
-bool cutInto(TBoundary& out, const TAreaSegment& s, const TCoord3& p, bool fromStart) {
-    TAreaSegment piece;
-    if (!s.cutPart(piece, p, fromStart)) {
-        return false;
-    }
-    out.push_back(piece);
-    return true;
-}
-
 /// Appends the pieces after `from`, cyclically, until one begins where `stopA` or `stopB`
 /// begins; true when that is `expected`.
 bool appendBetween(TBoundary& out, const std::vector<TAreaSegment>& pieces, std::size_t from,
@@ -322,17 +314,17 @@ int buildParts(Crossing& x1, Crossing& x2, const std::vector<TAreaSegment>& piec
     const std::uint32_t flag1 = x1AtStart ? a.startFlag : 0;
     const std::uint32_t flag2 = x2AtStart ? b.startFlag : 0;
     if (!sameArc) {
-        if (!cutInto(firstPart, a, x1.point, false) ||
+        if (!detail::cutInto(firstPart, a, x1.point, false) ||
             !appendBetween(firstPart, pieces, x1.segment, x2.segment, x1.segment, x2.segment) ||
-            (!x2AtStart && !cutInto(firstPart, b, x2.point, true))) {
+            (!x2AtStart && !detail::cutInto(firstPart, b, x2.point, true))) {
             return kCutFailed;
         }
         firstPart.push_back(chordOf(x2.point, x1.point, flag2, flag1));
     }
     secondPart.push_back(chordOf(x1.point, x2.point, flag1, flag2));
-    if (!cutInto(secondPart, b, x2.point, false) ||
+    if (!detail::cutInto(secondPart, b, x2.point, false) ||
         !appendBetween(secondPart, pieces, x2.segment, x1.segment, x2.segment, x1.segment) ||
-        (!x1AtStart && !cutInto(secondPart, a, x1.point, true))) {
+        (!x1AtStart && !detail::cutInto(secondPart, a, x1.point, true))) {
         return kCutFailed;
     }
     return kCutSuccess;

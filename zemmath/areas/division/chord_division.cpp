@@ -6,6 +6,7 @@
 #include <zemmath/areas/division/detail/chord_swing.h>
 #include <zemmath/areas/division/detail/division_tolerances.h>
 #include <zemmath/areas/division/detail/part_check.h>
+#include <zemmath/areas/division/detail/segment_area.h>
 #include <zemmath/cogo/plane/circular_area.h>
 #include <zemmath/cogo/plane/polar.h>
 #include <zemmath/cogo/plane/triangle.h>
@@ -26,15 +27,6 @@ constexpr double kSegmentExact = 1e-10;
 
 bool near(const TCoord3& a, const TCoord3& b) {
     return a.isEqualXY(b, detail::kPointTolerance);
-}
-
-bool segmentArea(const TAreaSegment& arc, double& area) {
-    const double r = arc.radiusOrDirection;
-    if (!(r > 0.0)) {
-        return false;
-    }
-    (void)AreaOfCircularSegment(r, arc.length / r, area);
-    return std::isfinite(area);
 }
 
 bool reversedCopy(const TAreaSegment& s, TAreaSegment& out) {
@@ -156,7 +148,7 @@ int takeFirstPiece(const Division& d, Walk& walk) {
         walk.fixed = true;
     } else if (f.isArc()) {
         double a = 0.0;
-        if (!segmentArea(f, a)) {
+        if (!detail::segmentArea(f, a)) {
             return kCutFailed;
         }
         if (a > d.target) {

@@ -8,6 +8,7 @@
 #include <zemmath/areas/division/detail/chord_swing.h>
 #include <zemmath/areas/division/detail/division_tolerances.h>
 #include <zemmath/areas/division/detail/part_check.h>
+#include <zemmath/areas/division/detail/segment_area.h>
 #include <zemmath/areas/division/point_division.h>
 #include <zemmath/cogo/plane/circular_area.h>
 
@@ -16,26 +17,13 @@
 namespace zem_math {
 namespace {
 
-bool segmentArea(const TAreaSegment& s, double& area) {
-    if (!s.isArc()) {
-        area = 0.0;
-        return true;
-    }
-    const double r = s.radiusOrDirection;
-    if (!(r > 0.0)) {
-        return false;
-    }
-    (void)AreaOfCircularSegment(r, s.length / r, area);
-    return std::isfinite(area);
-}
-
 /// The far end on a two-piece boundary whose pieces both bulge outward (a circle, a lens, a
 /// circular segment): `walked` begins at P and runs in the wanted sense, so the part is the
 /// circular segment of its first piece, or the whole but the segment of its last piece at P.
 bool farEndOnConvexPair(const TBoundary& walked, double whole, double target, TCoord3& q) {
     const TAreaSegment& first = walked.front();
     double firstArea = 0.0;
-    if (!segmentArea(first, firstArea)) {
+    if (!detail::segmentArea(first, firstArea)) {
         return false;
     }
     q = first.end;
