@@ -2,6 +2,7 @@
 #include <zemmath/road/strings/road_string_cross_section.h>
 
 #include <tests/road/road_string_hosts.h>
+#include <tests/support/unset_marker.h>
 
 #include <gtest/gtest.h>
 
@@ -61,8 +62,8 @@ TEST(CRoadStringCrossSectPoint, ElevationFromTheProfileOrAsSet) {
 
     CVerticalElement elsewhere(7.25, 500.0, 10.0, 0.0); // does not hold chainage 20
     auto off = s.point(1000.0, 2003.0, &elsewhere);
-    EXPECT_TRUE(std::isnan(off->getElevation()));
-    EXPECT_TRUE(std::isnan(off->getElevation()));
+    EXPECT_TRUE(test::isUnsetMarker(off->getElevation()));
+    EXPECT_TRUE(test::isUnsetMarker(off->getElevation())) << "the next call tries again";
     off->setElevation(12.5);
     EXPECT_EQ(off->getElevation(), 12.5);
     off->setElevation(std::nan(""));

@@ -7,16 +7,16 @@
 
 #include "../support/random.h"
 #include "../support/trace_capture.h"
+#include "../support/unset_marker.h"
 #include "slope_profiles.h"
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <limits>
 #include <vector>
 
 namespace zem_math {
 namespace {
 
+using test::isUnsetMarker;
 using test::makeProfile;
 
 struct Station {
@@ -31,13 +31,6 @@ Station next(const CAlntH& plan, const CAlntV& profile, bool forward, double int
     station.found = Math3DStn::GetNextChainage(station.horizontal, station.slope, forward, interval,
                                                &plan, &profile, origin, previous, key);
     return station;
-}
-
-/// Whether `value` is the library's unset marker, the NaN with all 64 bits set.
-bool isUnsetMarker(double value) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits == ~std::uint64_t{0};
 }
 
 TEST(Math3DStnNextChainage, GridStationsOnALevelProfile) {

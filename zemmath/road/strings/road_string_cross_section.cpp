@@ -1,5 +1,6 @@
 #include <zemmath/alignments/elements/horizontal_element_base.h>
 #include <zemmath/alignments/elements/vertical_element_base.h>
+#include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/road/strings/road_string.h>
 #include <zemmath/road/strings/road_string_cross_section.h>
 
@@ -29,8 +30,7 @@ CRoadStringCrossSectPoint::CRoadStringCrossSectPoint(
     CRoadStringAlnt* roadStringPiece, std::uint32_t pieceCode)
     : CRoadCrossSectPoint(owner), element(pieceElement), vertElement(pieceVertElement),
       chainage(pieceChainage), string(roadString), piece(roadStringPiece), planPoint(crossing),
-      code(pieceCode), cachedOffset(std::nan("")), cachedElevation(std::nan("")),
-      cachedAzimuth(invalidAngle()) {}
+      code(pieceCode), cachedOffset(kNaN), cachedElevation(kNaN), cachedAzimuth(invalidAngle()) {}
 
 CRoadStringCrossSectPoint::~CRoadStringCrossSectPoint() = default;
 
@@ -58,7 +58,7 @@ double CRoadStringCrossSectPoint::getElevation() const {
 
 void CRoadStringCrossSectPoint::setOffset(const C2DPoint& newPlanPoint, double /*offset*/) {
     planPoint = newPlanPoint;
-    cachedOffset = std::nan("");
+    cachedOffset = kNaN;
 }
 
 void CRoadStringCrossSectPoint::setElevation(double elevation) {
