@@ -7,7 +7,6 @@
 #include <zemmath/alignments/horizontal/horizontal_element.h>
 #include <zemmath/alignments/interfaces/alignment_lock.h>
 #include <zemmath/alignments/interfaces/horizontal_alignment_base.h>
-#include <zemmath/foundation/angles/angle_wrap.h>
 #include <zemmath/foundation/angles/plane_angle.h>
 #include <zemmath/foundation/points/point_2d.h>
 #include <zemmath/foundation/scalar/constants.h>
