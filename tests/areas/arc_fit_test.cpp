@@ -74,9 +74,8 @@ TEST(fitArcPoints, RefusesCollinearPointsAtGrid) {
     test::Random random(71142);
     for (int trial = 0; trial < 50; ++trial) {
         const double bearing = random.uniform(0, 2 * kPi);
-        const double north = test::kGridNorth + random.uniform(-1000, 1000);
-        const double east = test::kGridEast + random.uniform(-1000, 1000);
-        const C2DPoint origin(north, east);
+        const C2DPoint origin =
+            test::uniformPoint(random, test::kGridNorth, test::kGridEast, 1000, 1000);
         std::vector<C2DPoint> points;
         for (int i = 0; i < 3 + trial % 5; ++i) {
             const double along = random.uniform(-1000, 1000);

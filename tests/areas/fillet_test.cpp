@@ -64,9 +64,8 @@ TEST(calcFillet, RoundsARightCornerOnTheSideOfThePoint) {
 TEST(calcFillet, CentreIsTheRadiusFromBothLinesAtGrid) {
     test::Random random(71131);
     for (int trial = 0; trial < 40; ++trial) {
-        const double north = test::kGridNorth + random.uniform(-500, 500);
-        const double east = test::kGridEast + random.uniform(-500, 500);
-        const C2DPoint corner(north, east);
+        const C2DPoint corner =
+            test::uniformPoint(random, test::kGridNorth, test::kGridEast, 500, 500);
         const double a1 = random.uniform(0, 2 * kPi);
         const double sense = random.sign();
         const double a2 = a1 + sense * random.uniform(0.3, 2.8);
@@ -100,12 +99,9 @@ TEST(calcFillet, RefusesParallelAndZeroLengthLines) {
         calcFillet(line({0, 0}, {100, 0}), line({0, 10}, {100, 10}), 5.0, {50, 5}, fillet));
     test::Random random(71132);
     for (int trial = 0; trial < 40; ++trial) {
-        const double north = test::kGridNorth + random.uniform(-500, 500);
-        const double east = test::kGridEast + random.uniform(-500, 500);
-        const C2DPoint start(north, east);
-        const double stepNorth = random.uniform(-100, 100);
-        const double stepEast = random.uniform(-100, 100);
-        const C2DPoint step(stepNorth, stepEast);
+        const C2DPoint start =
+            test::uniformPoint(random, test::kGridNorth, test::kGridEast, 500, 500);
+        const C2DPoint step = test::uniformPoint(random, 0.0, 0.0, 100, 100);
         const C2DPoint across = C2DPoint(-step.y, step.x) * 0.1;
         // Turned by a few nanoradians: a corner some ten million kilometres away.
         const double turn = random.uniform(-5e-9, 5e-9);

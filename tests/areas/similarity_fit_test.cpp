@@ -55,13 +55,10 @@ TEST(ComputeSimilarity, ExactSimilarityAtGridIncludingAPointAtTheCentroid) {
         truth.set(scale, C2DPoint(), C2DPoint(shiftNorth, shiftEast), angle);
         // Sources around the grid; every third set also gets its centroid as a source point.
         std::vector<TPointPair> pairs;
-        const double middleNorth = test::kGridNorth + random.uniform(-100.0, 100.0);
-        const double middleEast = test::kGridEast + random.uniform(-100.0, 100.0);
-        const C2DPoint middle(middleNorth, middleEast);
+        const C2DPoint middle =
+            test::uniformPoint(random, test::kGridNorth, test::kGridEast, 100.0, 100.0);
         for (int i = 0; i < 3; ++i) {
-            const double offsetNorth = random.uniform(-200.0, 200.0);
-            const double offsetEast = random.uniform(-200.0, 200.0);
-            const C2DPoint offset(offsetNorth, offsetEast);
+            const C2DPoint offset = test::uniformPoint(random, 0.0, 0.0, 200.0, 200.0);
             pairs.push_back({middle + offset, C2DPoint()});
             pairs.push_back({middle - offset, C2DPoint()});
         }
@@ -97,15 +94,10 @@ TEST(ComputeSimilarity, CollinearPointsAtGridGiveTheTrueFit) {
     // Three evenly spaced points put the middle one on the centroid, up to rounding.
     test::Random random(126);
     for (int trial = 0; trial < 100; ++trial) {
-        const double startNorth = test::kGridNorth + random.uniform(-1000.0, 1000.0);
-        const double startEast = test::kGridEast + random.uniform(-1000.0, 1000.0);
-        const C2DPoint start(startNorth, startEast);
-        const double stepNorth = random.uniform(-50.0, 50.0);
-        const double stepEast = random.uniform(-50.0, 50.0);
-        const C2DPoint step(stepNorth, stepEast);
-        const double shiftNorth = random.uniform(-10.0, 10.0);
-        const double shiftEast = random.uniform(-10.0, 10.0);
-        const C2DPoint shift(shiftNorth, shiftEast);
+        const C2DPoint start =
+            test::uniformPoint(random, test::kGridNorth, test::kGridEast, 1000.0, 1000.0);
+        const C2DPoint step = test::uniformPoint(random, 0.0, 0.0, 50.0, 50.0);
+        const C2DPoint shift = test::uniformPoint(random, 0.0, 0.0, 10.0, 10.0);
         std::vector<TPointPair> pairs;
         // The middle point first, so that its rounding does not cancel out of the centroid.
         for (const double i : {1.0, 0.0, 2.0}) {

@@ -83,12 +83,9 @@ TEST(ComputeTransformScaleAndRotation, AgreeWithTheClosedFormFit) {
     test::Random random(71123);
     std::vector<TPointPair> pairs;
     for (int i = 0; i < 7; ++i) {
-        const double north = test::kGridNorth + random.uniform(-50, 50);
-        const double east = test::kGridEast + random.uniform(-50, 50);
-        const C2DPoint source(north, east);
-        const double targetNorth = random.uniform(-500, 500);
-        const double targetEast = random.uniform(-500, 500);
-        const C2DPoint target(targetNorth, targetEast);
+        const C2DPoint source =
+            test::uniformPoint(random, test::kGridNorth, test::kGridEast, 50, 50);
+        const C2DPoint target = test::uniformPoint(random, 0.0, 0.0, 500, 500);
         pairs.push_back({source, target});
     }
     CHorzSimilarityTransform fit;

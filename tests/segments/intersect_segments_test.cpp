@@ -103,9 +103,7 @@ TEST(IntersectSegments, LinePairsAgainstExactArithmetic) {
         const double length = std::pow(10.0, random.uniform(-1.0, 2.0));
         const double direction = random.uniform(0.0, 2.0 * kPiValue);
         const double crossing = random.uniform(30.0, 150.0) * kPiValue / 180.0;
-        const double north = 5400000.0 + random.uniform(-100.0, 100.0);
-        const double east = 500000.0 + random.uniform(-100.0, 100.0);
-        const C2DPoint centre(north, east);
+        const C2DPoint centre = test::uniformPoint(random, 5400000.0, 500000.0, 100.0, 100.0);
         const C2DPoint dirA(std::cos(direction), std::sin(direction));
         const C2DPoint dirB(std::cos(direction + crossing), std::sin(direction + crossing));
         const double shiftA = random.uniform(0.1, 0.9);
@@ -130,9 +128,7 @@ TEST(IntersectSegments, ArcPairsOnTheGrid) {
     test::Random random(77);
     for (int i = 0; i < 300; ++i) {
         const double radius = std::pow(10.0, random.uniform(std::log10(5.0), std::log10(5000.0)));
-        const double north = 5400000.0 + random.uniform(-50.0, 50.0);
-        const double east = 500000.0 + random.uniform(-50.0, 50.0);
-        const C2DPoint centre(north, east);
+        const C2DPoint centre = test::uniformPoint(random, 5400000.0, 500000.0, 50.0, 50.0);
         const double startRadial = random.uniform(-kPiValue, kPiValue);
         const double sweep = random.uniform(0.5, 6.0);
         const bool positive = random.sign() > 0.0;
@@ -183,9 +179,7 @@ TEST(IntersectSegments, ArcEndsOnTheGridAreNeverLost) {
     int lost = 0;
     for (int i = 0; i < 200; ++i) {
         const double radius = random.uniform(20.0, 2000.0);
-        const double north = 5400000.0 + random.uniform(-500.0, 500.0);
-        const double east = 500000.0 + random.uniform(-500.0, 500.0);
-        const C2DPoint centre(north, east);
+        const C2DPoint centre = test::uniformPoint(random, 5400000.0, 500000.0, 500.0, 500.0);
         const double a = random.uniform(-kPiValue, kPiValue);
         const double b = a + random.uniform(0.2, 2.5);
         const double c = b + random.uniform(0.2, 2.5);

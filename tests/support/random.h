@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zemmath/foundation/points/point_2d.h>
+
 #include <cstdint>
 #include <random>
 #include <utility>
@@ -47,5 +49,14 @@ public:
 private:
     std::mt19937_64 engine;
 };
+
+/// A point drawn uniformly within `halfNorth` and `halfEast` metres of (`centreNorth`,
+/// `centreEast`): north first, then east, in two statements so that every target draws alike.
+inline C2DPoint uniformPoint(Random& random, double centreNorth, double centreEast,
+                             double halfNorth, double halfEast) {
+    const double north = centreNorth + random.uniform(-halfNorth, halfNorth);
+    const double east = centreEast + random.uniform(-halfEast, halfEast);
+    return C2DPoint(north, east);
+}
 
 } // namespace zem_math::test

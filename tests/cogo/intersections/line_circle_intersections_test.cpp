@@ -178,9 +178,8 @@ TEST(LineCircleIntersections, TangentLinesAreNeverMissedAtGrid) {
     for (const double radius : {100.0, 3000.0, 10000.0}) {
         SCOPED_TRACE(radius);
         for (int trial = 0; trial < 400; ++trial) {
-            const double north = test::kGridNorth + random.uniform(-1000.0, 1000.0);
-            const double east = test::kGridEast + random.uniform(-1000.0, 1000.0);
-            const C2DPoint touch(north, east);
+            const C2DPoint touch =
+                test::uniformPoint(random, test::kGridNorth, test::kGridEast, 1000.0, 1000.0);
             const double azimuth = random.uniform(0.0, kTwoPi);
             const double side = random.sign();
             const TCoord3 centre(touch.x - side * radius * std::sin(azimuth),

@@ -72,9 +72,8 @@ TEST(ArcByCentre, ThreePointsGiveTheKnownCircleInBothSenses) {
     for (const auto& place : places) {
         SCOPED_TRACE(place.name);
         for (int i = 0; i < 400; ++i) {
-            const double north = place.origin.x + random.uniform(-500.0, 500.0);
-            const double east = place.origin.y + random.uniform(-500.0, 500.0);
-            const C2DPoint centre(north, east);
+            const C2DPoint centre =
+                test::uniformPoint(random, place.origin.x, place.origin.y, 500.0, 500.0);
             const KnownArc known = drawArc(random, centre);
             SCOPED_TRACE(testing::Message() << "radius " << known.radius << ", turned "
                                             << known.turned * kDegreesPerRadian);

@@ -56,9 +56,8 @@ TEST(LineEquation, PassesThroughItsOwnPointsAtGrid) {
 
     Random random(17);
     for (int i = 0; i < 200; ++i) {
-        const double north = test::kGridNorth + random.uniform(-1000.0, 1000.0);
-        const double east = test::kGridEast + random.uniform(-1000.0, 1000.0);
-        const C2DPoint from(north, east);
+        const C2DPoint from =
+            test::uniformPoint(random, test::kGridNorth, test::kGridEast, 1000.0, 1000.0);
         const TAngle direction(random.uniform(-kPi, kPi));
         const double length = std::pow(10.0, random.uniform(-2.0, 2.0));
         const C2DPoint to = direction.getPolarPoint(length, from);
@@ -73,9 +72,8 @@ TEST(LineEquation, PassesThroughItsOwnPointsAtGrid) {
 TEST(LineEquation, CrossesChordsAtGridAsExactArithmeticDoes) {
     Random random(19);
     for (int i = 0; i < 500; ++i) {
-        const double north = test::kGridNorth + random.uniform(-500.0, 500.0);
-        const double east = test::kGridEast + random.uniform(-500.0, 500.0);
-        const C2DPoint crossing(north, east);
+        const C2DPoint crossing =
+            test::uniformPoint(random, test::kGridNorth, test::kGridEast, 500.0, 500.0);
         const TAngle first(random.uniform(-kPi, kPi));
         const double sense = random.sign();
         const TAngle second = first + TAngle(sense * random.uniform(kPi / 6, 5 * kPi / 6));
@@ -99,9 +97,8 @@ TEST(LineEquation, CrossesChordsAtGridAsExactArithmeticDoes) {
 TEST(LineEquation, CrossesPointAndAngleLinesAtGrid) {
     Random random(23);
     for (int i = 0; i < 500; ++i) {
-        const double north = test::kGridNorth + random.uniform(-500.0, 500.0);
-        const double east = test::kGridEast + random.uniform(-500.0, 500.0);
-        const C2DPoint p0(north, east);
+        const C2DPoint p0 =
+            test::uniformPoint(random, test::kGridNorth, test::kGridEast, 500.0, 500.0);
         const TAngle first(random.uniform(-kPi, kPi));
         const double sense = random.sign();
         const TAngle second = first + TAngle(sense * random.uniform(kPi / 6, 5 * kPi / 6));
