@@ -20,12 +20,20 @@ HMODULE load() {
     return LoadLibraryA(ZEMMATH_LIBRARY_FILE);
 }
 
+void* symbol(HMODULE library, const char* name) {
+    return reinterpret_cast<void*>(GetProcAddress(library, name));
+}
+
 void unload(HMODULE library) {
     FreeLibrary(library);
 }
 #else
 void* load() {
     return dlopen(ZEMMATH_LIBRARY_FILE, RTLD_NOW);
+}
+
+void* symbol(void* library, const char* name) {
+    return dlsym(library, name);
 }
 
 void unload(void* library) {
@@ -43,6 +51,21 @@ TEST(LoadHooks, TraceLoadingAndUnloadingButNoThread) {
 
     unload(library);
     EXPECT_THAT(trace.lines, ElementsAre("init zemmath.dll", "shutdown zemmath.dll"));
+}
+
+// A host that binds an exported function by name finds it in the library, not only in a header.
+TEST(LoadHooks, ExportTheBearingOfADisplacementByName) {
+    const test::TraceCapture trace;
+    const auto library = load();
+    ASSERT_NE(library, nullptr);
+
+    using Bearing = double (*)(double, double);
+    const auto bearing =
+        reinterpret_cast<Bearing>(symbol(library, "_ZN8zem_math14GetSafeBearingEdd"));
+    ASSERT_NE(bearing, nullptr);
+    EXPECT_EQ(bearing(0.0, -10.0), 180.0);
+    EXPECT_EQ(bearing(-10.0, 0.0), 270.0);
+    unload(library);
 }
 
 } // namespace

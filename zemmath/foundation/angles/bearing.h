@@ -3,6 +3,7 @@
 /// \file
 /// Directions from loose coordinate differences.
 
+#include <zemmath/foundation/export.h>
 #include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/foundation/scalar/tolerance.h>
 
@@ -16,11 +17,13 @@ namespace zem_math {
 }
 
 /// The bearing of a displacement in degrees, from North towards East, in [0, 360) (a hair west of
-/// North rounds to 360.0); 0 for no displacement. East comes first.
-[[nodiscard]] inline double GetSafeBearing(double deltaEast, double deltaNorth) {
-    const double degrees = atan2Safe(deltaEast, deltaNorth) * kDegreesPerRadian;
-    return degrees < 0.0 ? degrees + kFullTurnDegrees : degrees;
-}
+/// North rounds to 360.0); 0 for no displacement (both differences within 1e-12 m). East comes
+/// first. Exported, so that a host may also bind it by name.
+/// @param deltaEast the difference of the East coordinates (metres, or any unit shared with
+///        `deltaNorth`)
+/// @param deltaNorth the difference of the North coordinates (the same unit)
+/// @return the bearing (degrees)
+[[nodiscard]] ZEMMATH_API double GetSafeBearing(double deltaEast, double deltaNorth);
 
 /// `GetSafeBearing` from point 1 to point 2. The direction is measured from the axis of each
 /// point's second argument towards that of its first, so a bearing needs East first.
