@@ -12,7 +12,10 @@ namespace zem_utils {
 ///
 /// Copies of one text may be used and destroyed on different threads; one object belongs to one
 /// thread at a time. Positions and counts are in `wchar_t` units and are clamped to the text, so no
-/// argument is out of range. A null pointer counts as the empty text. Narrow texts are UTF-8.
+/// argument is out of range. A null pointer counts as the empty text. Narrow texts are UTF-8: a
+/// byte that begins no well-formed sequence (an overlong form, an encoded surrogate, a stray or
+/// cut-short one) is read alone as Latin-1, so a text never holds a hidden NUL or slash, and a wide
+/// character that UTF-8 cannot carry (a lone surrogate) is written as U+FFFD.
 /// Whatever makes a new text throws `std::bad_alloc` when memory runs out.
 class ZEMUTILS_API String {
 public:

@@ -33,7 +33,12 @@ void writeLine(TraceChannel channel, const char* pattern, std::va_list arguments
 
 } // namespace
 
-TraceSink::~TraceSink() = default;
+TraceSink::~TraceSink() {
+    // A sink that ends while installed takes itself out, so that the library's own lines at
+    // unload (which may come after the host's statics and `main`'s locals are gone) never reach it.
+    TraceSink* self = this;
+    installedSink.compare_exchange_strong(self, nullptr);
+}
 
 TraceSink* setTraceSink(TraceSink* sink) noexcept {
     return installedSink.exchange(sink);

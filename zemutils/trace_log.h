@@ -25,8 +25,15 @@ enum class TraceChannel {
 };
 
 /// Where the host receives the trace log.
+///
+/// A sink that is destroyed while installed uninstalls itself, so a sink that is local to `main`
+/// or static is safe however the host ends: the library writes "shutdown zemmath.dll" when it
+/// unloads, which can be after such a sink is gone, and then the line goes nowhere. A sink must
+/// not be destroyed while another thread may still write to it: a host that traces from several
+/// threads uninstalls it with `setTraceSink(nullptr)` first.
 class ZEMUTILS_API TraceSink {
 public:
+    /// Uninstalls this sink if it is the one installed.
     virtual ~TraceSink();
 
     /// One line in UTF-8, without a line end. Called on the thread that traces, so from several
@@ -34,8 +41,8 @@ public:
     virtual void write(TraceChannel channel, const char* line) = 0;
 };
 
-/// Installs `sink`, or none for null, and returns the one before. The host keeps owning the sink,
-/// which must live until it is replaced and no thread is writing to it.
+/// Installs `sink`, or none for null, and returns the one before. The host keeps owning the sink;
+/// the library never calls a sink after it has been replaced or destroyed.
 ZEMUTILS_API TraceSink* setTraceSink(TraceSink* sink) noexcept;
 
 /// Whether a line written now would go anywhere: a caller may skip preparing one that would not.

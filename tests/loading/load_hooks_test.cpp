@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <thread>
 
 #ifdef _WIN32
@@ -66,6 +68,58 @@ TEST(LoadHooks, ExportTheBearingOfADisplacementByName) {
     EXPECT_EQ(bearing(0.0, -10.0), 180.0);
     EXPECT_EQ(bearing(-10.0, 0.0), 270.0);
     unload(library);
+}
+
+/// A sink that ends the process with code 3 when it is called after its end: a call through a
+/// dangling sink would otherwise go unseen, or crash only on some targets.
+class MortalSink final : public zem_utils::TraceSink {
+public:
+    MortalSink() { alive = true; }
+    MortalSink(const MortalSink&) = delete;
+    MortalSink& operator=(const MortalSink&) = delete;
+    ~MortalSink() override { alive = false; }
+
+    void write(zem_utils::TraceChannel /*channel*/, const char* /*line*/) override {
+        if (!alive) {
+            std::_Exit(3);
+        }
+    }
+
+    static inline std::atomic<bool> alive{false};
+};
+
+// The host installs a sink and never takes it back; the library unloads when the process ends,
+// after the host's statics and its `main`'s locals are gone, and writes its shutdown line then.
+TEST(LoadHooksDeathTest, NeverCallASinkThatEndedBeforeTheLibraryUnloads) {
+    EXPECT_EXIT(
+        {
+            ASSERT_NE(load(), nullptr);
+            static MortalSink sink;
+            zem_utils::setTraceSink(&sink);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            ASSERT_NE(load(), nullptr);
+            {
+                MortalSink sink;
+                zem_utils::setTraceSink(&sink);
+            }
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST(LoadHooks, ASinkThatEndsWhileAnotherIsInstalledLeavesThatOne) {
+    test::TraceCapture trace;
+    {
+        MortalSink replaced;
+        zem_utils::setTraceSink(&replaced);
+        zem_utils::setTraceSink(&trace);
+    }
+    zem_utils::traceSummary("after");
+    EXPECT_THAT(trace.lines, ElementsAre("after"));
 }
 
 } // namespace

@@ -73,6 +73,125 @@ TEST(String, ConvertsUtf8BothWays) {
     EXPECT_EQ(String("caf\xe9"), L"caf\u00e9");
 }
 
+/// Whether `bytes` open with a well-formed UTF-8 sequence of `size` bytes, by the byte ranges of
+/// the Unicode standard's table of well-formed sequences.
+bool isWellFormed(const unsigned char* bytes, int size) {
+    const auto in = [](unsigned char byte, int low, int high) {
+        return byte >= low && byte <= high;
+    };
+    const auto tail = [&](int from) {
+        for (int i = from; i < size; ++i) {
+            if (!in(bytes[i], 0x80, 0xBF)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const unsigned char lead = bytes[0];
+    const unsigned char second = size > 1 ? bytes[1] : 0;
+    switch (size) {
+    case 2:
+        return in(lead, 0xC2, 0xDF) && tail(1);
+    case 3:
+        return ((lead == 0xE0 && in(second, 0xA0, 0xBF)) ||
+                ((in(lead, 0xE1, 0xEC) || in(lead, 0xEE, 0xEF)) && in(second, 0x80, 0xBF)) ||
+                (lead == 0xED && in(second, 0x80, 0x9F))) &&
+               tail(2);
+    default:
+        return ((lead == 0xF0 && in(second, 0x90, 0xBF)) ||
+                (in(lead, 0xF1, 0xF3) && in(second, 0x80, 0xBF)) ||
+                (lead == 0xF4 && in(second, 0x80, 0x8F))) &&
+               tail(2);
+    }
+}
+
+/// The code point that a well-formed sequence spells, by its bit layout.
+char32_t spelled(const unsigned char* bytes, int size) {
+    const unsigned leadBits[] = {0, 0, 0x1F, 0x0F, 0x07};
+    char32_t code = bytes[0] & leadBits[size];
+    for (int i = 1; i < size; ++i) {
+        code = code << 6 | (bytes[i] & 0x3F);
+    }
+    return code;
+}
+
+/// The first character that `String` reads from `bytes`, as a code point.
+char32_t firstCodePoint(const std::string& bytes) {
+    const String text(bytes.c_str());
+    const auto first = static_cast<char32_t>(text[0]);
+    if (sizeof(wchar_t) == 2 && first >= 0xD800 && first < 0xDC00) {
+        return 0x10000 + ((first - 0xD800) << 10 | (static_cast<char32_t>(text[1]) - 0xDC00));
+    }
+    return first;
+}
+
+TEST(String, ReadsOnlyWellFormedUtf8AsSequences) {
+    // Every sequence of two and three bytes that a lead byte of two or three opens, and the leads
+    // of four with every second byte: a well-formed one gives the code point it spells, any other
+    // gives its lead byte alone, as Latin-1.
+    int checked = 0;
+    for (int lead = 0xC0; lead <= 0xFF; ++lead) {
+        const int size = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        for (int second = 0x00; second <= 0xFF; ++second) {
+            for (int third = size == 2 ? 0x80 : 0x01; third <= (size == 2 ? 0x80 : 0xFF); ++third) {
+                if (second == 0 || (size == 4 && third != 0x80 && third != 0x41)) {
+                    continue;
+                }
+                const unsigned char bytes[] = {static_cast<unsigned char>(lead),
+                                               static_cast<unsigned char>(second),
+                                               static_cast<unsigned char>(third), 0x80};
+                const std::string text(reinterpret_cast<const char*>(bytes),
+                                       static_cast<std::size_t>(size));
+                const char32_t expected =
+                    isWellFormed(bytes, size) ? spelled(bytes, size) : static_cast<char32_t>(lead);
+                ASSERT_EQ(firstCodePoint(text), expected)
+                    << std::hex << lead << ' ' << second << ' ' << third;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 250000);
+}
+
+TEST(String, NeverHidesANulOrASlashAndRoundTripsWhatItRead) {
+    const std::string hostile[] = {"\xC0\x80",
+                                   "\xE0\x80\xAF",
+                                   "\xC0\xAF",
+                                   "\xF0\x80\x80\xAF",
+                                   "\xED\xA0\x80\xED\xB0\x80",
+                                   "\xF4\x90\x80\x80",
+                                   "\xF8\x88\x80\x80\x80",
+                                   "\xE2\x82",
+                                   "a\xFF"
+                                   "b",
+                                   "\xBF/"};
+    for (const std::string& bytes : hostile) {
+        const String text(bytes.c_str());
+        const std::wstring_view characters = text.view();
+        EXPECT_EQ(characters.find(L'\0'), std::wstring_view::npos) << bytes;
+        EXPECT_EQ(characters.find(L'/') == std::wstring_view::npos,
+                  bytes.find('/') == std::string::npos)
+            << bytes;
+        for (const wchar_t character : characters) {
+            const auto code = static_cast<char32_t>(character);
+            EXPECT_TRUE(code < 0xD800 || code > 0xDFFF) << bytes;
+        }
+        // What was read is written as well-formed UTF-8 and reads back the same.
+        EXPECT_EQ(String(text.toUtf8().c_str()), text) << bytes;
+    }
+}
+
+TEST(String, WritesWhatUtf8CannotCarryAsTheReplacementCharacter) {
+    const std::wstring lone[] = {std::wstring(1, static_cast<wchar_t>(0xD800)),
+                                 std::wstring(1, static_cast<wchar_t>(0xDFFF)) + L"x"};
+    EXPECT_EQ(String(lone[0]).toUtf8(), "\xEF\xBF\xBD");
+    EXPECT_EQ(String(lone[1]).toUtf8(), "\xEF\xBF\xBDx");
+    // A pair of surrogates is one character only where wide characters are UTF-16.
+    const std::wstring pair = {static_cast<wchar_t>(0xD83D), static_cast<wchar_t>(0xDEA7)};
+    EXPECT_EQ(String(pair).toUtf8(),
+              sizeof(wchar_t) == 2 ? "\xF0\x9F\x9A\xA7" : "\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
 TEST(String, FormatsAlikeOnEveryTarget) {
     EXPECT_EQ(String::format(L"%s|%ls|%c|%%", "narrow", L"wide", 'c'), L"narrow|wide|c|%");
     EXPECT_EQ(String::format(L"%d+%.2f", -1, -50.125), L"-1+-50.13");
