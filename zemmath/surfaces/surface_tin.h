@@ -34,6 +34,23 @@ namespace zem_math {
 /// after the build (in reverse order) into their slots.
 ///
 /// One thread at a time; surfaces share no state.
+/// Four corners of a square of 10 m and a point at its middle make four triangles:
+/// \code
+/// SurfaceTin ground;
+/// ground.addPoint({5400000.0, 500000.0, 100.0}); // north, east, height (metres)
+/// ground.addPoint({5400010.0, 500000.0, 101.0});
+/// ground.addPoint({5400010.0, 500010.0, 102.0});
+/// ground.addPoint({5400000.0, 500010.0, 101.0});
+/// ground.addPoint({5400005.0, 500005.0, 103.0});
+/// if (ground.triangulate(nullptr)) {
+///     std::printf("%d points, %d triangles\n", ground.getNumberOfPoints(),
+///                 ground.getNumberOfTriangles());
+/// }
+/// \endcode
+/// prints
+/// \verbatim
+/// 5 points, 4 triangles
+/// \endverbatim
 class ZEMMATH_API SurfaceTin {
 public:
     using TriangleIndices = std::array<std::int32_t, 3>;

@@ -31,6 +31,37 @@ namespace zem_math {
 ///   direction at joins.
 /// - A host that changes an element in place (through `getElement`) calls `recalculate` before
 ///   it queries again.
+///
+/// A straight of 120 m and an arc of 90 m on the national grid, a design point 3.5 m left of it,
+/// a measured point as chainage and offset, and a chainage beyond the end that it refuses:
+/// \code
+/// #include <zemmath/alignments/horizontal/arc_element.h>
+/// #include <zemmath/alignments/horizontal/straight_element.h>
+/// CAlntH plan;
+/// plan.setStartPoint(5400000.0, 500000.0); // north, east (metres)
+/// CAlntHeSegment straight;
+/// straight.getCurve().getCurveGeom().setLength(120.0);
+/// straight.setStartAzimuth(30.0); // degrees from North towards East
+/// CAlntHeArc arc;
+/// arc.getCurve().getCurveGeom().SetDefinition(90.0, 300.0, true); // length, radius, right
+/// if (!plan.appendElement(straight) || !plan.appendElement(arc)) {
+///     return;
+/// }
+/// double north = 0.0, east = 0.0, chainage = 0.0, offset = 0.0;
+/// if (plan.getPointAtChainageOffset(150.0, -3.5, north, east, nullptr)) {
+///     std::printf("N %.3f E %.3f\n", north, east);
+/// }
+/// if (plan.FindChainageOffset(5400110.0, 500070.0, chainage, offset, nullptr, nullptr)) {
+///     std::printf("chainage %.3f offset %+.3f\n", chainage, offset);
+/// }
+/// std::printf("%s\n", plan.getPointAtChainage(250.0, north, east, nullptr) ? "found" : "refused");
+/// \endcode
+/// prints
+/// \verbatim
+/// N 5400131.155 E 500073.432
+/// chainage 130.455 offset +5.443
+/// refused
+/// \endverbatim
 class ZEMMATH_API CAlntH : public CHorzAlntBase, public CAlntBaseImpl {
 public:
     ZEMMATH_TYPED_OBJECT(CAlntH);

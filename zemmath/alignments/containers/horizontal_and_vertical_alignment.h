@@ -21,6 +21,34 @@ namespace zem_math {
 /// - `removeAllVertElements` and `removeAllElements` place nothing.
 /// - `getVertStepPoints` pairs plan and profile elements by index, and "lower" is simply the
 ///   start of the step.
+/// A straight of 100 m due East rising at 2 %, and its point in three dimensions at chainage 50 m:
+/// \code
+/// #include <zemmath/alignments/horizontal/straight_element.h>
+/// #include <zemmath/alignments/vertical/two_part_vertical_element.h>
+/// #include <zemmath/alignments/vertical/vertical_element_data.h>
+/// CHorzAndVertAlnt road;
+/// road.setStartPoint(5400000.0, 500000.0, 95.0); // north, east, height (metres)
+/// CAlntHeSegment straight;
+/// straight.getCurve().getCurveGeom().setLength(100.0);
+/// straight.setStartAzimuth(90.0); // degrees from North towards East
+/// CVerticalLSElement start;
+/// start.setData({0.0, 95.0, 0.0}, false); // chainage, height, curve length
+/// CVerticalLSElement end;
+/// end.setData({100.0, 97.0, 0.0}, false);
+/// if (!road.appendElement(straight) || !road.appendVertElement(start) ||
+///     !road.appendVertElement(end)) {
+///     return;
+/// }
+/// double north = 0.0, east = 0.0, height = 0.0;
+/// if (road.getPointAtChainage(50.0, north, east, nullptr) &&
+///     road.getVertAlnt()->getHeightAtChainage(50.0, height)) {
+///     std::printf("N %.3f E %.3f H %.3f\n", north, east, height);
+/// }
+/// \endcode
+/// prints
+/// \verbatim
+/// N 5400000.000 E 500050.000 H 96.000
+/// \endverbatim
 class ZEMMATH_API CHorzAndVertAlnt : public CAlntH {
 public:
     ZEMMATH_TYPED_OBJECT(CHorzAndVertAlnt);

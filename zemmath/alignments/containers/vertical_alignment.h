@@ -30,6 +30,39 @@ namespace zem_math {
 /// - `setStartHeight` and `setStartChainage` rewrite the first PVI from both stored fields and
 ///   move no other PVI.
 /// - Copies and appended elements lose their names.
+/// A crest curve of 160 m over a PVI at chainage 260 m between grades of +2.4 % and -1.6 %: the
+/// height on the tangent, at the PVI (0.8 m below it: the grade change times the length over 8)
+/// and beyond the last PVI, which it refuses:
+/// \code
+/// #include <zemmath/alignments/vertical/two_part_vertical_element.h>
+/// #include <zemmath/alignments/vertical/vertical_element_data.h>
+/// CAlntV profile;
+/// const CVerticalElementData pvis[] = {// chainage, height, curve length (metres)
+///                                      {0.0, 250.4, 0.0},
+///                                      {260.0, 256.64, 160.0},
+///                                      {515.0, 252.56, 0.0}};
+/// for (const CVerticalElementData& data : pvis) {
+///     CVerticalLSElement pvi;
+///     pvi.setData(data, false);
+///     if (!profile.appendElement(pvi)) {
+///         return;
+///     }
+/// }
+/// for (double chainage : {100.0, 260.0, 600.0}) {
+///     double height = 0.0;
+///     if (profile.getHeightAtChainage(chainage, height)) {
+///         std::printf("%.1f: %.3f\n", chainage, height);
+///     } else {
+///         std::printf("%.1f: refused\n", chainage);
+///     }
+/// }
+/// \endcode
+/// prints
+/// \verbatim
+/// 100.0: 252.800
+/// 260.0: 255.840
+/// 600.0: refused
+/// \endverbatim
 class ZEMMATH_API CAlntV : public CVertAlntBase, public CAlntBaseImpl {
 public:
     ZEMMATH_TYPED_OBJECT(CAlntV);

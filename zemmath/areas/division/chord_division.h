@@ -39,6 +39,35 @@ inline constexpr int kChordEnlargeStraight = 26;
 /// the enlarged boundary would cross itself, the part misses its target, or part or rest crosses
 /// itself (a chord that leaves the parcel). `part` and `rest` are cleared first and then hold what
 /// the last step put there; `farEnd` is written only on success.
+/// A square lot of 40 m on the grid; 600 m^2 of it are cut off by a chord from its south-west
+/// corner, the part running from there through the north-west corner:
+/// \code
+/// #include <zemmath/areas/boundary/boundary_area.h>
+/// #include <zemmath/areas/boundary/boundary_cut.h>
+/// const TCoord3 southWest(5400000.0, 500000.0, 0.0); // north, east, height (metres)
+/// const TCoord3 northWest(5400040.0, 500000.0, 0.0);
+/// const TCoord3 northEast(5400040.0, 500040.0, 0.0);
+/// const TCoord3 southEast(5400000.0, 500040.0, 0.0);
+/// TBoundary lot;
+/// lot.emplace_back(southWest, northWest);
+/// lot.emplace_back(northWest, northEast);
+/// lot.emplace_back(northEast, southEast);
+/// lot.emplace_back(southEast, southWest);
+/// const double target = 600.0; // m^2
+/// TBoundary part, rest;
+/// TCoord3 farEnd;
+/// if (divideAreaIteratively(southWest, northWest, &target, lot, part, rest, farEnd) ==
+///     kCutSuccess) {
+///     double area = 0.0;
+///     if (determineArea(part, area) == kAreaCodeSuccess) {
+///         std::printf("to N %.3f E %.3f: %.3f m^2\n", farEnd.x, farEnd.y, area);
+///     }
+/// }
+/// \endcode
+/// prints
+/// \verbatim
+/// to N 5400040.000 E 500030.000: 600.000 m^2
+/// \endverbatim
 [[nodiscard]] ZEMMATH_API int divideAreaIteratively(const TCoord3& p, const TCoord3& v,
                                                     const double* targetArea,
                                                     const TBoundary& boundary, TBoundary& part,

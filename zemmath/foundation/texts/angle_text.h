@@ -22,6 +22,20 @@
 
 namespace zem_math {
 
+/// Example, a bearing in degrees written and read back:
+/// \code
+/// #include <zemmath/foundation/texts/angle_text_parser.h>
+/// std::printf("%s\n", FormatAngleTextB(41.5, false, 1).toUtf8().c_str()); // 1 decimal of seconds
+/// double degrees = 0.0;
+/// if (AngleTextToDegrees(L"41°30'00.0\"", &degrees, nullptr)) {
+///     std::printf("%.4f\n", degrees);
+/// }
+/// \endcode
+/// prints
+/// \verbatim
+/// 41°30'00.0"
+/// 41.5000
+/// \endverbatim
 /// "°", created on first use and kept until the library unloads; a copy.
 [[nodiscard]] ZEMMATH_API zem_utils::String DegreeSign();
 

@@ -16,6 +16,19 @@ namespace zem_math {
 /// would print as the station length carries into the station number: 199.999 is "2+0.00", not
 /// "1+100.00". A station number beyond the `int` range is held at its limit, with the rest in the
 /// remainder; NaN gives "0+nan".
+/// Example:
+/// \code
+/// std::printf("%s\n", FormatStation(345.678, 100.0).toUtf8().c_str()); // metres
+/// double chainage = 0.0;
+/// if (ParseStation(zem_utils::String(L"3+45.67"), &chainage, 100.0)) {
+///     std::printf("%.3f\n", chainage);
+/// }
+/// \endcode
+/// prints
+/// \verbatim
+/// 3+45.68
+/// 345.670
+/// \endverbatim
 [[nodiscard]] ZEMMATH_API zem_utils::String FormatStation(double chainage, double stationLength);
 
 /// Reads a station text as `FormatStation` writes it ("3+45.67": 3 L + 45.67), or a plain number

@@ -24,6 +24,53 @@ namespace zem_math {
 /// Surprises:
 /// - `owner` and the road strings take no part in equality.
 /// - `setXsSfSet` with null keeps the set held; copying from a road without a set frees it.
+/// A road of one straight of 100 m on a level profile at 50 m, with a lane of 3.5 m falling at
+/// 2.5 % on each side, and its cross section at chainage 40 m, from left to right:
+/// \code
+/// #include <zemmath/alignments/containers/horizontal_alignment.h>
+/// #include <zemmath/alignments/containers/vertical_alignment.h>
+/// #include <zemmath/alignments/horizontal/straight_element.h>
+/// #include <zemmath/alignments/vertical/two_part_vertical_element.h>
+/// #include <zemmath/alignments/vertical/vertical_element_data.h>
+/// #include <zemmath/road/sections/cross_section.h>
+/// #include <zemmath/road/templates/surface_function_impl.h>
+/// #include <zemmath/road/templates/template_impl.h>
+/// #include <memory>
+/// CAlntH plan;
+/// plan.setStartPoint(5400000.0, 500000.0);
+/// CAlntHeSegment straight;
+/// straight.getCurve().getCurveGeom().setLength(100.0);
+/// CAlntV profile;
+/// CVerticalLSElement start, end;
+/// start.setData({0.0, 50.0, 0.0}, false);
+/// end.setData({100.0, 50.0, 0.0}, false);
+/// if (!plan.appendElement(straight) || !profile.appendElement(start) ||
+///     !profile.appendElement(end)) {
+///     return;
+/// }
+/// auto side = std::make_shared<CCrossSectTemplateImpl>();
+/// side->addPointByGrade(L"lane", 3.5, -2.5); // width (metres), grade (percent)
+/// CXsSfImpl links;
+/// links.addLink(0.0, side, 0, false); // left
+/// links.addLink(0.0, side, 1, false); // right
+/// CRoadBaseImpl road;
+/// road.setHorzAlnt(&plan);
+/// road.setVertAlnt(&profile);
+/// road.setXsSf(&links);
+/// boost::shared_ptr<CRoadCrossSection> section;
+/// if (road.getFirstCrossSectionAt(40.0, section, false, false)) {
+///     for (std::int32_t step = -1; step <= 1; ++step) {
+///         const CRoadCrossSectPoint* point = section->getPoint(step);
+///         std::printf("%+.3f %.4f\n", point->getOffset(), point->getElevation());
+///     }
+/// }
+/// \endcode
+/// prints
+/// \verbatim
+/// -3.500 49.9125
+/// +0.000 50.0000
+/// +3.500 49.9125
+/// \endverbatim
 class ZEMMATH_API CRoadBaseImpl : public CRoadBase, public CAlntBaseImpl {
 public:
     ZEMMATH_TYPED_OBJECT(CRoadBaseImpl);

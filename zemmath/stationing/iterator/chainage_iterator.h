@@ -44,6 +44,49 @@ class CVertAlntBase;
 ///   only while the key stations are marked dirty.
 /// - A step that rounding cannot move (an along of 1e300, say), or that would leave the finite
 ///   doubles, answers false.
+/// A host's walk over a straight of 60 m and an arc of 40 m, every 25 m and at the element
+/// starts. The walk goes on beyond the end, so the host stops it there:
+/// \code
+/// #include <zemmath/alignments/containers/horizontal_alignment.h>
+/// #include <zemmath/alignments/horizontal/arc_element.h>
+/// #include <zemmath/alignments/horizontal/straight_element.h>
+/// class Walk final : public CChainageIterator {
+/// public:
+///     explicit Walk(CHorzAlntBase* alignment) : plan(alignment) {}
+///     void HostOperation() override {}
+///     CHorzAlntBase* getHorzAlnt() const override { return plan; }
+///     CVertAlntBase* getVertAlnt() const override { return nullptr; }
+///     double getStationInterval() const override { return 25.0; } // metres
+/// private:
+///     CHorzAlntBase* plan;
+/// };
+/// CAlntH plan;
+/// CAlntHeSegment straight;
+/// straight.getCurve().getCurveGeom().setLength(60.0);
+/// CAlntHeArc arc;
+/// arc.getCurve().getCurveGeom().SetDefinition(40.0, 200.0, true); // length, radius, right
+/// if (!plan.appendElement(straight) || !plan.appendElement(arc)) {
+///     return;
+/// }
+/// Walk walk(&plan);
+/// walk.SetType(kChainageRegular);
+/// walk.SetType(kChainageElementStart);
+/// walk.Restart();
+/// walk.SetAlong(0.0, 0.0);
+/// double chainage = 0.0;
+/// CTypeOfChainage kinds;
+/// while (walk.GetNextChainage(chainage, kinds, true, true) && chainage <= 100.0005) {
+///     std::printf("%.3f%s\n", chainage, kinds.Includes(kChainageElementStart) ? " start" : "");
+/// }
+/// \endcode
+/// prints
+/// \verbatim
+/// 25.000
+/// 50.000
+/// 60.000 start
+/// 75.000
+/// 100.000 start
+/// \endverbatim
 class ZEMMATH_API CChainageIterator {
 public:
     ZEMMATH_CLASS_ALLOCATION;

@@ -24,6 +24,58 @@ class IPointConverter;
 /// The sampled copy of a three-dimensional alignment: a plan part and a profile part over the same
 /// chainages, both without the unique rule, and whether they were sampled together, sample by
 /// sample at common chainages.
+/// An arc of 100 m at radius 200 m, level at 50 m, sampled so that its chords stay within 1 cm
+/// in plan and 5 mm in height, written to a host's byte stream in memory and read back. On the
+/// arc itself the point at 50 m is N 5400049.481 E 500006.218, 9.6 mm from the chord's:
+/// \code
+/// #include <zemmath/alignments/containers/horizontal_and_vertical_alignment.h>
+/// #include <zemmath/alignments/horizontal/arc_element.h>
+/// #include <zemmath/alignments/vertical/two_part_vertical_element.h>
+/// #include <zemmath/alignments/vertical/vertical_element_data.h>
+/// #include <zemmath/stationing/stream/byte_stream.h>
+/// #include <cstring>
+/// #include <vector>
+/// class Memory final : public IByteStream {
+/// public:
+///     bool write(std::uint32_t count, const void* bytes) override {
+///         const auto* first = static_cast<const std::uint8_t*>(bytes);
+///         data.insert(data.end(), first, first + count);
+///         return true;
+///     }
+///     bool read(std::uint32_t count, void* bytes) override {
+///         if (data.size() - position < count) {
+///             return false;
+///         }
+///         std::memcpy(bytes, data.data() + position, count);
+///         position += count;
+///         return true;
+///     }
+///     std::vector<std::uint8_t> data;
+///     std::size_t position = 0;
+/// };
+/// CHorzAndVertAlnt road;
+/// road.setStartPoint(5400000.0, 500000.0, 50.0);
+/// CAlntHeArc arc;
+/// arc.getCurve().getCurveGeom().SetDefinition(100.0, 200.0, true); // length, radius, right
+/// CVerticalLSElement start, end;
+/// start.setData({0.0, 50.0, 0.0}, false);
+/// end.setData({100.0, 50.0, 0.0}, false);
+/// CAlignment3DPolyLine samples, copy;
+/// Memory stream;
+/// if (road.appendElement(arc) && road.appendVertElement(start) && road.appendVertElement(end) &&
+///     samples.makeByChordTolerance(road, 0.01, 0.005) && samples.putToStream(stream) &&
+///     copy.fromStream(stream)) {
+///     TCoord3 point;
+///     copy.getPoint3DAtStation(50.0, point);
+///     std::printf("%d samples in %u bytes; at 50: N %.3f E %.3f H %.3f\n",
+///                 static_cast<int>(copy.getHorizontal().count()),
+///                 static_cast<unsigned>(stream.data.size()), point.x, point.y, point.z);
+/// }
+/// \endcode
+/// prints
+/// \verbatim
+/// 26 samples in 1072 bytes; at 50: N 5400049.478 E 500006.227 H 50.000
+/// \endverbatim
 class ZEMMATH_API CAlignment3DPolyLine {
 public:
     ZEMMATH_CLASS_ALLOCATION;

@@ -35,6 +35,39 @@ namespace zem_math {
 /// `kResectionCandidatesDisagree` (2), `kResectionNoConvergence` (3) or `kResectionInvalidMode`
 /// (4) with the residuals empty, `orientation` in degrees as the kernel left it, the scale fields
 /// as the determination left them, and the other fields kept.
+/// A free station sighting four control points 100 m away to the North, East, South and West, its
+/// horizontal circle reading 0 towards North; instrument and prism both 1.5 m high:
+/// \code
+/// #include <cmath>
+/// const double quarter = std::acos(-1.0) / 2.0; // radians
+/// TResectionInput input;
+/// input.mode = kStationPositionAndHeight;
+/// input.instrumentHeight = 1.5;      // metres
+/// input.distanceSigmaConstant = 0.002; // metres, with 2 ppm; directions and zeniths to 1"
+/// input.distanceSigmaPpm = 2.0;
+/// input.directionSigma = 1.0; // arc seconds
+/// input.zenithSigma = 1.0;
+/// input.scaleMode = kScaleGiven;
+/// input.scaleFactor = 1.0;
+/// const double controls[4][2] = {
+///     {5400200.0, 500100.0}, {5400100.0, 500200.0}, {5400000.0, 500100.0}, {5400100.0, 500000.0}};
+/// for (std::int32_t i = 0; i < 4; ++i) {
+///     input.knownPoints.emplace_back(controls[i][0], controls[i][1], 50.0); // north, east, height
+///     // direction and zenith (radians), slope distance and prism height (metres)
+///     input.targets.emplace_back(i * quarter, true, quarter, true, 100.0, true, 1.5, true, true,
+///                                i);
+/// }
+/// TResectionResult result;
+/// if (ComputeResection(input, result) == kResectionConverged) {
+///     std::printf("N %.4f E %.4f H %.4f\n", result.station.x, result.station.y, result.station.z);
+/// } else {
+///     std::printf("no station\n");
+/// }
+/// \endcode
+/// prints
+/// \verbatim
+/// N 5400100.0000 E 500100.0000 H 50.0000
+/// \endverbatim
 [[nodiscard]] ZEMMATH_API std::int32_t ComputeResection(const TResectionInput& input,
                                                         TResectionResult& result);
 
