@@ -95,6 +95,9 @@ public:
     /// foot, or that begins at the join) and `atJoin` may be null when the caller does not want
     /// them. Outputs are written only on success; false for an empty alignment and for a point
     /// beside no element and no join. Holds the alignment's recursive projection mutex throughout.
+    /// @param north, east the point, NORTH FIRST (metres)
+    /// @param[out] chainage the chainage of its foot (metres)
+    /// @param[out] offset its signed distance, positive to the right (metres)
     virtual bool FindChainageOffset(double north, double east, double& chainage, double& offset,
                                     std::uint32_t* elementIndex, bool* atJoin) const;
     /// The chainage and offset of the point relative to the tangent line at `chainage`: the
@@ -112,10 +115,16 @@ public:
     /// continuing along the first element's start tangent before the start and the last element's
     /// end tangent beyond the end, which sets `extended`. False, outputs untouched, when the point
     /// is not finite, as for a chainage or offset that is NaN or infinite.
+    /// @param chainage the chainage (metres)
+    /// @param offset the offset, positive to the right (metres)
+    /// @param[out] north, east the point, NORTH FIRST (metres)
+    /// @param[out] extended set when the point lies on an end tangent; may be null
     virtual bool getPointAtChainageOffset(double chainage, double offset, double& north,
                                           double& east, bool* extended) const;
     /// The direction in degrees; outside the alignment the first element's start or the last
     /// element's end direction, in [-180, 180].
+    /// @param chainage the chainage (metres)
+    /// @param[out] degrees the direction (degrees from North towards East)
     virtual bool getAzimuthDegAtChainage(double chainage, double& degrees) const;
     /// 1/R in 1/m, positive for a right-hand turn; false outside the alignment.
     virtual bool getCurvatureAtChainage(double chainage, double& curvature) const;

@@ -27,12 +27,19 @@ namespace zem_math {
 /// laid along the parallel of the mean latitude. Only where that parallel's radius is within
 /// 1e-12 m of 0 does the longitude stay `longitude1`; at a pole itself (where cos 90 degrees is
 /// 6e-17) an east offset gives a huge longitude, which names the same point.
+/// @param[out] latitude, longitude the point (degrees)
+/// @param latitude1, longitude1 the point of departure (degrees)
+/// @param north, east the offsets, NORTH FIRST here (metres)
+/// @param height the height above the sphere (metres)
+/// @param radius the sphere's radius, or 0 for the Gaussian mean radius (metres)
 ZEMMATH_API void GetOffsetInDegrees(double& latitude, double& longitude, double latitude1,
                                     double longitude1, double north, double east, double height,
                                     double radius);
 
 /// The offsets from point 1 to point 2 on the WGS84 Gaussian sphere at height 0, EAST FIRST:
 /// `GetMetresFromGeoDelta` with its outputs exchanged.
+/// @param latitude1, longitude1, latitude2, longitude2 the two points (degrees)
+/// @param[out] east, north the offsets from point 1 to point 2, EAST FIRST (metres)
 ZEMMATH_API void GeoOffsets(double latitude1, double longitude1, double latitude2,
                             double longitude2, double& east, double& north);
 

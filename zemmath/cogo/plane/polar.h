@@ -14,11 +14,18 @@
 namespace zem_math {
 
 /// The point `distance` metres from (`east`, `north`) along `azimuth`. Tests nothing; always true.
+/// @param east, north the start point, EAST FIRST (metres)
+/// @param azimuth the direction (radians from North towards East)
+/// @param distance the distance (metres)
+/// @param[out] outEast, outNorth the point, EAST FIRST (metres)
 ZEMMATH_API bool PolarPointRadians(const double& east, const double& north, const double& azimuth,
                                    const double& distance, double& outEast, double& outNorth);
 
 /// Azimuth and plan distance from point 1 to point 2. Points within 1e-12 in both coordinates have
 /// the azimuth 0. Both outputs are always written; true when both are finite.
+/// @param east1, north1, east2, north2 the two points, EAST FIRST (metres)
+/// @param[out] direction the azimuth (radians from North towards East, in [0, 2 pi])
+/// @param[out] distance the plan distance (metres)
 [[nodiscard]] ZEMMATH_API bool InverseDirectionDistance(const double& east1, const double& north1,
                                                         const double& east2, const double& north2,
                                                         double& direction, double& distance);
@@ -26,6 +33,10 @@ ZEMMATH_API bool PolarPointRadians(const double& east, const double& north, cons
 /// Azimuth, slope distance and zenith angle (radians: 0 up, pi/2 level, pi down) from point 1 to
 /// point 2. A vertical line has the azimuth 0. False, with the outputs untouched, when the points
 /// are within 1e-12 of each other or not finite.
+/// @param east1, north1, height1, east2, north2, height2 the two points, EAST FIRST (metres)
+/// @param[out] direction the azimuth (radians from North towards East)
+/// @param[out] slopeDistance the distance in space (metres)
+/// @param[out] zenith the zenith angle (radians)
 [[nodiscard]] ZEMMATH_API bool InverseDirectionDistance3D(const double& east1, const double& north1,
                                                           const double& height1,
                                                           const double& east2, const double& north2,

@@ -27,6 +27,9 @@ namespace zem_math {
 
 /// `GetSafeBearing` from point 1 to point 2. The direction is measured from the axis of each
 /// point's second argument towards that of its first, so a bearing needs East first.
+/// @param east1, north1 point 1, EAST FIRST (metres)
+/// @param east2, north2 point 2, EAST FIRST (metres)
+/// @return the bearing (degrees)
 [[nodiscard]] inline double AzimuthDegrees(double east1, double north1, double east2,
                                            double north2) {
     return GetSafeBearing(east2 - east1, north2 - north1);

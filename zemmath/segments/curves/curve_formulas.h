@@ -96,6 +96,10 @@ namespace zem_math {
 /// The point `distance` metres from (east, north) in the bearing `bearing` + `bearingOffset`
 /// (degrees, clockwise from North). **East comes before North**, in the arguments as in the
 /// outputs, which are always written.
+/// @param east, north the start point, EAST FIRST (metres)
+/// @param distance the distance (metres)
+/// @param bearing, bearingOffset the direction and a turn added to it (degrees)
+/// @param[out] eastOut, northOut the point, EAST FIRST (metres)
 ZEMMATH_API void PolarPoint(double east, double north, double distance, double bearing,
                             double bearingOffset, double* eastOut, double* northOut);
 /// The point `distance` beyond `b` on the line from `a` through `b`. False, with `out` unwritten,
