@@ -6,7 +6,8 @@ namespace zem_math {
 
 namespace {
 
-constexpr std::int32_t kNone = -1;
+/// The index of no triangle.
+constexpr std::int32_t kNoTriangle = -1;
 constexpr std::uint32_t kOneTriangle = 1;
 constexpr std::uint32_t kTwoTriangles = 2;
 /// A boundary triangle with at least this doubled area serves to tell a region's outer loop from
@@ -91,7 +92,7 @@ void SurfaceTin::buildTriangleAdjacency(NeighbourTable& neighbours, std::int32_t
                                         const PointTriangles& pointTriangles) const {
     std::array<std::int32_t, 3>& slots = neighbours[t];
     const auto allKnown = [](const std::array<std::int32_t, 3>& s) {
-        return s[0] != kNone && s[1] != kNone && s[2] != kNone;
+        return s[0] != kNoTriangle && s[1] != kNoTriangle && s[2] != kNoTriangle;
     };
     if (allKnown(slots)) {
         return;
@@ -107,12 +108,13 @@ void SurfaceTin::buildTriangleAdjacency(NeighbourTable& neighbours, std::int32_t
         }
         const TriangleIndices& other = triangles[u];
         for (const auto& pair : pairs) {
-            if (slots[pair[2]] != kNone || !contains(other, pair[0]) || !contains(other, pair[1])) {
+            if (slots[pair[2]] != kNoTriangle || !contains(other, pair[0]) ||
+                !contains(other, pair[1])) {
                 continue;
             }
             for (int k = 0; k < 3; ++k) {
                 if (other[k] != pair[0] && other[k] != pair[1]) {
-                    if (neighbours[u][k] == kNone) {
+                    if (neighbours[u][k] == kNoTriangle) {
                         slots[pair[2]] = u;
                         neighbours[u][k] = t;
                     }
@@ -142,11 +144,12 @@ void SurfaceTin::buildTriangleAdjacency(NeighbourTable& neighbours, std::int32_t
 void SurfaceTin::addTriangleEdges(std::int32_t t, const std::array<std::int32_t, 3>& neighbours,
                                   EdgeList& edges, TriangleEdges& triangleEdges) const {
     std::array<std::int32_t, 3>& own = triangleEdges[t];
-    own = {kNone, kNone, kNone};
+    own = {kNoTriangle, kNoTriangle, kNoTriangle};
     const TriangleIndices& corners = triangles[t];
-    const bool equalNeighbours = (neighbours[0] != kNone && (neighbours[0] == neighbours[1] ||
-                                                             neighbours[0] == neighbours[2])) ||
-                                 (neighbours[1] != kNone && neighbours[1] == neighbours[2]);
+    const bool equalNeighbours =
+        (neighbours[0] != kNoTriangle &&
+         (neighbours[0] == neighbours[1] || neighbours[0] == neighbours[2])) ||
+        (neighbours[1] != kNoTriangle && neighbours[1] == neighbours[2]);
     if (equalNeighbours || hasRepeatedCorner(corners)) {
         return;
     }
@@ -157,23 +160,23 @@ void SurfaceTin::addTriangleEdges(std::int32_t t, const std::array<std::int32_t,
                 return k;
             }
         }
-        return static_cast<int>(kNone);
+        return static_cast<int>(kNoTriangle);
     };
     for (int k = 0; k < 3; ++k) {
-        if (own[k] != kNone) {
+        if (own[k] != kNoTriangle) {
             continue;
         }
         const std::int32_t n = neighbours[k];
-        if (n != kNone && n < t && !hasRepeatedCorner(triangles[n])) {
+        if (n != kNoTriangle && n < t && !hasRepeatedCorner(triangles[n])) {
             const std::array<std::int32_t, 3>& theirs = triangleEdges[n];
-            if (theirs[0] == kNone || theirs[1] == kNone || theirs[2] == kNone) {
+            if (theirs[0] == kNoTriangle || theirs[1] == kNoTriangle || theirs[2] == kNoTriangle) {
                 return;
             }
             bool shared = false;
             for (const std::int32_t e : theirs) {
                 Edge& edge = edges[e];
                 const int side = sideOf(edge.firstPoint, edge.secondPoint);
-                if (side != kNone && own[side] == kNone) {
+                if (side != kNoTriangle && own[side] == kNoTriangle) {
                     own[side] = e;
                     edge.secondTriangle = t;
                     edge.state = kTwoTriangles;
@@ -185,18 +188,18 @@ void SurfaceTin::addTriangleEdges(std::int32_t t, const std::array<std::int32_t,
                 continue;
             }
         }
-        if (own[k] != kNone) {
+        if (own[k] != kNoTriangle) {
             continue;
         }
         const std::int32_t p = corners[kSideStart[k]], q = corners[kSideEnd[k]];
         own[k] = static_cast<std::int32_t>(edges.size());
-        edges.push_back({p < q ? p : q, p < q ? q : p, t, kNone, kOneTriangle});
+        edges.push_back({p < q ? p : q, p < q ? q : p, t, kNoTriangle, kOneTriangle});
     }
 }
 
 void SurfaceTin::buildEdgeList(EdgeList& edges, TriangleEdges& triangleEdges) const {
     const auto count = static_cast<std::int32_t>(triangles.size());
-    NeighbourTable neighbours(triangles.size(), {kNone, kNone, kNone});
+    NeighbourTable neighbours(triangles.size(), {kNoTriangle, kNoTriangle, kNoTriangle});
 
     PointTriangles pointTriangles;
     fillGroups(pointTriangles, points.size(), count, [this](std::int32_t i, const auto& add) {
@@ -212,7 +215,7 @@ void SurfaceTin::buildEdgeList(EdgeList& edges, TriangleEdges& triangleEdges) co
         buildTriangleAdjacency(neighbours, t, pointTriangles);
     }
     edges.clear();
-    triangleEdges.assign(triangles.size(), {kNone, kNone, kNone});
+    triangleEdges.assign(triangles.size(), {kNoTriangle, kNoTriangle, kNoTriangle});
     for (std::int32_t t = 0; t < count; ++t) {
         const std::array<std::int32_t, 3> bySide = {neighbours[t][2], neighbours[t][0],
                                                     neighbours[t][1]};
@@ -223,11 +226,11 @@ void SurfaceTin::buildEdgeList(EdgeList& edges, TriangleEdges& triangleEdges) co
 std::int32_t SurfaceTin::findConnectedRegions(const EdgeList& edges,
                                               const TriangleEdges& triangleEdges,
                                               std::vector<std::int32_t>& regionOf) const {
-    regionOf.assign(triangles.size(), kNone);
+    regionOf.assign(triangles.size(), kNoTriangle);
     std::int32_t count = 0;
     std::vector<std::int32_t> work;
     for (std::size_t start = 0; start < triangles.size(); ++start) {
-        if (regionOf[start] != kNone) {
+        if (regionOf[start] != kNoTriangle) {
             continue;
         }
         regionOf[start] = count;
@@ -236,11 +239,11 @@ std::int32_t SurfaceTin::findConnectedRegions(const EdgeList& edges,
             const std::int32_t t = work.back();
             work.pop_back();
             for (const std::int32_t e : triangleEdges[t]) {
-                if (e == kNone || edges[e].state != kTwoTriangles) {
+                if (e == kNoTriangle || edges[e].state != kTwoTriangles) {
                     continue; // a triangle without edges touches nothing
                 }
                 const std::int32_t other = edges[e].firstTriangle + edges[e].secondTriangle - t;
-                if (regionOf[other] == kNone) {
+                if (regionOf[other] == kNoTriangle) {
                     regionOf[other] = count;
                     work.push_back(other);
                 }
@@ -265,14 +268,14 @@ void SurfaceTin::collectOutlineEdges(const EdgeList& edges,
     records.clear();
     for (std::size_t e = 0; e < edges.size(); ++e) {
         const Edge& edge = edges[e];
-        if ((edge.firstTriangle == kNone) == (edge.secondTriangle == kNone)) {
+        if ((edge.firstTriangle == kNoTriangle) == (edge.secondTriangle == kNoTriangle)) {
             continue;
         }
         const std::int32_t t =
-            edge.firstTriangle != kNone ? edge.firstTriangle : edge.secondTriangle;
+            edge.firstTriangle != kNoTriangle ? edge.firstTriangle : edge.secondTriangle;
         const std::int32_t region = regionOf[t];
         records.push_back({static_cast<std::int32_t>(e), 0, region});
-        if (insideTriangles[region] == kNone && doubledArea(t) > kInsideTriangleDoubledArea) {
+        if (insideTriangles[region] == kNoTriangle && doubledArea(t) > kInsideTriangleDoubledArea) {
             insideTriangles[region] = t;
         }
     }
@@ -283,10 +286,10 @@ void SurfaceTin::collectOutlineEdges(const EdgeList& edges,
 void SurfaceTin::chooseMissingInsideTriangles(const std::vector<std::int32_t>& regionOf,
                                               std::vector<std::int32_t>& insideTriangles) const {
     std::vector<double> largest(insideTriangles.size(), 0.0);
-    std::vector<std::int32_t> candidate(insideTriangles.size(), kNone);
+    std::vector<std::int32_t> candidate(insideTriangles.size(), kNoTriangle);
     for (std::size_t t = 0; t < triangles.size(); ++t) {
         const std::int32_t region = regionOf[t];
-        if (insideTriangles[region] != kNone) {
+        if (insideTriangles[region] != kNoTriangle) {
             continue;
         }
         const double area = doubledArea(static_cast<std::int32_t>(t));
@@ -295,18 +298,18 @@ void SurfaceTin::chooseMissingInsideTriangles(const std::vector<std::int32_t>& r
             candidate[region] = static_cast<std::int32_t>(t);
         }
     }
-    std::int32_t lender = kNone;
+    std::int32_t lender = kNoTriangle;
     for (std::size_t r = 0; r < insideTriangles.size(); ++r) {
-        if (insideTriangles[r] == kNone) {
+        if (insideTriangles[r] == kNoTriangle) {
             insideTriangles[r] = candidate[r];
         }
-        if (lender == kNone && insideTriangles[r] != kNone) {
+        if (lender == kNoTriangle && insideTriangles[r] != kNoTriangle) {
             lender = insideTriangles[r];
         }
     }
     for (std::int32_t& inside : insideTriangles) {
-        if (inside == kNone) {
-            inside = lender != kNone ? lender : 0;
+        if (inside == kNoTriangle) {
+            inside = lender != kNoTriangle ? lender : 0;
         }
     }
 }
@@ -317,7 +320,7 @@ bool SurfaceTin::addOutlineLoop(const std::vector<std::int32_t>& loop,
     const std::int32_t startingCount = getNumberOfPoints();
     for (const std::int32_t point : loop) {
         const std::int32_t index = addPoint(points[point]);
-        if (index == kNone || isIgnoredPoint(index) ||
+        if (index == kNoTriangle || isIgnoredPoint(index) ||
             constraint->insertPointIndex(index, -1) != 0) {
             removeAppendedPoints(startingCount);
             return false;
@@ -340,7 +343,7 @@ bool SurfaceTin::computeOutline() {
         return true;
     }
     std::vector<OutlineRecord> records;
-    std::vector<std::int32_t> insideTriangles(static_cast<std::size_t>(regionCount), kNone);
+    std::vector<std::int32_t> insideTriangles(static_cast<std::size_t>(regionCount), kNoTriangle);
     collectOutlineEdges(edges, regionOf, records, insideTriangles);
     if (records.empty()) {
         return false;
@@ -360,7 +363,7 @@ bool SurfaceTin::addOutlineLoops(const EdgeList& edges, std::vector<OutlineRecor
                                  const std::vector<std::int32_t>& insideTriangles) {
     // The first unused record of the region at `point` in cyclic order from `position`.
     const auto nextRecord = [&](std::int32_t point, std::int32_t region, std::int32_t position) {
-        std::int32_t wrapped = kNone;
+        std::int32_t wrapped = kNoTriangle;
         for (const std::int32_t* r = recordsAt.begin(point); r != recordsAt.end(point); ++r) {
             const OutlineRecord& record = records[*r];
             if (record.used != 0 || record.region != region) {
@@ -369,7 +372,7 @@ bool SurfaceTin::addOutlineLoops(const EdgeList& edges, std::vector<OutlineRecor
             if (*r >= position) {
                 return *r;
             }
-            if (wrapped == kNone) {
+            if (wrapped == kNoTriangle) {
                 wrapped = *r;
             }
         }
@@ -389,7 +392,7 @@ bool SurfaceTin::addOutlineLoops(const EdgeList& edges, std::vector<OutlineRecor
         loop.clear();
         do {
             const std::int32_t found = nextRecord(current, region, position);
-            if (found == kNone) {
+            if (found == kNoTriangle) {
                 return false; // the loop cannot be closed
             }
             loop.push_back(current);

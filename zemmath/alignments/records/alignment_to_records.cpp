@@ -25,7 +25,7 @@ constexpr double kSameTangent = 1e-9;
 /// ... and their signed radii within this, in metres.
 constexpr double kSameRadius = 1e-6;
 /// Points closer than this, in metres, coincide in the offset alignment.
-constexpr double kSamePoint = 1e-4;
+constexpr double kSameRecordPoint = 1e-4;
 
 void addCode(TAlntPointRecord& record, std::int32_t code) {
     if (record.hasCode(code)) {
@@ -197,7 +197,7 @@ bool appendOffsetElement(const CAlntHe& element, const C2DPoint& from, const C2D
     if (arc == nullptr || !arc->getArcByCentre(record)) {
         return false;
     }
-    if (!from.isEqual(to, kSamePoint)) {
+    if (!from.isEqual(to, kSameRecordPoint)) {
         CArcByCentre offsetArc;
         return offsetArc.setThreePoints(from, record.getCentre(), to, record.isPositive()) &&
                target.appendElement(CAlntHeArc(offsetArc));
@@ -232,7 +232,7 @@ bool joinOffset(const CHorzAlntBase& source, double offset, bool closed, CAlntH&
         if (!source.getEndPoint(end.x, end.y)) {
             return false;
         }
-        closed = end.isEqual(startPoint, kSamePoint);
+        closed = end.isEqual(startPoint, kSameRecordPoint);
     }
     const CAlntHe* last = elementAt(count - 1);
     C2DPoint origin;

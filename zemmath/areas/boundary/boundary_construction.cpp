@@ -16,7 +16,8 @@
 namespace zem_math {
 namespace {
 
-constexpr double kVertexTolerance = kTenthMillimetre; // 1e-4 m
+/// Ends of pieces within this (metres) are one vertex, where a built boundary joins and closes.
+constexpr double kSameVertex = kTenthMillimetre;
 constexpr double kPointListClosure = 1e-12;
 constexpr double kFarPointDistance = 100000.0;
 
@@ -112,7 +113,7 @@ bool appendArcElement(const CHorzAlntElemBase& element, TBoundary& out) {
     C2DPoint endPlan;
     arc.getEndPoint(endPlan);
     const TCoord3 to(endPlan);
-    if (!from.isEqualXY(to, kVertexTolerance)) {
+    if (!from.isEqualXY(to, kSameVertex)) {
         out.emplace_back(TCoord3(from.x, from.y), TCoord3(to.x, to.y), TCoord3(centre.x, centre.y),
                          turn);
         return true;
@@ -144,7 +145,7 @@ bool isNegligible(const CHorzAlntElemBase& element) {
 void closeWithStraight(TBoundary& out) {
     const TCoord3 first = out.front().start;
     const TCoord3 last = out.back().end;
-    if (!first.isEqualXY(last, kVertexTolerance)) {
+    if (!first.isEqualXY(last, kSameVertex)) {
         out.emplace_back(last, first);
     }
 }
@@ -287,13 +288,13 @@ bool connectBoundary(const TBoundary& in, const TCoord3& point, bool forward, TB
     if (s == in.end()) {
         return false;
     }
-    if (point.isEqualXY(s->end, kVertexTolerance)) {
+    if (point.isEqualXY(s->end, kSameVertex)) {
         if (std::next(s) == in.end()) {
             return false;
         }
         ++s;
     }
-    const bool atStart = point.isEqualXY(s->start, kVertexTolerance);
+    const bool atStart = point.isEqualXY(s->start, kSameVertex);
     if (forward) {
         if (atStart) {
             out.push_back(*s);

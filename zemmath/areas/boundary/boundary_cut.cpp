@@ -16,19 +16,20 @@
 namespace zem_math {
 namespace {
 
-constexpr double kVertexTolerance = 1e-6;    // metres: a crossing this near a vertex is it
+constexpr double kCrossingAtVertex = 1e-6;   // metres: a crossing this near a vertex is it
 constexpr double kSameDirection = 1e-5;      // radians: a collinear run of straights
 constexpr double kSecondLinePoint = 100.0;   // metres along the cut line
 constexpr double kVertexPseudoAngle = 1e-12; // metres: the point is a vertex
 constexpr double kPseudoAngleTurn = 8.0;     // a full turn of pseudo-angle
-constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+/// The index of no piece.
+constexpr std::size_t kNoPiece = static_cast<std::size_t>(-1);
 
 bool isCcw(const TAreaSegment& s) {
     return s.turn == TAreaSegment::kCounterClockwise;
 }
 
 bool near(const TCoord3& p, const TCoord3& q) {
-    return p.isEqualXY(q, kVertexTolerance);
+    return p.isEqualXY(q, kCrossingAtVertex);
 }
 
 /// Whether `p`, accepted by the piece's tolerance, lies beyond one of its ends by more than
@@ -41,14 +42,14 @@ bool beyondEnds(const TAreaSegment& s, const TCoord3& p) {
         const double dn = s.end.x - s.start.x;
         const double de = s.end.y - s.start.y;
         const double along = ((p.x - s.start.x) * dn + (p.y - s.start.y) * de) / s.length;
-        return along < -kVertexTolerance || along > s.length + kVertexTolerance;
+        return along < -kCrossingAtVertex || along > s.length + kCrossingAtVertex;
     }
     double length = 0.0;
     if (!calcArcLength(length, s.start, p, s.centre, isCcw(s))) {
         return true;
     }
     const double circumference = kTwoPi * s.radiusOrDirection;
-    return length > s.length + kVertexTolerance && circumference - length > kVertexTolerance;
+    return length > s.length + kCrossingAtVertex && circumference - length > kCrossingAtVertex;
 }
 
 /// The crossings of the line with piece `s` that lie on it: 0, 1 or 2 in `points`.
@@ -86,7 +87,7 @@ TCoord3 probeFrom(const TAreaSegment& s, bool atStart) {
 
 struct Crossing {
     TCoord3 point;
-    std::size_t segment = kNone;
+    std::size_t segment = kNoPiece;
 };
 
 class CrossingSearch {
@@ -125,9 +126,9 @@ public:
 
 private:
     int record(std::size_t segment, const TCoord3& p) {
-        if (x1.segment == kNone) {
+        if (x1.segment == kNoPiece) {
             x1 = {p, segment};
-        } else if (x2.segment == kNone) {
+        } else if (x2.segment == kNoPiece) {
             x2 = {p, segment};
         } else {
             return kCutTooManyCrossings;
@@ -148,7 +149,7 @@ private:
         }
         const std::size_t previous = i == 0 ? pieces.size() - 1 : i - 1;
         const TAreaSegment& pv = pieces[previous];
-        if (pv.start.isEqualXY(s.end, kVertexTolerance)) {
+        if (pv.start.isEqualXY(s.end, kCrossingAtVertex)) {
             TCoord3 points[2];
             return pv.isArc() && lineCrossings(pv, linePoint, azimuth, points) == 2
                        ? record(i, s.start)
@@ -164,9 +165,9 @@ private:
     /// each end. Leaves i on the last piece handled.
     int collinearRun(std::size_t& i) {
         const std::size_t n = pieces.size();
-        const bool firstWasFree = x1.segment == kNone;
+        const bool firstWasFree = x1.segment == kNoPiece;
         if (!firstWasFree) {
-            if (x2.segment != kNone) {
+            if (x2.segment != kNoPiece) {
                 return kCutTooManyCrossings;
             }
             x2 = {pieces[i].start, i};
@@ -199,7 +200,7 @@ private:
                                         : !atBothEnds(points[1]) ? &points[1]
                                                                  : nullptr;
                 if (chosen != nullptr) {
-                    if (x2.segment != kNone) {
+                    if (x2.segment != kNoPiece) {
                         return kCutTooManyCrossings;
                     }
                     x2 = {*chosen, j};
@@ -413,7 +414,7 @@ int splitBoundaryByLine(const TCoord3& point, const double* azimuth, const TBoun
     if (searched != 0) {
         return searched;
     }
-    if (search.x1.segment == kNone || search.x2.segment == kNone) {
+    if (search.x1.segment == kNoPiece || search.x2.segment == kNoPiece) {
         return kCutTooFewCrossings;
     }
     // A crossing at a vertex is the vertex itself, so that no sliver piece arises.

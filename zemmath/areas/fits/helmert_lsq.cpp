@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kParameterCount = 4;
 /// The relative pivot tolerance handed to the packed inversion.
-constexpr double kPivotTolerance = 1e-7;
+constexpr double kHelmertPivotTolerance = 1e-7;
 
 using Vector4 = std::array<double, kParameterCount>;
 
@@ -69,7 +69,7 @@ int calcHelmertLsq(double result[4], const double* targetFirst, const double* ta
             packed[packedIndex(i, j)] = normal.matrix[i][j];
         }
     }
-    if (invertCholesky(packed.data(), kParameterCount, kPivotTolerance) == 0) {
+    if (invertCholesky(packed.data(), kParameterCount, kHelmertPivotTolerance) == 0) {
         return 0;
     }
     const auto inverse = [&](int i, int j) {

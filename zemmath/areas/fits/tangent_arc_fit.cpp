@@ -21,7 +21,8 @@ using detail::FitCircle;
 constexpr std::size_t kMostTriplePoints = 50;
 /// A centroid nearer the corner than this does not tell the sector; the start circle's centre does.
 constexpr double kLeastCornerDistance = 1.0;
-constexpr int kMostSteps = 1000;
+/// The most steps of the iteration of the tangent arc fit.
+constexpr int kMostTangentArcSteps = 1000;
 
 C2DPoint centroidOfPoints(const std::vector<C2DPoint>& points) {
     if (points.empty()) {
@@ -150,7 +151,7 @@ bool fitTangentCircle(const std::vector<C2DPoint>& points, const Bisector& bisec
     const C2DPoint& b = bisector.direction;
     const double sine = bisector.sineOfHalfAngle;
     double s = startDistance(points, bisector);
-    for (int step = 0; step < kMostSteps; ++step) {
+    for (int step = 0; step < kMostTangentArcSteps; ++step) {
         if (!(s > 0.0) || !std::isfinite(s)) {
             return false;
         }

@@ -8,7 +8,7 @@ namespace zem_math {
 namespace {
 
 constexpr int kMaxIterations = 10;
-constexpr double kConvergence = 1e-14;
+constexpr double kLatitudeConvergence = 1e-14;
 
 /// The radius of curvature in the prime vertical at the latitude whose sine is `sine`.
 double primeVerticalRadius(double a, double eccentricitySquared, double sine) {
@@ -50,7 +50,8 @@ void toGeodetic(double a, double f, double x, double y, double z, double& latitu
         h += dh;
         const double dphi = (dz * cosine - dp * sine) / (h + a);
         phi += dphi;
-        if (std::abs(dphi) <= kConvergence && std::abs(dh) / (h + a) <= kConvergence) {
+        if (std::abs(dphi) <= kLatitudeConvergence &&
+            std::abs(dh) / (h + a) <= kLatitudeConvergence) {
             break;
         }
     }

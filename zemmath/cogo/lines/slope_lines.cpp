@@ -10,7 +10,7 @@ namespace zem_math {
 namespace {
 
 /// A catch point this close to the hinge still lies on the right side of it.
-constexpr double kHingeTolerance = 1e-9;
+constexpr double kHingeRounding = 1e-9;
 
 /// A line a x + b y = c, or none.
 struct SlopeLine {
@@ -45,7 +45,7 @@ struct Candidate {
 };
 
 bool isOutward(const Hinge& hinge, double x) {
-    return hinge.rightward ? x >= hinge.x - kHingeTolerance : x <= hinge.x + kHingeTolerance;
+    return hinge.rightward ? x >= hinge.x - kHingeRounding : x <= hinge.x + kHingeRounding;
 }
 
 Candidate crossing(const SlopeLine& slope, const SlopeLine& ground, const Hinge& hinge) {
@@ -82,8 +82,8 @@ int crossCoeffsWithSegment2(const Hinge& hinge, const SlopeLine& cut, const Slop
                             const SlopeLine& ground, double referenceHeight, double& x, double& y) {
     Candidate cutCandidate = crossing(cut, ground, hinge);
     Candidate fillCandidate = crossing(fill, ground, hinge);
-    cutCandidate.found = cutCandidate.found && cutCandidate.y >= hinge.y - kHingeTolerance;
-    fillCandidate.found = fillCandidate.found && fillCandidate.y <= hinge.y + kHingeTolerance;
+    cutCandidate.found = cutCandidate.found && cutCandidate.y >= hinge.y - kHingeRounding;
+    fillCandidate.found = fillCandidate.found && fillCandidate.y <= hinge.y + kHingeRounding;
     return choose(cutCandidate, fillCandidate, referenceHeight, x, y);
 }
 

@@ -13,12 +13,12 @@ namespace zem_math {
 namespace {
 
 /// A chord this close to twice the radius is a diameter.
-constexpr double kDiameterTolerance = 1e-7;
+constexpr double kSemicircleChordTolerance = 1e-7;
 
 bool centreOfDiameter(TCoord3& centre, const TCoord3& a, const TCoord3& b, double radius) {
     double chord = 0.0;
     double direction = 0.0;
-    return calcDistance2D(a, b, chord) && isEqual(2.0 * radius, chord, kDiameterTolerance) &&
+    return calcDistance2D(a, b, chord) && isEqual(2.0 * radius, chord, kSemicircleChordTolerance) &&
            calcDirection2D(a, b, direction) &&
            PolarPointRadians(a.y, a.x, direction, radius, centre.y, centre.x);
 }

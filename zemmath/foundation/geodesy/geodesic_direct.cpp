@@ -8,7 +8,7 @@ namespace zem_math {
 namespace {
 
 /// A shorter line (metres) ends where it starts.
-constexpr double kShortestLine = 1e-9;
+constexpr double kShortestGeodesic = 1e-9;
 /// The arc on the auxiliary sphere is settled when a pass changes it by less (radians); the
 /// passes are bounded so that a NaN ends them.
 constexpr double kArcTolerance = 1e-14;
@@ -120,7 +120,7 @@ void endOfArc(const GeodesicStart& g, const SphereArc& arc, double f, double one
 
 void computeGeodesicDirect(double a, double inverseFlattening, double latitude1, double longitude1,
                            double azimuth, double distance, double& latitude2, double& longitude2) {
-    if (std::abs(distance) < kShortestLine) {
+    if (std::abs(distance) < kShortestGeodesic) {
         latitude2 = latitude1;
         longitude2 = longitude1;
         return;

@@ -22,9 +22,9 @@ constexpr double kHalfTurnLongitude = 2e-11;
 /// divisor of cos 2 sigma_m away from 0.
 constexpr double kSineFloor = 1e-13;
 /// More passes than this end the method: only a non-finite input gets there.
-constexpr int kMostPasses = 15;
+constexpr int kMostInversePasses = 15;
 /// The closing test: largest miss (radians) of the implied longitude difference.
-constexpr double kClosingTolerance = 1e-6;
+constexpr double kLongitudeClosingTolerance = 1e-6;
 
 /// A point's reduced latitude U by its sine and cosine.
 struct ReducedLatitude {
@@ -186,7 +186,7 @@ bool inverseGeodesic(double a, double inverseFlattening, double latitude1, doubl
     for (;;) {
         pass = spherePass(lam, L, p1, p2, longer);
         ++count;
-        if (std::abs(count) > kMostPasses) {
+        if (std::abs(count) > kMostInversePasses) {
             reportBadInput(latitude1, longitude1, latitude2, longitude2);
             passCount = count;
             lambda = lam;
@@ -212,7 +212,7 @@ bool inverseGeodesic(double a, double inverseFlattening, double latitude1, doubl
         reportBadInput(latitude1, longitude1, latitude2, longitude2);
         return false;
     }
-    if (closingError(pass, lam, L, f) > kClosingTolerance) {
+    if (closingError(pass, lam, L, f) > kLongitudeClosingTolerance) {
         return false;
     }
     writeSolution(pass, p1, p2, a, f, longer, forwardAzimuth, backAzimuth, distance);

@@ -20,7 +20,7 @@ constexpr double kFeetPerEighth = 0.010416666666666666;
 constexpr double kPackedFootPerEighth = 0.001;
 constexpr double kFeetPerMetre = 3.280839895013123;
 /// One unit in the last place above the factor of `MetresToUSFeet`.
-constexpr double kUsFeetPerMetre = 3.2808333333333337;
+constexpr double kUsFeetPerMetreOfEighths = 3.2808333333333337;
 /// Whole counts of eighths up to here are exact in a double, and so in the 64-bit split.
 constexpr double kLargestCount = 0x1p53;
 
@@ -58,7 +58,7 @@ double FeetInchesToMetres(double packed, bool usFoot) {
 }
 
 double MetresToFeetInches(double metres, bool usFoot) {
-    const double lengthInFeet = metres * (usFoot ? kUsFeetPerMetre : kFeetPerMetre);
+    const double lengthInFeet = metres * (usFoot ? kUsFeetPerMetreOfEighths : kFeetPerMetre);
     const std::int64_t count =
         countOf(zem_utils::roundToDecimals(lengthInFeet * static_cast<double>(kEighthsPerFoot), 0));
     if (count < 0) {

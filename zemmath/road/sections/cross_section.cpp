@@ -11,7 +11,7 @@ namespace {
 /// The slope reported for a vertical step, in place of a division by zero.
 constexpr double kVerticalSlope = 1000000.0;
 /// Within this offset of 0 a point is the centre point.
-constexpr double kCentreTolerance = 0.001;
+constexpr double kCentreOffsetTolerance = 0.001;
 constexpr std::int32_t kNotReached = std::numeric_limits<std::int32_t>::max();
 
 /// The elevation at `offset` on the segment right of `p`, and that segment's slope times `sense`
@@ -267,7 +267,7 @@ CRoadCrossSectPoint* CRoadCrossSection::findCentrePoint() const {
     CRoadCrossSectPoint* nearest = nullptr;
     double nearestDistance = 0.0;
     for (CRoadCrossSectPoint* p = first; p != nullptr; p = p->right) {
-        if (std::abs(p->getOffset()) <= kCentreTolerance) {
+        if (std::abs(p->getOffset()) <= kCentreOffsetTolerance) {
             return p;
         }
         const double distance = std::abs(p->getOffset() - middle);

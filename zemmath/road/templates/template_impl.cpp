@@ -6,7 +6,8 @@
 namespace zem_math {
 namespace {
 
-constexpr double kPercent = 0.01;
+/// A grade in percent times this is the rise over one metre of width.
+constexpr double kFractionPerPercent = 0.01;
 
 /// The height change over `run` at a slope `ratio` (run per unit of height); 0 for level.
 double heightForRatio(double run, double ratio) {
@@ -101,7 +102,7 @@ void CCrossSectTemplPointImpl::setRelativeOffset(double offsetDifference, double
 }
 
 void CCrossSectTemplPointImpl::setRelativeGrade(double width, double grade) {
-    redefine(kByWidthAndGrade, width, width * grade * kPercent);
+    redefine(kByWidthAndGrade, width, width * grade * kFractionPerPercent);
 }
 
 void CCrossSectTemplPointImpl::setRelativeRatio(double width, double ratio) {
@@ -137,7 +138,8 @@ CCrossSectTemplPointImpl::insertPointByOffset(const zem_utils::String& newName,
 CCrossSectTemplPointImpl*
 CCrossSectTemplPointImpl::insertPointByGrade(const zem_utils::String& newName, double width,
                                              double grade) {
-    return insertPoint(newName, width, std::abs(width) * grade * kPercent, kByWidthAndGrade, 0);
+    return insertPoint(newName, width, std::abs(width) * grade * kFractionPerPercent,
+                       kByWidthAndGrade, 0);
 }
 
 CCrossSectTemplPointImpl*
@@ -301,7 +303,7 @@ CCrossSectTemplPointImpl* CCrossSectTemplateImpl::addPointByGrade(const zem_util
     if (isZero(width)) {
         return nullptr;
     }
-    return addPoint(name, width, std::abs(width) * grade * kPercent, kByWidthAndGrade);
+    return addPoint(name, width, std::abs(width) * grade * kFractionPerPercent, kByWidthAndGrade);
 }
 
 CCrossSectTemplPointImpl* CCrossSectTemplateImpl::addPointByRatio(const zem_utils::String& name,

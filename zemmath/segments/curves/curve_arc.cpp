@@ -8,7 +8,7 @@ namespace zem_math {
 namespace {
 
 /// The radius beyond which three points count as collinear.
-constexpr double kLargestRadius = 1e10;
+constexpr double kLargestThreePointRadius = 1e10;
 
 CPlaneAngle startTangent(const C2DPoint& start, const C2DPoint& centre, bool positive) {
     CPlaneAngle direction;
@@ -70,7 +70,7 @@ bool CCurveArc::setByThreePoints(const C2DPoint& start, const C2DPoint& end,
         return false;
     }
     const C2DPoint toCentre = firstChord * 0.5 + C2DPoint(-firstChord.y, firstChord.x) * along;
-    if (!(toCentre.getLength() <= kLargestRadius)) {
+    if (!(toCentre.getLength() <= kLargestThreePointRadius)) {
         return false;
     }
     CPlaneAngle inbound;

@@ -31,7 +31,7 @@ constexpr double kTol = CChainageIterator::kEventTolerance;
 /// The window around the current position whose key stations are its kinds.
 constexpr double kBehindCurrent = 0.001;
 /// Directions closer than this are one direction.
-constexpr double kAngleTolerance = 1e-7;
+constexpr double kAnglePointTolerance = 1e-7;
 
 /// Folds `x` into [0, length] by remainder, so that it ends however far out it lies. A value
 /// beyond the length that is a whole number of laps stays at the length, and one a whole number
@@ -802,7 +802,7 @@ bool CChainageIterator::FindDirectionChange(CHorzAlntElemBase* before, CHorzAlnt
         !before->getEndAzimuth(angleBack)) {
         return false;
     }
-    return !angleBack.isEqual(angleAhead, kAngleTolerance);
+    return !angleBack.isEqual(angleAhead, kAnglePointTolerance);
 }
 
 bool CChainageIterator::IsAnglePointBefore(CHorzAlntBase* alignment, CHorzAlntElemBase* element) {

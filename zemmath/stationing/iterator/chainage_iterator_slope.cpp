@@ -18,7 +18,7 @@ namespace zem_math {
 namespace {
 
 /// The element index of none.
-constexpr std::uint32_t kNone = CHorzAlntBase::kNoElement;
+constexpr std::uint32_t kNoElement = CHorzAlntBase::kNoElement;
 constexpr double kTol = CChainageIterator::kEventTolerance;
 
 /// `value`, or 0 when it is NaN.
@@ -402,14 +402,15 @@ bool CChainageIterator::GetLength3D(double along2D, double& length, bool fromSta
 std::uint32_t CChainageIterator::GetLocatedElement(CHorzAlntBase* alignment, double chainage,
                                                    double& distance, bool slopeMeasure) const {
     const double start_chainage = GetStartChainage();
-    ZEM_GUARD_TEXT(std::isnan(start_chainage), "isNan(start_chainage)) should be false.", kNone);
+    ZEM_GUARD_TEXT(std::isnan(start_chainage), "isNan(start_chainage)) should be false.",
+                   kNoElement);
     if (alignment == nullptr || chainage < start_chainage) {
-        return kNone;
+        return kNoElement;
     }
     if (!slopeMeasure) {
-        std::uint32_t index = kNone;
+        std::uint32_t index = kNoElement;
         if (alignment->findElementAt(chainage, &distance, &index) == nullptr) {
-            return kNone;
+            return kNoElement;
         }
         return index;
     }
@@ -420,7 +421,7 @@ std::uint32_t CChainageIterator::GetLocatedElement(CHorzAlntBase* alignment, dou
         const CHorzAlntElemBase* element = alignment->getElement(i);
         double counted = 0.0;
         if (element == nullptr || !element->getHLengthInM(counted)) {
-            return kNone;
+            return kNoElement;
         }
         double stepLength = 0.0;
         if (isZero(counted) && GetLength3D(sum, stepLength, true)) {
@@ -432,17 +433,18 @@ std::uint32_t CChainageIterator::GetLocatedElement(CHorzAlntBase* alignment, dou
             return i;
         }
     }
-    return kNone;
+    return kNoElement;
 }
 
 std::uint32_t CChainageIterator::GetLocatedElementAlong(CHorzAlntBase* alignment, double along,
                                                         bool forward) const {
-    ZEM_GUARD_TEXT(std::isnan(along), "isNan(along)) should be false.", kNone);
+    ZEM_GUARD_TEXT(std::isnan(along), "isNan(along)) should be false.", kNoElement);
     if (alignment == nullptr || alignment->getNumberOfElements() == 0 || along < -kZeroTolerance) {
-        return kNone;
+        return kNoElement;
     }
     const double start_chainage = GetStartChainage();
-    ZEM_GUARD_TEXT(std::isnan(start_chainage), "isNan(start_chainage)) should be false.", kNone);
+    ZEM_GUARD_TEXT(std::isnan(start_chainage), "isNan(start_chainage)) should be false.",
+                   kNoElement);
     const std::uint32_t count = alignment->getNumberOfElements();
     double running = 0.0;
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -468,7 +470,7 @@ std::uint32_t CChainageIterator::GetLocatedElementAlong(CHorzAlntBase* alignment
             return i;
         }
     }
-    return kNone;
+    return kNoElement;
 }
 
 } // namespace zem_math

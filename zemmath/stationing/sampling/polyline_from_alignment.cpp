@@ -27,7 +27,7 @@ constexpr double kTolerance = kTenthMillimetre;
 /// rows at one chainage lies this far on under the unique rule.
 constexpr double kClearance = EPSILON_MM;
 /// Two points within this in both plan coordinates are the same point.
-constexpr double kSamePoint = 9e-10;
+constexpr double kSameSamplePoint = 9e-10;
 
 bool isSamePlan(const TCoord3& a, const TCoord3& b, double tolerance) {
     return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance;
@@ -448,11 +448,11 @@ private:
 
 bool IntersectSegments3D(const TCoord3& a0, const TCoord3& a1, const TCoord3& b0, const TCoord3& b1,
                          TCoord3& crossing) {
-    if (isSamePlan(b0, a1, kSamePoint)) {
+    if (isSamePlan(b0, a1, kSameSamplePoint)) {
         crossing = TCoord3(b0.x, b0.y, (b0.z + a1.z) / 2.0, TCoord3::kMaskAll);
         return true;
     }
-    if (isSamePlan(b1, a1, kSamePoint)) {
+    if (isSamePlan(b1, a1, kSameSamplePoint)) {
         crossing = TCoord3(b1.x, b1.y, (a1.z + b1.z) / 2.0, TCoord3::kMaskAll);
         return true;
     }
@@ -486,7 +486,8 @@ void doSampleElement(std::vector<OffsetSample>& samples, CAlignment2DPolyLine& p
     std::size_t i = 1;
     while (i < samples.size()) {
         const PlanBox box = PlanBox::of(samples[i - 1].point, samples[i].point);
-        const bool degenerate = isSamePlan(samples[i - 1].point, samples[i].point, kSamePoint);
+        const bool degenerate =
+            isSamePlan(samples[i - 1].point, samples[i].point, kSameSamplePoint);
         if (!degenerate && i >= 3) {
             const std::size_t resume = cutLoop(samples, records, i, box);
             if (resume != 0) {

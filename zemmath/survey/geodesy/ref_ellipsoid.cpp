@@ -11,7 +11,7 @@ namespace zem_math {
 namespace {
 
 /// The iteration on the tangent of the latitude stops at this change, or after so many passes.
-constexpr double kTangentTolerance = 1e-14;
+constexpr double kEllipsoidTangentTolerance = 1e-14;
 constexpr int kMostPasses = 20;
 
 double axisRatio(double inverseFlattening) {
@@ -53,7 +53,7 @@ TGeodeticPosition& TRefEllipsoid::latLonFromXyz(TGeodeticPosition& position,
         return position;
     }
     const double t = detail::latitudeTangent(z / p, aSquaredOverB * e2 / p, axisRatioSquared,
-                                             kTangentTolerance, kMostPasses);
+                                             kEllipsoidTangentTolerance, kMostPasses);
     position.longitude = std::atan2(y, x);
     position.height =
         (p - aSquaredOverB / std::sqrt(axisRatioSquared + t * t)) * std::sqrt(t * t + 1.0);

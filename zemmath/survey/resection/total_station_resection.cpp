@@ -24,14 +24,15 @@ using detail::ResectionObservations;
 using detail::ResectionPriors;
 using detail::ResectionState;
 
-constexpr std::int32_t kMostSteps = 20;
+/// The most steps of the adjustment.
+constexpr std::int32_t kMostAdjustmentSteps = 20;
 /// The prior standard deviation of a parameter without a starting value.
 constexpr double kUnknownPrior = 1e20;
 /// The prior standard deviation of the plan position once it has a starting value, metres.
 constexpr double kApproximatePlanPrior = 200.0;
 /// The agreement of the candidate positions, metres, and the angle check of three directions.
 constexpr double kAgreementDistance = 200.0;
-constexpr double kAngleTolerance = 10.0;
+constexpr double kApproximationAngleTolerance = 10.0;
 constexpr double kTinySine = 1e-40;
 /// What the statistics report for a coordinate that the mode does not determine.
 constexpr double kUndetermined = 1e12;
@@ -124,8 +125,8 @@ std::int32_t findStartingValues(const ResectionObservations& obs, std::int32_t m
         const std::int32_t code = approximateStationPosition(
             obs.n, obs.knownFirst, obs.knownSecond, obs.useForPosition, obs.directions,
             obs.directionValid, obs.zenithValid, obs.zenithAngles, obs.slopeDistances,
-            obs.distanceMeasured, obs.distanceEnabled, &station[0], &station[1], kAngleTolerance,
-            kAgreementDistance);
+            obs.distanceMeasured, obs.distanceEnabled, &station[0], &station[1],
+            kApproximationAngleTolerance, kAgreementDistance);
         if (code != kApproximateStationFound) {
             return code;
         }
@@ -152,7 +153,7 @@ std::int32_t findStartingValues(const ResectionObservations& obs, std::int32_t m
 std::int32_t adjustUntilConverged(const ResectionObservations& obs, const ResectionPriors& priors,
                                   const ResectionState& state, double* statistics, bool hasHeight,
                                   double tolerance) {
-    for (std::int32_t step = 0; step < kMostSteps; ++step) {
+    for (std::int32_t step = 0; step < kMostAdjustmentSteps; ++step) {
         const double before[3] = {state.station[0], state.station[1], state.station[2]};
         detail::resectionAdjustmentStep(obs, priors, state, statistics);
         const double change = squaredChange(before, state.station, hasHeight, state.mode);

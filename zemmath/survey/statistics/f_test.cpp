@@ -6,8 +6,8 @@ namespace zem_math {
 namespace {
 
 /// Degrees of freedom up to this one have a row each; beyond, a row stands for ten.
-constexpr std::int32_t kLastSingleRow = 20;
-constexpr std::int32_t kRowSpacing = 10;
+constexpr std::int32_t kLastSingleFRow = 20;
+constexpr std::int32_t kFRowSpacing = 10;
 
 bool isLevel(std::int32_t level) {
     return level >= 0 && level <= 2;
@@ -16,10 +16,10 @@ bool isLevel(std::int32_t level) {
 } // namespace
 
 std::int32_t fTableIndex(std::int32_t n) {
-    if (n <= kLastSingleRow) {
+    if (n <= kLastSingleFRow) {
         return n - 1;
     }
-    const std::int32_t index = kLastSingleRow - 1 + (n - kLastSingleRow) / kRowSpacing;
+    const std::int32_t index = kLastSingleFRow - 1 + (n - kLastSingleFRow) / kFRowSpacing;
     return index < kFTableSize - 1 ? index : kFTableSize - 1;
 }
 

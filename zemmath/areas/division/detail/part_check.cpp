@@ -7,7 +7,7 @@ namespace zem_math::detail {
 namespace {
 
 /// The relative rounding of an area formed from grid coordinates and arcs.
-constexpr double kRelativeRounding = 1e-9;
+constexpr double kRelativeAreaRounding = 1e-9;
 
 } // namespace
 
@@ -16,7 +16,7 @@ bool isUsableArea(double target) {
 }
 
 double targetAllowance(double wholeArea) {
-    return kAreaTargetTolerance + kRelativeRounding * std::abs(wholeArea);
+    return kAreaTargetTolerance + kRelativeAreaRounding * std::abs(wholeArea);
 }
 
 bool reachesTarget(const TBoundary& part, double target, double wholeArea) {

@@ -11,7 +11,8 @@ namespace {
 /// Points nearer the centre than the root of this squared distance take no part after the first
 /// step.
 constexpr double kLeftOutSquaredDistance = 0.001;
-constexpr int kMostSteps = 1000;
+/// The most steps of the iteration of the circle fit.
+constexpr int kMostCircleSteps = 1000;
 /// A determinant at most this fraction of the squared trace is singular.
 constexpr double kRelativeSingular = 1e-12;
 
@@ -88,7 +89,7 @@ bool algebraicCircle(const std::vector<C2DPoint>& points, FitCircle& circle) {
     if (!circleFitStep(points, 0.0, fitted, true)) {
         return false;
     }
-    for (int step = 0; step < kMostSteps; ++step) {
+    for (int step = 0; step < kMostCircleSteps; ++step) {
         const FitCircle kept = fitted;
         if (!circleFitStep(points, kLeftOutSquaredDistance, fitted, false) ||
             (isZero(fitted.centreX - kept.centreX, kCentreSettled) &&

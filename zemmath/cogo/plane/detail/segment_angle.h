@@ -13,7 +13,7 @@ namespace zem_math::detail {
 /// `angle` untouched, when the derivative vanishes (as for a = 0) or the steps do not converge.
 [[nodiscard]] inline bool angleFromSegmentArea(double& angle, double c, double a) {
     constexpr int kMaxSteps = 31;
-    constexpr double kConvergence = 1e-10;
+    constexpr double kAngleConvergence = 1e-10;
     constexpr double kCubeRootExponent = 0.3333333;
 
     // x - sin x is about x^3 / 6 for a small angle.
@@ -24,7 +24,7 @@ namespace zem_math::detail {
             return false;
         }
         const double next = x - (x * c + std::sin(x) + a) / derivative;
-        if (std::abs(next - x) < kConvergence) {
+        if (std::abs(next - x) < kAngleConvergence) {
             angle = next;
             return true;
         }
