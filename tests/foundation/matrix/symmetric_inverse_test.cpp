@@ -87,6 +87,33 @@ TEST(InvertPackedSymmetric, SmallCasesAndFailingPivots) {
     EXPECT_EQ(InvertPackedSymmetric(allNaN), 1);
 }
 
+TEST(InvertPackedSymmetric, AMatrixTimesAPowerOfFourHasItsInverseTimesTheReciprocal) {
+    // Scaling by 4^k is exact in every step, square roots included, so an inversion whose skipped
+    // terms do not depend on the scale gives the scaled inverse bit for bit; one that skipped terms
+    // against a fixed bound would lose them all at 1e-24 and more. Elements 1e-17 of their
+    // diagonal are skipped at every scale alike.
+    test::Random random(35);
+    const int orders[] = {7, 20, 48};
+    const int powersOfTwo[] = {-100, -80, -40, 40, 80, 100};
+    for (const int n : orders) {
+        Dense S = test::positiveDefinite(random, n, 1e4, 1.0);
+        // The change of two symmetric elements by d moves no eigenvalue by more than |d|.
+        const double change = std::abs(S(0, n - 1));
+        S(0, n - 1) = S(n - 1, 0) = 1e-17 * std::sqrt(S(0, 0) * S(n - 1, n - 1));
+        S += change * Dense::Identity(n, n);
+        TSymmetricMatrix unscaled = packed(S);
+        ASSERT_EQ(InvertPackedSymmetric(unscaled), kInversionDone);
+        for (const int power : powersOfTwo) {
+            TSymmetricMatrix scaled = packed(S * std::ldexp(1.0, power));
+            ASSERT_EQ(InvertPackedSymmetric(scaled), kInversionDone);
+            for (int k = 0; k < scaled.PackedSize(); ++k) {
+                ASSERT_EQ(scaled[k], std::ldexp(unscaled[k], -power))
+                    << "order " << n << ", scale 2^" << power << ", element " << k;
+            }
+        }
+    }
+}
+
 TEST(InvertPackedSymmetric, BandedMatrixSkipsItsZerosAndStaysExact) {
     // The tridiagonal matrix (2, -1) of order 50 has the inverse min(i, j) (n + 1 - max(i, j)) / (n
     // + 1).

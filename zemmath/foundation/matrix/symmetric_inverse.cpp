@@ -8,7 +8,8 @@
 namespace zem_math {
 namespace {
 
-/// A stored factor element within this of 0 contributes no term.
+/// A stored factor element within this fraction of its column's scale of 0 contributes no term.
+/// Relative, so that a matrix and its multiple by any positive number skip the same terms.
 constexpr double kNegligibleFactor = 1e-15;
 /// Progress is reported at rows that are multiples of this.
 constexpr int kProgressRowStep = 16;
@@ -20,8 +21,9 @@ constexpr std::uint32_t kProgressSpanMask = 0xFFu;
 /// The inversion reports in three phases of equal share.
 constexpr double kProgressPhases = 3.0;
 
-bool negligible(double value) {
-    return std::abs(value) <= kNegligibleFactor;
+/// Whether `value` is negligible in a column whose elements have the magnitude `scale`.
+bool negligible(double value, double scale) {
+    return std::abs(value) <= kNegligibleFactor * scale;
 }
 
 /// The progress reports and cancellation requests of one inversion.
@@ -58,27 +60,31 @@ public:
     double unit = 0.0;
 };
 
-/// Work space of the factorisation: the rows k < i with a non-negligible U(k, i), and their values.
+/// Work space of the factorisation: the rows k < i with a non-negligible U(k, i), their values,
+/// a work column, and the scale of every column of U, the square root of the matrix's diagonal
+/// element (the elements of column j of U have the squared sum S(j, j)).
 struct WorkSpace {
     explicit WorkSpace(int n)
         : rows(new (std::nothrow) int[static_cast<std::size_t>(n)]),
           values(new (std::nothrow) double[static_cast<std::size_t>(n)]),
-          column(new (std::nothrow) double[static_cast<std::size_t>(n)]) {}
+          column(new (std::nothrow) double[static_cast<std::size_t>(n)]),
+          scales(new (std::nothrow) double[static_cast<std::size_t>(n)]) {}
 
-    bool allocated() const { return rows && values && column; }
+    bool allocated() const { return rows && values && column && scales; }
 
     std::unique_ptr<int[]> rows;
     std::unique_ptr<double[]> values;
     std::unique_ptr<double[]> column;
+    std::unique_ptr<double[]> scales;
 };
 
 double* columnOf(double* packed, int j) {
     return packed + j * (j + 1) / 2;
 }
 
-/// w - u v, or w when u is negligible; subtracting +0 leaves every w as it is.
-double lessTerm(double w, double u, double v) {
-    return w - (negligible(u) ? 0.0 : u * v);
+/// w - u v, or w when u is negligible beside `scale`; subtracting +0 leaves every w as it is.
+double lessTerm(double w, double u, double v, double scale) {
+    return w - (negligible(u, scale) ? 0.0 : u * v);
 }
 
 /// Row i of the factorisation: U(i, i) and U(i, j) for j > i from the rows above. Each element
@@ -87,10 +93,11 @@ double lessTerm(double w, double u, double v) {
 /// above 0.
 bool factoriseRow(double* packed, int n, int i, WorkSpace& work) {
     double* const columnI = columnOf(packed, i);
+    const double* const scales = work.scales.get();
     int count = 0;
     double pivot = columnI[i];
     for (int k = 0; k < i; ++k) {
-        if (!negligible(columnI[k])) {
+        if (!negligible(columnI[k], scales[i])) {
             work.rows[count] = k;
             work.values[count] = columnI[k];
             ++count;
@@ -116,10 +123,10 @@ bool factoriseRow(double* packed, int n, int i, WorkSpace& work) {
         for (int t = 0; t < count; ++t) {
             const int k = rows[t];
             const double v = values[t];
-            w0 = lessTerm(w0, c0[k], v);
-            w1 = lessTerm(w1, c1[k], v);
-            w2 = lessTerm(w2, c2[k], v);
-            w3 = lessTerm(w3, c3[k], v);
+            w0 = lessTerm(w0, c0[k], v, scales[j]);
+            w1 = lessTerm(w1, c1[k], v, scales[j + 1]);
+            w2 = lessTerm(w2, c2[k], v, scales[j + 2]);
+            w3 = lessTerm(w3, c3[k], v, scales[j + 3]);
         }
         c0[i] = reciprocal * w0;
         c1[i] = reciprocal * w1;
@@ -130,7 +137,7 @@ bool factoriseRow(double* packed, int n, int i, WorkSpace& work) {
         double* const c = columnOf(packed, j);
         double w = c[i];
         for (int t = 0; t < count; ++t) {
-            w = lessTerm(w, c[rows[t]], values[t]);
+            w = lessTerm(w, c[rows[t]], values[t], scales[j]);
         }
         c[i] = reciprocal * w;
     }
@@ -140,6 +147,9 @@ bool factoriseRow(double* packed, int n, int i, WorkSpace& work) {
 
 /// 0 when done, the failing 1-based row, or `kInversionCancelled`.
 int factorise(double* packed, int n, WorkSpace& work, Progress& progress) {
+    for (int j = 0; j < n; ++j) {
+        work.scales[j] = std::sqrt(std::abs(columnOf(packed, j)[j]));
+    }
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         if (progress.reportsAt(row) &&
@@ -168,7 +178,7 @@ bool invertFactor(double* packed, int n, WorkSpace& work, Progress& progress) {
         const double reciprocal = columnJ[j];
         std::fill(w, w + j, 0.0);
         for (int i = 0; i < j; ++i) {
-            if (negligible(columnJ[i])) {
+            if (negligible(columnJ[i], work.scales[j])) {
                 continue;
             }
             const double c = -reciprocal * columnJ[i];
@@ -193,12 +203,11 @@ bool multiplyByTranspose(double* packed, int n, Progress& progress) {
             return false;
         }
         double* const columnI = columnOf(packed, i);
-        // V scales as 1 / sqrt(S): for a matrix of large elements the absolute skip would drop
-        // terms that matter, so there it shrinks with the column's diagonal.
-        const double skip = kNegligibleFactor * std::min(1.0, std::abs(columnI[i]));
+        // V scales as 1 / sqrt(S), and its diagonal element gives the column's scale.
+        const double scale = std::abs(columnI[i]);
         for (int l = 0; l < i; ++l) {
             const double v = columnI[l];
-            if (std::abs(v) <= skip) {
+            if (negligible(v, scale)) {
                 continue;
             }
             double* const columnL = columnOf(packed, l);
