@@ -74,13 +74,15 @@ struct Scene {
         result.instrumentHeight = instrumentHeight;
         return result;
     }
-    void expectStation(const CTwoObservationResult& result) const {
+    /// `plan` metres and `turn` radians take the rounding of grid coordinates in weak figures.
+    void expectStation(const CTwoObservationResult& result, double plan = 1e-8,
+                       double turn = 1e-10) const {
         const Triple truth = at(station, true);
-        EXPECT_LT(std::hypot(result.station.x - truth[0], result.station.y - truth[1]), 1e-8);
+        EXPECT_LT(std::hypot(result.station.x - truth[0], result.station.y - truth[1]), plan);
         EXPECT_NEAR(result.station.z, truth[2], 1e-8);
         EXPECT_TRUE(result.station.is3DValid());
         const double expected = (orientation + placement.turnDegrees) * kRad;
-        EXPECT_NEAR(std::sin(result.orientation.getRadians() - expected), 0.0, 1e-10);
+        EXPECT_NEAR(std::sin(result.orientation.getRadians() - expected), 0.0, turn);
         EXPECT_GT(std::cos(result.orientation.getRadians() - expected), 0.0);
     }
 };
@@ -197,6 +199,85 @@ TEST(ComputeTwoPointStation, SolvesStationsInLineWithTheTargets) {
     }
 }
 
+// Sights that nearly coincide (the station almost in line beyond both targets) or nearly oppose
+// (the station almost on the line between them), both senses, every placement, drawn at random:
+// exact observations give the drawn station, down to sights exactly in line.
+TEST(ComputeTwoPointStation, SolvesNearlyCollinearSightsExactly) {
+    const double kAngles[] = {0.0, 1e-9, 1e-7, 1e-6, 5e-6, 9e-6, 9.9e-6, 1.1e-5, 1e-4, 1e-2};
+    Random random(1109);
+    for (const Placement& placement : kPlacements) {
+        for (const double sense : {1.0, -1.0}) {
+            for (const bool opposed : {false, true}) {
+                for (const double angle : kAngles) {
+                    for (int i = 0; i < 20; ++i) {
+                        const double bearing = random.uniform(0.0, 2.0 * kPi);
+                        const double h1 = random.uniform(5.0, 800.0);
+                        const double h2 = random.uniform(5.0, 800.0);
+                        const double lateral1 = random.uniform(-1.0, 1.0);
+                        const double lateral2 = random.uniform(-1.0, 1.0);
+                        const std::int32_t mode = random.integer(0, 2);
+                        if (!opposed && std::abs(h2 - h1) < 1.0) {
+                            continue; // targets too close together to be told apart
+                        }
+                        const double between = opposed ? kPi - angle : angle;
+                        const double second = bearing + sense * between;
+                        SCOPED_TRACE(testing::Message()
+                                     << placement.name << " sense " << sense << " opposed "
+                                     << opposed << " angle " << angle << " case " << i);
+                        Scene scene = {placement,
+                                       {0.0, 0.0, 100.0},
+                                       123.4567,
+                                       {h1 * std::cos(bearing), h1 * std::sin(bearing), 101.0},
+                                       {h2 * std::cos(second), h2 * std::sin(second), 99.5},
+                                       0.0,
+                                       0.0,
+                                       0.3,
+                                       -0.2};
+                        // Sights exactly in line leave open which way is left.
+                        if (angle > 0.0) {
+                            scene.lateral1 = lateral1;
+                            scene.lateral2 = lateral2;
+                        }
+                        CTwoObservationResult result;
+                        ASSERT_EQ(ComputeTwoPointStation(scene.setup(mode), result),
+                                  kTwoPointSolved);
+                        // The known points are rounded to 1e-9 m on the grid, which a thin
+                        // triangle turns into 1e-7 m at the station.
+                        scene.expectStation(result, 1e-6, 1e-8);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The two cases of the field: sights 9e-6 rad apart to targets 370 m and 394 m away, and a
+// station 2e-6 rad off the line between its targets.
+TEST(ComputeTwoPointStation, SolvesTheStationOfSightsNearlyInLine) {
+    struct Case {
+        const char* name;
+        double second;
+    };
+    for (const Case& c : {Case{"nearly coincident", 9e-6}, Case{"nearly opposed", kPi - 2e-6}}) {
+        SCOPED_TRACE(c.name);
+        CTwoObservationSetup setup;
+        setup.mode = CTwoObservationSetup::kHoldFirst;
+        setup.instrumentHeight = 1.5;
+        TTargetReference first;
+        first.knownPoint = TCoord3(370.0, 0.0, 100.0);
+        TTargetReference second;
+        second.knownPoint = TCoord3(394.0 * std::cos(c.second), 394.0 * std::sin(c.second), 100.0);
+        setup.first = CObservationSide(CPlaneAngle(0.0), CPlaneAngle(90.0), 370.0, 1.5, first);
+        setup.second =
+            CObservationSide(CPlaneAngle(c.second / kRad), CPlaneAngle(90.0), 394.0, 1.5, second);
+        CTwoObservationResult result;
+        ASSERT_EQ(ComputeTwoPointStation(setup, result), kTwoPointSolved);
+        EXPECT_LT(std::hypot(result.station.x, result.station.y), 1e-9);
+        EXPECT_NEAR(result.station.z, 100.0, 1e-9);
+        EXPECT_NEAR(std::sin(result.orientation.getRadians()), 0.0, 1e-12);
+    }
+}
+
 // Lateral offsets longer than the baseline can leave the side of the baseline that the station
 // stands on open: the order of the sights fits both sides. The station is solved only where the
 // side read from the sights fits the measured separation of the targets better; otherwise it is
@@ -214,35 +295,48 @@ TEST(ComputeTwoPointStation, RefusesTargetsWhoseOffsetsLeaveTheSideOpen) {
         {"targets beyond either end", -6.0, 6.0, kTwoPointSolved},
         {"offsets in one sense", 12.0, 11.0, kTwoPointSolved},
     };
+    // A baseline across the sights, and one nearly in line with the station, whose sights lie
+    // 4.5e-6 rad apart and whose right runs towards the station: there the offsets change sign.
+    struct Baseline {
+        double known1[2];
+        double known2[2];
+        double sense;
+    };
+    const Baseline baselines[] = {{{40.0, -5.0}, {40.0, 5.0}, 1.0},
+                                  {{40.0, 1e-4}, {50.0, -1e-4}, -1.0}};
     for (const Placement& placement : kPlacements) {
-        for (const bool swapped : {false, true}) {
-            for (const Case& c : cases) {
-                for (const std::int32_t mode : {0, 1, 2}) {
-                    SCOPED_TRACE(testing::Message() << placement.name << " " << c.name
-                                                    << " swapped " << swapped << " mode " << mode);
-                    Scene scene = {placement,
-                                   {0.0, 0.0, 100.0},
-                                   37.0,
-                                   {40.0, -5.0, 101.0},
-                                   {40.0, 5.0, 99.5},
-                                   c.lateral1,
-                                   c.lateral2,
-                                   0.0,
-                                   0.0};
-                    if (swapped) {
-                        std::swap(scene.known1, scene.known2);
-                        std::swap(scene.lateral1, scene.lateral2);
-                    }
-                    CTwoObservationResult result;
-                    result.station = TCoord3(7.0, 7.0, 7.0);
-                    ASSERT_EQ(ComputeTwoPointStation(scene.setup(mode), result), c.code);
-                    if (c.code == kTwoPointSolved) {
-                        scene.expectStation(result);
-                    } else {
-                        EXPECT_EQ(result.station.x, 7.0);
-                        // An unknown mode is reported as such, before the side is looked at.
-                        EXPECT_EQ(ComputeTwoPointStation(scene.setup(3), result),
-                                  kTwoPointInvalidInput);
+        for (const Baseline& baseline : baselines) {
+            for (const bool swapped : {false, true}) {
+                for (const Case& c : cases) {
+                    for (const std::int32_t mode : {0, 1, 2}) {
+                        SCOPED_TRACE(testing::Message()
+                                     << placement.name << " " << c.name << " baseline sense "
+                                     << baseline.sense << " swapped " << swapped << " mode "
+                                     << mode);
+                        Scene scene = {placement,
+                                       {0.0, 0.0, 100.0},
+                                       37.0,
+                                       {baseline.known1[0], baseline.known1[1], 101.0},
+                                       {baseline.known2[0], baseline.known2[1], 99.5},
+                                       baseline.sense * c.lateral1,
+                                       baseline.sense * c.lateral2,
+                                       0.0,
+                                       0.0};
+                        if (swapped) {
+                            std::swap(scene.known1, scene.known2);
+                            std::swap(scene.lateral1, scene.lateral2);
+                        }
+                        CTwoObservationResult result;
+                        result.station = TCoord3(7.0, 7.0, 7.0);
+                        ASSERT_EQ(ComputeTwoPointStation(scene.setup(mode), result), c.code);
+                        if (c.code == kTwoPointSolved) {
+                            scene.expectStation(result, 1e-6, 1e-8);
+                        } else {
+                            EXPECT_EQ(result.station.x, 7.0);
+                            // An unknown mode is reported as such, before the side is looked at.
+                            EXPECT_EQ(ComputeTwoPointStation(scene.setup(3), result),
+                                      kTwoPointInvalidInput);
+                        }
                     }
                 }
             }

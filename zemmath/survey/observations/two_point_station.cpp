@@ -1,4 +1,3 @@
-#include <zemmath/cogo/plane/triangle.h>
 #include <zemmath/cogo/station/station_offset.h>
 #include <zemmath/foundation/angles/angle_wrap.h>
 #include <zemmath/foundation/scalar/constants.h>
@@ -61,14 +60,19 @@ TCoord3 movedAlong(const TCoord3& point, double azimuth, double distance) {
     return moved;
 }
 
-/// The angle at the first target between the sight back to the station and the line to the
-/// second target. False for sides that make no triangle.
-bool angleAtFirstTarget(double h1, double h2, double separation, double between, double& angle) {
-    if (!isZero(std::sin(between), kTwoPointTolerance)) {
-        return DeflectionFromChordRadius(h1, separation, h2, angle);
-    }
-    angle = isZero(between, kTwoPointTolerance) && h2 > h1 ? kPi : 0.0;
-    return true;
+/// The angle at the first target, in [0, pi], between the line to the second target and the sight
+/// back to the station, for sights `between` radians apart (in [0, pi]). The triangle of the two
+/// sights gives it as atan2(h2 sin g, h1 - h2 cos g) for every angle between them: collinear
+/// sights give 0 or pi exactly, and sights that nearly coincide or nearly oppose keep the digits
+/// that the law of cosines loses there.
+double angleAtFirstTarget(double h1, double h2, double between) {
+    return std::atan2(h2 * std::sin(between), h1 - h2 * std::cos(between));
+}
+
+/// The distance of the station from the line through the two targets: its mirror image in that
+/// line lies twice as far away.
+double stationOffTargetLine(double h1, double h2, double separation, double between) {
+    return h1 * h2 * std::sin(between) / separation;
 }
 
 /// Whether the sights leave open which side of the baseline the station stands on. Their order
@@ -77,10 +81,10 @@ bool angleAtFirstTarget(double h1, double h2, double separation, double between,
 /// mirrored side orders them as the sights do too, with a target separation shorter by twice the
 /// baseline. Open when it is so and the measured separation fits the mirrored side no worse (it is
 /// at most the spread of the offsets, halfway between the two separations). A station on the line
-/// through the targets is its own mirror image.
-bool isSideOfStationOpen(const CTwoObservationSetup& setup, bool clockwise, double between,
-                         double baselineLength, double separation) {
-    if (isZero(std::sin(between), kTwoPointTolerance)) {
+/// through the targets, its mirror image within the length tolerance, is its own mirror image.
+bool isSideOfStationOpen(const CTwoObservationSetup& setup, bool clockwise, double h1, double h2,
+                         double between, double baselineLength, double separation) {
+    if (isZero(2.0 * stationOffTargetLine(h1, h2, separation, between), kTwoPointTolerance)) {
         return false;
     }
     const double first = setup.first.targetReference.lateralOffset.getSignedType1();
@@ -145,13 +149,10 @@ int ComputePlanStation(const CTwoObservationSetup& setup, CTwoObservationResult&
     result.firstResidual = t1 - q1;
     result.secondResidual = t2 - q2;
 
-    if (isSideOfStationOpen(setup, clockwise, between, baselineLength, separation)) {
+    if (isSideOfStationOpen(setup, clockwise, h1, h2, between, baselineLength, separation)) {
         return kTwoPointNoTriangle;
     }
-    double angle = 0.0;
-    if (!angleAtFirstTarget(h1, h2, separation, between, angle)) {
-        return kTwoPointNoTriangle;
-    }
+    const double angle = angleAtFirstTarget(h1, h2, between);
     const double towardsStation = baselineAzimuth + (clockwise ? angle : -angle);
     computeTargetPoint(result.station, q1, angleOfRadians(towardsStation), h1, 0.0, false);
     result.orientation =

@@ -17,11 +17,20 @@
 /// the reverse order of their known points are refused rather than solved mirrored). No misfit is
 /// too large: compare the residuals with what the observations can attain.
 ///
+/// The station stands at the apex of the triangle of the two sights over the adjusted targets,
+/// solved by its angle at the first target as atan2(h2 sin g, h1 - h2 cos g) (h the horizontal
+/// distances, g the angle between the sights). This holds for every g, so sights that nearly
+/// coincide, and a station nearly on the line between its targets, are solved as well as any:
+/// with exact observations the station is good to 1e-8 m at grid coordinates. Collinear sights
+/// (g exactly 0 or pi) put the station on the baseline, which is then exact. Such set-ups are
+/// weak all the same: an error of e radians in g moves the station across the line of the
+/// targets by about e h1 h2 / c (c their measured separation), which the residuals do not show.
+///
 /// Codes: 0 solved; 2 invalid input (a known point without a finite plan position, or without
 /// height where its height offset is up or down, coincident known points, a NaN distance, an
-/// invalid angle, targets at one place, a mode other than 0, 1 and 2); 3 no triangle at the first
-/// target, or a side of the baseline that the sights leave open. On a code 2 from the input checks
-/// nothing is written; on later codes the targets and residuals already written stay.
+/// invalid angle, targets at one place, a mode other than 0, 1 and 2); 3 a side of the baseline
+/// that the sights leave open. On a code 2 from the input checks nothing is written; on later
+/// codes the targets and residuals already written stay.
 
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/points/coord3.h>
