@@ -104,11 +104,13 @@ TEST(ComputeResection, ExactSightingsGiveTheTrueStationInEveryMode) {
                 if (mode.mode == kStationPlanOnly) {
                     EXPECT_FALSE(result.heightDetermined);
                     EXPECT_EQ(result.station.z, 0.0);
+                    EXPECT_EQ(result.station.mask, TCoord3::kMaskPlan);
                 } else {
                     EXPECT_TRUE(result.heightDetermined);
                     EXPECT_NEAR(result.station.z, truth.height, 2e-6) << "set-up " << i;
+                    EXPECT_EQ(result.station.mask, TCoord3::kMaskAll);
                 }
-                EXPECT_EQ(result.station.mask, TCoord3::kMaskAll);
+                EXPECT_EQ(result.standardDeviations.mask, result.station.mask);
                 EXPECT_EQ(result.scaleDetermined, mode.scaleMode != kScaleGiven);
                 if (result.scaleDetermined) {
                     EXPECT_NEAR(result.scaleFactor, 1.0004, 0.05e-6) << "set-up " << i;
@@ -314,9 +316,80 @@ TEST(ComputeResection, AFailedHeightPassKeepsThePlanStation) {
               kResectionConverged);
     EXPECT_FALSE(result.heightDetermined);
     EXPECT_EQ(result.station.z, 0.0);
-    EXPECT_EQ(result.station.mask, TCoord3::kMaskAll);
+    EXPECT_EQ(result.station.mask, TCoord3::kMaskPlan);
     EXPECT_NEAR(result.station.x, truth.north, 1e-6);
     EXPECT_NEAR(result.orientation, azimuthDifference(200.0 * kRadian, 0.0), 1e-9);
+}
+
+// One record reused for station after station: what a call writes describes that call alone, and
+// a failure leaves the record as it was, in its own units.
+TEST(ComputeResection, AReusedRecordDescribesOnlyTheLastComputation) {
+    const Station truth{5400000.0, 500000.0, 30.0, 200.0};
+    test::Random random(408);
+    const Sightings full = randomSightings(random, truth, 5, 10.0, 1.0);
+    Sightings directions = full;
+    for (std::int32_t t = 0; t < directions.size(); ++t) {
+        directions.directionOnly(t);
+        directions.useForHeight[t] = 0;
+    }
+    const Sightings one = randomSightings(random, truth, 1, 10.0, 1.0);
+    struct Step {
+        const char* name;
+        const Sightings* sightings;
+        std::int32_t mode;
+        std::int32_t scaleMode;
+        std::int32_t status;
+        bool height;
+    };
+    const Step steps[] = {
+        {"position and height, scale reported", &full, kStationPositionAndHeight, kScaleGivenReport,
+         kResectionConverged, true},
+        {"plan only", &full, kStationPlanOnly, kScaleNone, kResectionConverged, false},
+        {"position and height again", &full, kStationPositionAndHeight, kScaleDetermined,
+         kResectionConverged, true},
+        {"plan, then a height pass that fails", &directions, kStationPlanThenHeight, kScaleGiven,
+         kResectionConverged, false},
+        {"plan then height", &full, kStationPlanThenHeight, kScaleGivenReport, kResectionConverged,
+         true},
+        {"too few sightings", &one, kStationPlanThenHeight, kScaleNone, kResectionTooFew, true},
+    };
+    TResectionResult result;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const TResectionResult before = result;
+        const std::int32_t status =
+            ComputeResection(inputOf(*step.sightings, 1.6, step.mode, step.scaleMode), result);
+        ASSERT_EQ(status, step.status);
+        // With the scale neither reported nor applied, nothing of an earlier factor is left.
+        const bool scaleReported =
+            step.scaleMode == kScaleGivenReport || step.scaleMode == kScaleDetermined;
+        EXPECT_EQ(result.scaleDetermined, scaleReported && status == kResectionConverged);
+        EXPECT_EQ(std::isnan(result.scaleFactor), !result.scaleDetermined);
+        EXPECT_EQ(std::isnan(result.scaleFactorSigma), !result.scaleDetermined);
+        if (status != kResectionConverged) {
+            // Untouched, the orientation in radians among them.
+            EXPECT_EQ(result.station.x, before.station.x);
+            EXPECT_EQ(result.station.z, before.station.z);
+            EXPECT_EQ(result.station.mask, before.station.mask);
+            EXPECT_EQ(result.heightDetermined, before.heightDetermined);
+            EXPECT_EQ(result.orientation, before.orientation);
+            EXPECT_EQ(result.orientationSigma, before.orientationSigma);
+            EXPECT_TRUE(result.residuals.empty());
+            continue;
+        }
+        EXPECT_NEAR(result.station.x, truth.north, 1e-6);
+        EXPECT_NEAR(result.orientation, azimuthDifference(200.0 * kRadian, 0.0), 1e-9);
+        EXPECT_EQ(result.heightDetermined, step.height);
+        EXPECT_EQ(result.station.isZValid(), step.height);
+        EXPECT_EQ(result.standardDeviations.mask, result.station.mask);
+        if (step.height) {
+            EXPECT_NEAR(result.station.z, truth.height, 1e-6);
+            EXPECT_TRUE(std::isfinite(result.standardDeviations.z));
+        } else {
+            EXPECT_EQ(result.station.z, 0.0);
+            EXPECT_TRUE(std::isnan(result.standardDeviations.z));
+        }
+    }
 }
 
 TEST(ResectionTarget, Usability) {

@@ -107,10 +107,25 @@ void determineScale(const TResectionInput& input, const KernelRun& run, TResecti
         result.scaleDetermined = true;
         result.scaleFactor = 1.0 / (ppm * kPpm + 1.0);
         result.scaleFactorSigma = std::sqrt(statistics[kScaleCofactor]);
-    } else {
-        // A flag left from an earlier station would apply that station's factor here.
-        result.scaleDetermined = false;
     }
+}
+
+/// The scale fields of a record that no determination has filled, so that a factor left from an
+/// earlier station is never applied or reported as this one's.
+void clearScale(TResectionResult& result) {
+    result.scaleDetermined = false;
+    result.scaleFactor = kNaN;
+    result.scaleFactorSigma = kNaN;
+}
+
+/// The station height of a plan-only result: 0, with its bit and that of its standard deviation
+/// cleared.
+void clearHeight(TResectionResult& result) {
+    result.heightDetermined = false;
+    result.station.z = 0.0;
+    result.station.setInvalid(TCoord3::kMaskZ);
+    result.standardDeviations.z = kNaN;
+    result.standardDeviations.setValidMask(result.station);
 }
 
 double appliedScaleFactor(const TResectionInput& input, const TResectionResult& result) {
@@ -139,11 +154,11 @@ void fillPlanResult(const double* station, const double* statistics, TResectionR
     result.station = TCoord3(station[0], station[1]);
     result.standardDeviations.x = std::sqrt(statistics[kFirstVariance]);
     result.standardDeviations.y = std::sqrt(statistics[kSecondVariance]);
-    result.standardDeviations.setValidMask(result.station);
+    clearHeight(result);
 }
 
-void fillOrientation(const double* statistics, TResectionResult& result) {
-    result.orientation *= kRadiansPerDegree;
+void fillOrientation(double degrees, const double* statistics, TResectionResult& result) {
+    result.orientation = degrees * kRadiansPerDegree;
     result.orientationSigma = std::sqrt(statistics[kOrientationCofactor]);
 }
 
@@ -180,6 +195,7 @@ void fillResiduals(const TResectionInput& input, const ResidualArrays& r,
 std::int32_t ComputeResection(const TResectionInput& input, TResectionResult& result) {
     KernelArrays arrays = kernelArrays(input);
     const KernelRun run{input, arrays};
+    clearScale(result);
     if (input.scaleMode == kScaleGivenReport || input.scaleMode == kScaleDetermined) {
         determineScale(input, run, result);
     }
@@ -193,43 +209,44 @@ std::int32_t ComputeResection(const TResectionInput& input, TResectionResult& re
     double station[3] = {0.0, 0.0, 0.0};
     double statistics[kResectionStatistics] = {};
     std::uint8_t heightDetermined = 0;
+    // The kernel's orientation, in degrees: the record takes it in radians on success only.
+    double orientation = 0.0;
     result.residuals.clear();
     std::int32_t status = kResectionConverged;
     if (input.mode == kStationPositionAndHeight) {
-        status = run(false, kResectionPositionAndHeight, station, ppm, result.orientation,
-                     statistics, residuals, heightDetermined);
+        status = run(false, kResectionPositionAndHeight, station, ppm, orientation, statistics,
+                     residuals, heightDetermined);
         if (status == kResectionConverged) {
             result.station = TCoord3(station[0], station[1], station[2], TCoord3::kMaskAll);
             result.standardDeviations.x = std::sqrt(statistics[kFirstVariance]);
             result.standardDeviations.y = std::sqrt(statistics[kSecondVariance]);
             result.standardDeviations.z = std::sqrt(statistics[kHeightVariance]);
             result.standardDeviations.setValidMask(result.station);
-            fillOrientation(statistics, result);
+            fillOrientation(orientation, statistics, result);
             result.heightDetermined = true;
         }
     } else {
-        status = run(false, kResectionPlanOnly, station, ppm, result.orientation, statistics,
-                     residuals, heightDetermined);
+        status = run(false, kResectionPlanOnly, station, ppm, orientation, statistics, residuals,
+                     heightDetermined);
         if (status == kResectionConverged) {
             fillPlanResult(station, statistics, result);
-            fillOrientation(statistics, result);
+            fillOrientation(orientation, statistics, result);
         }
         if (status == kResectionConverged && input.mode != kStationPlanOnly) {
             // The height pass keeps the plan residuals of the first pass and has its own
             // orientation, which it zeroes.
             ResidualArrays heightPass(input.targets.size());
-            double orientation = 0.0;
+            double heightOrientation = 0.0;
             double heightStatistics[kResectionStatistics] = {};
-            const std::int32_t height = run(false, kResectionHeightOnly, station, ppm, orientation,
-                                            heightStatistics, heightPass, heightDetermined);
+            const std::int32_t height =
+                run(false, kResectionHeightOnly, station, ppm, heightOrientation, heightStatistics,
+                    heightPass, heightDetermined);
             if (height == kResectionConverged) {
                 result.heightDetermined = true;
                 result.station.z = station[2];
                 result.station.setValid(TCoord3::kMaskAll);
                 result.standardDeviations.z = std::sqrt(heightStatistics[kHeightVariance]);
                 result.standardDeviations.setValidMask(result.station);
-            } else {
-                result.heightDetermined = false;
             }
             residuals.zenithAngles = heightPass.zenithAngles;
             residuals.heights = heightPass.heights;

@@ -17,24 +17,29 @@ namespace zem_math {
 /// `total_station_resection.h`.
 ///
 /// Scale: `kScaleGivenReport` (2) and `kScaleDetermined` (3) first determine a scale factor
-/// (reported in `result` with `scaleDetermined`, or the flag cleared when it cannot be
-/// determined). The factor applied to the horizontal parts of the distances is the given one for
-/// `kScaleGiven` (1) and `kScaleGivenReport`, the determined one for `kScaleDetermined` (1.0 when
-/// none could be), and 1.0 otherwise.
+/// (reported in `result` with `scaleDetermined`). Whenever none is determined, for these modes or
+/// any other, `scaleDetermined` is cleared and the factor and its standard deviation are NaN. The
+/// factor applied to the horizontal parts of the distances is the given one for `kScaleGiven` (1)
+/// and `kScaleGivenReport`, the determined one for `kScaleDetermined` (1.0 when none could be),
+/// and 1.0 otherwise.
 ///
 /// Modes: `kStationPositionAndHeight` (0) adjusts position and height together;
-/// `kStationPlanOnly` (2) the plan position only (height 0 with all mask bits set,
-/// `heightDetermined` left as it was); `kStationPlanThenHeight` (1) and any other value the plan
-/// position, then the height in a second adjustment, whose failure leaves the status 0 with
-/// `heightDetermined` false. The orientation is in radians, its standard deviation the root of
-/// the orientation's cofactor (radians, prior weights included). With directions only, the
-/// scale counts as determined: 1.0 with a standard deviation near 1e20.
+/// `kStationPlanOnly` (2) the plan position only; `kStationPlanThenHeight` (1) and any other value
+/// the plan position, then the height in a second adjustment, whose failure leaves the status 0.
+/// A result without a determined height (mode 2, or a failed height pass) has `heightDetermined`
+/// false, station height 0 with its mask bit cleared, and the height's standard deviation NaN
+/// with its bit cleared. The orientation is in radians, its standard deviation the root of the
+/// orientation's cofactor (radians, prior weights included). With directions only, the scale
+/// counts as determined: 1.0 with a standard deviation near 1e20. What the standard deviations
+/// of the station are, and how to recognise a set-up without redundancy, `TResectionResult` says.
 ///
 /// Returns `kResectionConverged` (0) with every field written and one residual record per
 /// target, in order (also for targets that took no part); otherwise `kResectionTooFew` (1),
 /// `kResectionCandidatesDisagree` (2), `kResectionNoConvergence` (3) or `kResectionInvalidMode`
-/// (4) with the residuals empty, `orientation` in degrees as the kernel left it, the scale fields
-/// as the determination left them, and the other fields kept.
+/// (4) with the residuals empty, the scale fields as the determination left them, and the
+/// station, its standard deviations, `heightDetermined`, the orientation and its standard
+/// deviation untouched.
+///
 /// A free station sighting four control points 100 m away to the North, East, South and West, its
 /// horizontal circle reading 0 towards North; instrument and prism both 1.5 m high:
 /// \code

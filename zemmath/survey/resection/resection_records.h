@@ -94,20 +94,34 @@ struct ZEMMATH_API TResectionResidual {
     ~TResectionResidual();
 };
 
-/// What `ComputeResection` writes.
+/// What `ComputeResection` writes. On success every field describes that computation alone;
+/// on failure the fields keep what they held (see `ComputeResection`).
 ///
-/// Mind: the standard deviations of the coordinates are the RMS of the coordinate differences of
-/// the sightings, not propagated ones, so without redundancy they are about 2e-12 m. A plan-only
-/// station has height 0 with all three mask bits set; only `heightDetermined` tells. After a
-/// failure `orientation` holds the kernel's last value in **degrees**.
+/// What the statistics are: `standardDeviations` are NOT propagated from the observations. Each
+/// is the root mean square, over the sightings, of the differences between the known point and
+/// the point that the sighting gives from the adjusted station (`residuals[i].differences`). They
+/// measure how well the observations agree, and only where they can disagree. With no redundancy
+/// (as many observations as unknowns, such as three directions alone for position and
+/// orientation) the adjusted observations fit exactly, these "standard deviations" are about
+/// 1e-12 m, and the station is the exact answer of the data, however wrong the data: near the
+/// danger circle (the circle through the known points, for directions alone) noise of a few
+/// seconds moves it by hundreds of metres, with status 0 all the same. A host recognises such a
+/// set-up by counting the observations that take part against the unknowns (2 for the plan
+/// position, 1 for the orientation, 1 for a determined scale, 1 for a height), and by the
+/// cofactors of the plan position, which `TotalStationResection` leaves in its statistics when
+/// called without residuals: they grow without bound towards the danger circle.
+/// `orientationSigma` is the root of the orientation's cofactor (prior weights included), not a
+/// measured spread either.
 struct ZEMMATH_API TResectionResult {
+    /// Height 0 with its mask bit cleared when the height is not determined.
     TCoord3 station = TCoord3::makeInvalid();
     bool heightDetermined = false;
-    TCoord3 standardDeviations = TCoord3::makeInvalid(); ///< metres, with the station's mask
+    /// Metres, with the station's mask: RMS coordinate differences, see above.
+    TCoord3 standardDeviations = TCoord3::makeInvalid();
     double orientation = kNaN;      ///< radians: added to a direction it gives the azimuth
     double orientationSigma = kNaN; ///< radians
-    double scaleFactor = kNaN;      ///< the determined factor
-    double scaleFactorSigma = kNaN;
+    double scaleFactor = kNaN;      ///< the determined factor; NaN when none was determined
+    double scaleFactorSigma = kNaN; ///< NaN when no factor was determined
     bool scaleDetermined = false;
     std::vector<TResectionResidual> residuals; ///< one per target on success, else empty
 
