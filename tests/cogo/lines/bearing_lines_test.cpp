@@ -1,5 +1,9 @@
 #include <zemmath/cogo/lines/bearing_lines.h>
 
+#include <tests/support/placement.h>
+#include <tests/support/random.h>
+
+#include <boost/multiprecision/cpp_bin_float.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -32,6 +36,65 @@ TEST(BearingLines, CrossingOfTwoBearings) {
     EXPECT_FALSE(CrossTwoBearings(0.0, 0.0, 45.0, 10.0, 0.0, 225.0, x, y));
     EXPECT_EQ(x, 1e30);
     EXPECT_EQ(y, 1e30);
+}
+
+using Exact = boost::multiprecision::cpp_bin_float_50;
+
+// Against the same lines in 50 digits, at the origin and on the grid, both senses, at every angle
+// down to one line: a crossing is as good on the grid as at the origin, and lines too nearly one
+// are refused.
+TEST(BearingLines, CrossesWeakFiguresOrRefusesThem) {
+    struct Angle {
+        double degrees;
+        int expected; ///< 1 crossing, 0 refused, -1 either.
+    };
+    const Angle angles[] = {{20.0, 1},   {1e-3, 1},  {1e-6, 1},  {1e-8, -1},
+                            {1e-10, -1}, {1e-12, 0}, {1e-14, 0}, {0.0, 0}};
+    const Exact degree = boost::multiprecision::acos(Exact(-1)) / 180;
+    test::Random random(1055);
+    for (const test::Placement& placement : test::kPlacements) {
+        for (const Angle& angle : angles) {
+            for (const double sense : {1.0, -1.0}) {
+                for (int i = 0; i < 50; ++i) {
+                    SCOPED_TRACE(testing::Message() << placement.name << " angle " << angle.degrees
+                                                    << " sense " << sense << " case " << i);
+                    const double north1 = placement.originNorth + random.uniform(-300.0, 300.0);
+                    const double east1 = placement.originEast + random.uniform(-300.0, 300.0);
+                    const double north2 = placement.originNorth + random.uniform(-300.0, 300.0);
+                    const double east2 = placement.originEast + random.uniform(-300.0, 300.0);
+                    const double bearing1 = random.uniform(0.0, 360.0);
+                    const double bearing2 = bearing1 + sense * angle.degrees;
+                    double x = 0.0;
+                    double y = 0.0;
+                    const bool crosses =
+                        CrossTwoBearings(east1, north1, bearing1, east2, north2, bearing2, x, y);
+                    if (angle.expected >= 0) {
+                        ASSERT_EQ(crosses, angle.expected == 1);
+                    }
+                    if (!crosses) {
+                        EXPECT_EQ(x, 1e30);
+                        continue;
+                    }
+                    const Exact s1 = sin(bearing1 * degree);
+                    const Exact c1 = cos(bearing1 * degree);
+                    const Exact s2 = sin(bearing2 * degree);
+                    const Exact c2 = cos(bearing2 * degree);
+                    const Exact t = ((Exact(east2) - east1) * c2 - (Exact(north2) - north1) * s2) /
+                                    (s1 * c2 - c1 * s2);
+                    const double miss = static_cast<double>(
+                        hypot(Exact(x) - (east1 + t * s1), Exact(y) - (north1 + t * c1)));
+                    // Nearly parallel lines cross far away: to 1 mm, or to a millionth of the
+                    // distance.
+                    const double reach =
+                        static_cast<double>(hypot(Exact(x) - east1, Exact(y) - north1));
+                    ASSERT_LT(miss, std::max(1e-3, 1e-6 * reach));
+                    if (angle.degrees >= 20.0) {
+                        EXPECT_LT(miss, 1e-9);
+                    }
+                }
+            }
+        }
+    }
 }
 
 } // namespace

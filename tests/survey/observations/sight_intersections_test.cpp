@@ -1,10 +1,13 @@
 #include <zemmath/survey/observations/sight_intersections.h>
 
+#include <tests/support/random.h>
 #include <tests/survey/observations/observation_fixture.h>
 
+#include <boost/multiprecision/cpp_bin_float.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace zem_math {
 namespace {
@@ -250,6 +253,256 @@ TEST(ProjectObservedPointOnLine, DropsAPerpendicularOnTheObservedLine) {
                                          {260.0, 90.0, 9.0}, untouched.data()),
               0);
     EXPECT_EQ(untouched, kUntouched);
+}
+
+/// A figure drawn relative to its station: the crossing of two lines, two targets on each, and the
+/// observations of the targets, taken from the station in the figure's own small numbers so that
+/// they keep every digit wherever the station stands.
+struct CrossingFigure {
+    Triple station;    ///< On the map.
+    Triple crossing;   ///< Relative to the station in plan; its own height.
+    Triple targets[4]; ///< Likewise.
+    TPolarObservation seen[4];
+
+    /// Observations from the origin of the figure.
+    void observeTargets(double orientation) {
+        const Triple eye = {0.0, 0.0, station[2]};
+        for (int i = 0; i < 4; ++i) {
+            seen[i] = observe(eye, orientation, kHi - kHt, targets[i]);
+        }
+    }
+    [[nodiscard]] double miss(const Triple& result) const {
+        return std::hypot((result[0] - station[0]) - crossing[0],
+                          (result[1] - station[1]) - crossing[1]);
+    }
+};
+
+/// Two lines through a crossing 40 to 300 m from the station, the second turned from the first
+/// by `angle` radians in the sense `sense`, with two targets on each, 30 m or more apart.
+CrossingFigure drawCrossing(Random& random, const Placement& placement, double angle,
+                            double sense) {
+    CrossingFigure figure;
+    figure.station = place(placement, random.uniform(-50.0, 50.0), random.uniform(-50.0, 50.0),
+                           random.uniform(0.0, 300.0));
+    const double range = random.uniform(40.0, 300.0);
+    const double bearing = random.uniform(0.0, 2.0 * kPi);
+    const double lineBearing = random.uniform(0.0, 2.0 * kPi);
+    figure.crossing = {range * std::cos(bearing), range * std::sin(bearing),
+                       figure.station[2] + random.uniform(-5.0, 5.0)};
+    for (int line = 0; line < 2; ++line) {
+        const double azimuth = lineBearing + (line == 0 ? 0.0 : sense * angle);
+        const double slope = random.uniform(-0.1, 0.1);
+        for (int end = 0; end < 2; ++end) {
+            const double along = (end == 0 ? -1.0 : 1.0) * random.uniform(15.0, 120.0);
+            figure.targets[2 * line + end] = {figure.crossing[0] + along * std::cos(azimuth),
+                                              figure.crossing[1] + along * std::sin(azimuth),
+                                              figure.crossing[2] + along * slope};
+        }
+    }
+    figure.observeTargets(kAngle1 - kAngle2);
+    return figure;
+}
+
+struct CrossingAngle {
+    double radians;
+    int expected; ///< 1 success, 0 refusal, -1 either (a success must still be right).
+};
+
+/// From lines well apart to one line: crossings that mean something are found, to 1 mm however
+/// weak, and lines too nearly one are refused.
+const CrossingAngle kCrossingAngles[] = {{0.3, 1},    {1e-2, 1},  {1e-4, 1},  {1e-6, 1}, {1e-8, 1},
+                                         {1e-10, -1}, {1e-12, 0}, {1e-14, 0}, {0.0, 0}};
+
+// The crossing of two observed lines, at the origin and on the grid, both senses, at every angle
+// down to one line. On the grid the result is as good as at the origin.
+TEST(IntersectTwoLines3DObs, CrossesWeakFiguresOrRefusesThem) {
+    Random random(1051);
+    for (const Placement& placement : kPlacements) {
+        double worst[std::size(kCrossingAngles)] = {};
+        for (std::size_t a = 0; a < std::size(kCrossingAngles); ++a) {
+            const CrossingAngle& angle = kCrossingAngles[a];
+            for (const double sense : {1.0, -1.0}) {
+                for (int i = 0; i < 40; ++i) {
+                    SCOPED_TRACE(testing::Message() << placement.name << " angle " << angle.radians
+                                                    << " sense " << sense << " case " << i);
+                    const CrossingFigure f = drawCrossing(random, placement, angle.radians, sense);
+                    Triple result = kUntouched;
+                    const int code = IntersectTwoLines3DObs(f.station.data(), kAngle1, kAngle2, kHi,
+                                                            kHt, f.seen[0], f.seen[1], f.seen[2],
+                                                            f.seen[3], result.data());
+                    if (angle.expected >= 0) {
+                        ASSERT_EQ(code, angle.expected);
+                    }
+                    if (code == 0) {
+                        EXPECT_EQ(result, kUntouched);
+                        continue;
+                    }
+                    ASSERT_LT(f.miss(result), 1e-3);
+                    worst[a] = std::max(worst[a], f.miss(result));
+                }
+            }
+        }
+        // Sound figures are good to the rounding of the map coordinates themselves.
+        EXPECT_LT(worst[0], 1e-8) << placement.name;
+        EXPECT_LT(worst[3], 1e-6) << placement.name;
+    }
+}
+
+// Sights along one line, as the field meets them: every target on N = E - 20 from a station on
+// that line, and four random targets on one line seen from anywhere.
+TEST(IntersectTwoLines3DObs, RefusesLinesThatAreOne) {
+    const Triple origin = {0.0, 0.0, 0.0};
+    const Triple onLine[] = {
+        {10.0, 30.0, 0.0}, {60.0, 80.0, 0.0}, {110.0, 130.0, 0.0}, {200.0, 220.0, 0.0}};
+    TPolarObservation seen[4];
+    for (int i = 0; i < 4; ++i) {
+        seen[i] = observe(origin, 0.0, 0.0, onLine[i]);
+    }
+    Triple result = kUntouched;
+    EXPECT_EQ(IntersectTwoLines3DObs(origin.data(), 0.0, 0.0, 0.0, 0.0, seen[0], seen[1], seen[2],
+                                     seen[3], result.data()),
+              0);
+    EXPECT_EQ(result, kUntouched);
+
+    Random random(1052);
+    for (const Placement& placement : kPlacements) {
+        for (int i = 0; i < 70; ++i) {
+            SCOPED_TRACE(testing::Message() << placement.name << " case " << i);
+            CrossingFigure f = drawCrossing(random, placement, 0.0, 1.0);
+            // The targets of the second line, anywhere along the first.
+            const double along = random.uniform(-200.0, 200.0);
+            const double length = random.uniform(0.5, 50.0);
+            const Triple& a = f.targets[0];
+            const Triple& b = f.targets[1];
+            const double chord = planDistance(a, b);
+            for (int end = 0; end < 2; ++end) {
+                const double t = (along + end * length) / chord;
+                f.targets[2 + end] = lerp(a, b, t);
+            }
+            f.observeTargets(kAngle1 - kAngle2);
+            result = kUntouched;
+            EXPECT_EQ(IntersectTwoLines3DObs(f.station.data(), kAngle1, kAngle2, kHi, kHt,
+                                             f.seen[0], f.seen[1], f.seen[2], f.seen[3],
+                                             result.data()),
+                      0);
+            EXPECT_EQ(result, kUntouched);
+        }
+    }
+}
+
+// A sight that crosses the observed line at every angle down to running along it; a sight from
+// a station on the line, along it, is refused.
+TEST(IntersectDirectionWithLineObs, CrossesWeakFiguresOrRefusesThem) {
+    Random random(1053);
+    for (const Placement& placement : kPlacements) {
+        for (const CrossingAngle& angle : kCrossingAngles) {
+            for (const double sense : {1.0, -1.0}) {
+                for (int i = 0; i < 40; ++i) {
+                    SCOPED_TRACE(testing::Message() << placement.name << " angle " << angle.radians
+                                                    << " sense " << sense << " case " << i);
+                    CrossingFigure f = drawCrossing(random, placement, angle.radians, sense);
+                    // The sight runs from the station along the second line: the station is
+                    // its first target.
+                    const double shiftN = f.targets[2][0];
+                    const double shiftE = f.targets[2][1];
+                    f.station[0] += shiftN;
+                    f.station[1] += shiftE;
+                    for (Triple& t : f.targets) {
+                        t[0] -= shiftN;
+                        t[1] -= shiftE;
+                    }
+                    f.crossing[0] -= shiftN;
+                    f.crossing[1] -= shiftE;
+                    f.observeTargets(kAngle1 - kAngle2);
+                    const Triple eye = {0.0, 0.0, f.station[2]};
+                    const double direction = directionTo(eye, kAngle1 - kAngle2, f.crossing);
+                    Triple result = kUntouched;
+                    const int code = IntersectDirectionWithLineObs(
+                        f.station.data(), kAngle1, kAngle2, kHi, kHt, f.seen[0], f.seen[1],
+                        direction, 0.0, result.data());
+                    if (angle.expected >= 0) {
+                        ASSERT_EQ(code, angle.expected);
+                    }
+                    if (code == 0) {
+                        EXPECT_EQ(result, kUntouched);
+                        continue;
+                    }
+                    ASSERT_LT(f.miss(result), 1e-3);
+                    if (angle.radians >= 1e-6) {
+                        EXPECT_LT(f.miss(result), 1e-6);
+                    }
+                }
+            }
+        }
+    }
+}
+
+using Exact = boost::multiprecision::cpp_bin_float_50;
+
+/// The crossing of the lines through p0, p1 and p2, p3 as given, in 50 digits; false when they
+/// are parallel there too.
+bool exactCrossing(const Triple& p0, const Triple& p1, const Triple& p2, const Triple& p3,
+                   Exact& north, Exact& east) {
+    const Exact d1n = Exact(p1[0]) - p0[0];
+    const Exact d1e = Exact(p1[1]) - p0[1];
+    const Exact d2n = Exact(p3[0]) - p2[0];
+    const Exact d2e = Exact(p3[1]) - p2[1];
+    const Exact det = d1n * d2e - d1e * d2n;
+    if (det == 0) {
+        return false;
+    }
+    const Exact t = ((Exact(p2[0]) - p0[0]) * d2e - (Exact(p2[1]) - p0[1]) * d2n) / det;
+    north = p0[0] + t * d1n;
+    east = p0[1] + t * d1e;
+    return true;
+}
+
+// The coordinate form against the same equations in 50 digits, on the points as given: nearly
+// parallel lines at the grid are as good as at the origin, and lines that are one give 1e30.
+TEST(IntersectTwoLines3D, CrossesWeakFiguresOrGivesNoCrossing) {
+    Random random(1054);
+    for (const Placement& placement : kPlacements) {
+        for (const CrossingAngle& angle : kCrossingAngles) {
+            for (const double sense : {1.0, -1.0}) {
+                for (int i = 0; i < 40; ++i) {
+                    SCOPED_TRACE(testing::Message() << placement.name << " angle " << angle.radians
+                                                    << " sense " << sense << " case " << i);
+                    const CrossingFigure f = drawCrossing(random, placement, angle.radians, sense);
+                    Triple p[4];
+                    for (int k = 0; k < 4; ++k) {
+                        p[k] = {f.station[0] + f.targets[k][0], f.station[1] + f.targets[k][1],
+                                f.targets[k][2]};
+                    }
+                    Triple result = kUntouched;
+                    IntersectTwoLines3D(p[0].data(), p[1].data(), p[2].data(), p[3].data(),
+                                        result.data());
+                    Exact north = 0;
+                    Exact east = 0;
+                    const bool crosses = exactCrossing(p[0], p[1], p[2], p[3], north, east);
+                    if (result[0] == 1e30) {
+                        EXPECT_EQ(result[1], 1e30);
+                        EXPECT_NE(angle.expected, 1);
+                        continue;
+                    }
+                    ASSERT_TRUE(crosses);
+                    const double miss = static_cast<double>(
+                        hypot(Exact(result[0]) - north, Exact(result[1]) - east));
+                    ASSERT_LT(miss, 1e-3);
+                    if (angle.radians >= 1e-6) {
+                        EXPECT_LT(miss, 1e-6);
+                    }
+                }
+            }
+        }
+    }
+    // Two segments of one line, along an odd bearing on the grid.
+    const Triple a = {test::kGridNorth + 10.0, test::kGridEast + 30.0, 0.0};
+    const Triple b = {test::kGridNorth + 60.0, test::kGridEast + 80.0, 0.0};
+    const Triple c = {test::kGridNorth + 110.0, test::kGridEast + 130.0, 0.0};
+    const Triple d = {test::kGridNorth + 200.0, test::kGridEast + 220.0, 0.0};
+    Triple result = kUntouched;
+    IntersectTwoLines3D(a.data(), b.data(), c.data(), d.data(), result.data());
+    EXPECT_EQ(result[0], 1e30);
 }
 
 } // namespace

@@ -1,17 +1,29 @@
+#include <zemmath/cogo/detail/line_crossing.h>
 #include <zemmath/cogo/lines/bearing_lines.h>
-#include <zemmath/foundation/scalar/algebra.h>
+#include <zemmath/foundation/points/point_2d.h>
 #include <zemmath/foundation/scalar/constants.h>
 
 #include <cmath>
 
 namespace zem_math {
 
-namespace {
-
-/// What the crossing of parallel lines reads.
-constexpr double kNoCrossing = 1e30;
-
-} // namespace
+bool CrossTwoBearings(double x1, double y1, double bearing1, double x2, double y2, double bearing2,
+                      double& x, double& y) {
+    x = detail::kNoCrossing;
+    y = detail::kNoCrossing;
+    // North first, relative to the first point, so that grid coordinates keep their digits.
+    const detail::FigureLine first =
+        detail::lineAtAzimuth(C2DPoint(0.0, 0.0), bearing1 * kRadiansPerDegree);
+    const detail::FigureLine second =
+        detail::lineAtAzimuth(C2DPoint(y2 - y1, x2 - x1), bearing2 * kRadiansPerDegree);
+    C2DPoint crossing;
+    if (!detail::crossFigureLines(first, second, crossing)) {
+        return false;
+    }
+    x = x1 + crossing.y;
+    y = y1 + crossing.x;
+    return true;
+}
 
 double DefineLineByBearing(double bearing, double x, double y, double& a, double& b, double& c) {
     const double radians = bearing * kRadiansPerDegree;
@@ -19,21 +31,6 @@ double DefineLineByBearing(double bearing, double x, double y, double& a, double
     b = -std::sin(radians);
     c = a * x + b * y;
     return c;
-}
-
-bool CrossTwoBearings(double x1, double y1, double bearing1, double x2, double y2, double bearing2,
-                      double& x, double& y) {
-    x = kNoCrossing;
-    y = kNoCrossing;
-    double a1 = 0.0;
-    double b1 = 0.0;
-    double c1 = 0.0;
-    double a2 = 0.0;
-    double b2 = 0.0;
-    double c2 = 0.0;
-    DefineLineByBearing(bearing1, x1, y1, a1, b1, c1);
-    DefineLineByBearing(bearing2, x2, y2, a2, b2, c2);
-    return GetIntersectionOfLines(a1, b1, c1, a2, b2, c2, x, y);
 }
 
 } // namespace zem_math

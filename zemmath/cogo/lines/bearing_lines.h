@@ -12,8 +12,11 @@ namespace zem_math {
 ZEMMATH_API double DefineLineByBearing(double bearing, double x, double y, double& a, double& b,
                                        double& c);
 
-/// The crossing (`x`, `y`) of the lines through point 1 and point 2 at their bearings. False for
-/// parallel lines (their sines differ by less than 1e-13), with both outputs set to 1e30.
+/// The crossing (`x`, `y`) of the lines through point 1 and point 2 at their bearings, computed
+/// relative to point 1: as good at grid coordinates as at the origin. False, with both outputs
+/// set to 1e30, for parallel lines (the sine of the angle between them within 1e-13) and for
+/// lines that cross at so small an angle that the rounding of the computation alone could move
+/// the crossing by more than 1 mm (about 1e-12 radians for points a kilometre apart).
 [[nodiscard]] ZEMMATH_API bool CrossTwoBearings(double x1, double y1, double bearing1, double x2,
                                                 double y2, double bearing2, double& x, double& y);
 
