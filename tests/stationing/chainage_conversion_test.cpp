@@ -239,6 +239,13 @@ TEST(Math3DStnConversion, ExcessAtAHorizontalDistance) {
     test::TraceCapture trace;
     EXPECT_FALSE(Math3DStn::Get3DAlongLength(&grade, std::nan(""), excess));
     EXPECT_TRUE(trace.contains("(isNan(alongLength)) should be false."));
+    // The last ratio extended to an infinite distance is no excess: refused, the excess kept.
+    excess = 7.0;
+    for (const double infinite : {HUGE_VAL, -HUGE_VAL}) {
+        EXPECT_FALSE(Math3DStn::Get3DAlongLength(&grade, infinite, excess));
+        EXPECT_EQ(excess, 7.0);
+    }
+    EXPECT_TRUE(trace.contains("(isInf(alongLength)) should be false."));
     const CAlntV empty;
     EXPECT_FALSE(Math3DStn::Get3DAlongLength(&empty, 1.0, excess));
     EXPECT_TRUE(trace.contains("(GetNumberOfElements(pVert, num_elements)) should be true."));

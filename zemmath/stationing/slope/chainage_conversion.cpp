@@ -288,6 +288,8 @@ double Convert3DTo2DChainage(const CAlntBase* pHorz, const CVertAlntBase* pVert,
 
 bool Get3DAlongLength(const CVertAlntBase* pVert, double alongLength, double& excess) {
     ZEM_GUARD_TEXT(std::isnan(alongLength), "isNan(alongLength)) should be false.", false);
+    // Beyond the end the last ratio extends, which at an infinite distance is no excess at all.
+    ZEM_GUARD_TEXT(std::isinf(alongLength), "isInf(alongLength)) should be false.", false);
     std::uint32_t num_elements = 0;
     ZEM_GUARD_TRUE(GetNumberOfElements(pVert, num_elements), false);
     excess = 0.0;
