@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace zem_math {
@@ -203,22 +204,176 @@ TEST(AlntV, NeighbourOverlap) {
               CAlntV::kFits);
 }
 
-TEST(AlntV, OfOverlappingCurvesTheEarlierIsDropped) {
+/// Heights of `profile` at `chainages`; NaN where it answers none.
+std::vector<double> heightsAt(const CAlntV& profile, const std::vector<double>& chainages) {
+    std::vector<double> heights;
+    for (const double chainage : chainages) {
+        double height = std::nan("");
+        heights.push_back(profile.getHeightAtChainage(chainage, height) ? height : std::nan(""));
+    }
+    return heights;
+}
+
+void expectSameHeights(const std::vector<double>& before, const std::vector<double>& after) {
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_TRUE(before[i] == after[i] || (std::isnan(before[i]) && std::isnan(after[i]))) << i;
+    }
+}
+
+TEST(AlntV, RefusesACurveThatOverlapsItsNeighbour) {
+    // A real profile's PVIs whose curves overlap by 12.9 mm: the profile once answered the PVI
+    // height 439.759895 at the first PVI, 0.4965 m off its curve.
+    const double gradeIn = -0.02;
+    const double gradeOut = 0.016392;
+    const CVerticalLSElement a = pviElement(1000.0, 439.759895 - gradeIn * 216.289625, 0.0);
+    const CVerticalLSElement b = pviElement(1216.289625, 439.759895, 109.146791);
+    const CVerticalLSElement c =
+        pviElement(1300.630119, 439.759895 + gradeOut * 84.340494, 59.559949);
+    const CVerticalLSElement d = pviElement(1500.0, 440.0, 0.0);
+    CAlntV profile;
+    ASSERT_TRUE(profile.appendElement(a));
+    ASSERT_TRUE(profile.appendElement(b));
+    EXPECT_EQ(profile.checkNeighbourOverlap(1, -1, c), CAlntV::kOverlapsPrevious);
+    const std::vector<double> chainages = {1000.0, 1161.7, 1216.289625, 1270.0, 1300.0};
+    const std::vector<double> before = heightsAt(profile, chainages);
+    EXPECT_FALSE(profile.appendElement(c));
+    EXPECT_EQ(profile.getNumberOfElements(), 2u);
+    expectSameHeights(before, heightsAt(profile, chainages));
+    ASSERT_TRUE(profile.appendElement(d));
+    EXPECT_FALSE(profile.insertElement(2, c));
+    EXPECT_FALSE(profile.replaceElement(2, c)) << "it overlaps the curve before";
+    EXPECT_EQ(profile.getNumberOfElements(), 3u);
+
+    // The class: overlaps of a tenth of a millimetre to metres, on sags and crests, refused by
+    // every edit; curves that meet end to start are taken.
+    for (const double rise : {4.0, -4.0}) {
+        for (const double overlap : {0.0, 1e-4, 8e-4, 1e-3, 0.0129, 0.5, 5.0}) {
+            SCOPED_TRACE(testing::Message() << "rise " << rise << " overlap " << overlap);
+            // The curve at 200 runs from 150 to 250; the next one, 60 m long, starts at
+            // 250 - overlap.
+            const CVerticalLSElement next = pviElement(280.0 - overlap, 100.0 - rise, 60.0);
+            CAlntV built;
+            ASSERT_TRUE(built.appendElement(pviElement(0.0, 100.0, 0.0)));
+            ASSERT_TRUE(built.appendElement(pviElement(200.0, 100.0 + rise, 100.0)));
+            ASSERT_TRUE(built.appendElement(pviElement(400.0, 100.0, 0.0)));
+            const std::vector<double> spots = {100.0, 200.0, 249.9, 260.0, 300.0, 400.0};
+            const std::vector<double> sound = heightsAt(built, spots);
+            const bool fits = overlap == 0.0;
+            EXPECT_EQ(built.insertElement(2, next), fits);
+            if (!fits) {
+                EXPECT_EQ(built.getNumberOfElements(), 3u);
+                expectSameHeights(sound, heightsAt(built, spots));
+                EXPECT_FALSE(built.replaceElement(2, next));
+                CAlntV appended;
+                ASSERT_TRUE(appended.appendElement(pviElement(0.0, 100.0, 0.0)));
+                ASSERT_TRUE(appended.appendElement(pviElement(200.0, 100.0 + rise, 100.0)));
+                EXPECT_FALSE(appended.appendElement(next));
+            } else {
+                double height = 0.0;
+                ASSERT_TRUE(built.getHeightAtChainage(250.0, height));
+                // The first curve's end, on the grade between its PVI and the next one.
+                EXPECT_NEAR(height, 100.0 + rise - 2.0 * rise / 80.0 * 50.0, 1e-9);
+            }
+        }
+    }
+}
+
+TEST(AlntV, AnswersNothingFromAnElementItCannotPlace) {
+    // A start moved onto the first curve leaves the start point followed by no whole curve.
     CAlntV profile;
     ASSERT_TRUE(profile.appendElement(pviElement(0.0, 100.0, 0.0)));
-    ASSERT_TRUE(profile.appendElement(pviElement(200.0, 104.0, 150.0)));
-    const CVerticalLSElement overlapping = pviElement(300.0, 100.0, 150.0);
-    EXPECT_EQ(profile.checkNeighbourOverlap(1, -1, overlapping), CAlntV::kOverlapsPrevious);
-    EXPECT_TRUE(profile.appendElement(overlapping)) << "the edit itself succeeds";
-    ASSERT_TRUE(profile.appendElement(pviElement(500.0, 99.0, 0.0)));
-    const auto* earlier = CVerticalLSElement::castFrom(profile.getVertElement(1));
-    const auto* later = CVerticalLSElement::castFrom(profile.getVertElement(2));
-    ASSERT_TRUE(earlier->isValid());
-    EXPECT_EQ(earlier->getSecondPart(), nullptr);
-    EXPECT_EQ(earlier->getEndChainageValue(), 200.0) << "it runs straight to its PVI";
-    ASSERT_TRUE(later->isValid());
-    EXPECT_NE(later->getSecondPart(), nullptr);
-    EXPECT_TRUE(profile.getVertElement(3)->isValid());
+    ASSERT_TRUE(profile.appendElement(pviElement(200.0, 104.0, 100.0)));
+    ASSERT_TRUE(profile.appendElement(pviElement(400.0, 100.0, 0.0)));
+    const std::vector<double> spots = {-5.0, 0.0, 100.0, 180.0, 300.0, 400.0, 405.0};
+    const std::vector<double> sound = heightsAt(profile, spots);
+    profile.setStartChainage(160.0);
+    for (const double chainage : spots) {
+        double height = -1.0;
+        EXPECT_FALSE(profile.getHeightAtChainage(chainage, height)) << chainage;
+        EXPECT_FALSE(profile.getHeightAtChainageExtrapolated(chainage, height)) << chainage;
+        bool clamped = false;
+        EXPECT_FALSE(profile.getHeightAtChainageClamped(chainage, height, clamped)) << chainage;
+        EXPECT_FALSE(profile.getGradeAtChainage(chainage, height)) << chainage;
+        EXPECT_EQ(height, -1.0);
+    }
+    double end = -1.0;
+    EXPECT_FALSE(profile.getEndHeight(end));
+    profile.setStartChainage(0.0);
+    expectSameHeights(sound, heightsAt(profile, spots));
+
+    // A frozen profile takes overlapping curves; placed, it answers up to the curve before them.
+    profile.markFrozen();
+    ASSERT_TRUE(profile.replaceElement(2, pviElement(400.0, 100.0, 100.0)));
+    ASSERT_TRUE(profile.appendElement(pviElement(430.0, 101.0, 60.0)));
+    profile.recalculate();
+    for (const std::size_t i : {1, 2, 3}) {
+        double height = 0.0;
+        ASSERT_TRUE(profile.getHeightAtChainage(spots[i], height)) << spots[i];
+        EXPECT_DOUBLE_EQ(height, sound[i]);
+    }
+    for (const double chainage : {300.0, 400.0, 430.0, 500.0}) {
+        double height = 0.0;
+        EXPECT_FALSE(profile.getHeightAtChainage(chainage, height)) << chainage;
+        EXPECT_FALSE(profile.getHeightAtChainageExtrapolated(chainage, height)) << chainage;
+    }
+    EXPECT_TRUE(profile.getVertElement(1)->isValid());
+    EXPECT_FALSE(profile.getVertElement(2)->isValid());
+    EXPECT_FALSE(profile.getVertElement(3)->isValid());
+}
+
+TEST(AlntV, RefusesAPviThatIsNotFinite) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const double nan = std::nan("");
+    struct Row {
+        const char* name;
+        double chainage;
+        double height;
+        double size; ///< curve length, or the arc's radius
+    };
+    const Row rows[] = {
+        {"NaN chainage", nan, 102.0, 40.0},
+        {"inf chainage", kInf, 102.0, 40.0},
+        {"NaN height", 200.0, nan, 40.0},
+        {"-inf height", 200.0, -kInf, 40.0},
+        {"NaN size", 200.0, 102.0, nan},
+        {"inf size", 200.0, 102.0, kInf},
+        {"largest height", 200.0, std::numeric_limits<double>::max(), 40.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CAlntV parabolas;
+        ASSERT_TRUE(parabolas.appendElement(pviElement(0.0, 100.0, 0.0)));
+        EXPECT_FALSE(parabolas.appendElement(pviElement(row.chainage, row.height, row.size)));
+        EXPECT_EQ(parabolas.getNumberOfElements(), 1u);
+        ASSERT_TRUE(parabolas.appendElement(pviElement(300.0, 103.0, 0.0)));
+        double height = 0.0;
+        ASSERT_TRUE(parabolas.getHeightAtChainage(150.0, height));
+        EXPECT_DOUBLE_EQ(height, 101.5);
+
+        CAlntV arcs;
+        CAlntVeLsWithArc start;
+        start.setFromPoint(0.0, 100.0, 0.0);
+        ASSERT_TRUE(arcs.appendElement(start));
+        CAlntVeLsWithArc pvi;
+        pvi.setFromPoint(row.chainage, row.height, row.size);
+        CAlntVeLsWithArc end;
+        end.setFromPoint(300.0, 103.0, 0.0);
+        EXPECT_FALSE(arcs.appendElement(pvi) && arcs.appendElement(end));
+        for (const double chainage : {0.0, 100.0, 200.0, 300.0}) {
+            if (arcs.getHeightAtChainage(chainage, height)) {
+                EXPECT_TRUE(std::isfinite(height)) << chainage;
+            }
+        }
+    }
+    // A PVI of NaN height is refused, so the next PVI's height holds.
+    CAlntV profile;
+    EXPECT_FALSE(profile.appendElement(pviElement(0.0, nan, 0.0)));
+    ASSERT_TRUE(profile.appendElement(pviElement(100.0, 20.0, 0.0)));
+    ASSERT_TRUE(profile.appendElement(pviElement(200.0, 30.0, 0.0)));
+    double height = 0.0;
+    ASSERT_TRUE(profile.getHeightAtChainage(100.0, height));
+    EXPECT_EQ(height, 20.0);
 }
 
 TEST(AlntV, ArcProfileFromItsStartPoint) {

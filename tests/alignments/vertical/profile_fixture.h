@@ -97,10 +97,10 @@ inline std::vector<PviPosition> drawPviPositions(Random& random, int count) {
 }
 
 /// Checks a placed profile through `pvis` against its closed form, `closedFormHeight(chainage)`,
-/// at the chainages in `ends` where its parts join, at the PVIs and at 4,000 chainages drawn
-/// between the first and the last PVI. Heights agree to 1e-9 m; within a millimetre of an end,
-/// where a distance snaps onto the end, to what a millimetre climbs at 8 % besides. Grades agree to
-/// 1e-6 % with the closed form's central difference over 2 cm, away from the ends.
+/// at the chainages in `ends` where its parts join and a micrometre to a millimetre to either
+/// side of them, at the PVIs and at 4,000 chainages drawn between the first and the last PVI.
+/// Heights agree to 1e-9 m, and to 1e-8 m within a millimetre of an end. Grades agree to 1e-6 %
+/// with the closed form's central difference over 2 cm, away from the ends.
 template <class Pvi, class ClosedFormHeight>
 void expectFollowsClosedForm(const PlacedProfile& profile, const std::vector<Pvi>& pvis,
                              const std::vector<double>& ends, Random& random,
@@ -110,6 +110,12 @@ void expectFollowsClosedForm(const PlacedProfile& profile, const std::vector<Pvi
                            [&](double end) { return std::abs(end - chainage) <= distance; });
     };
     std::vector<double> chainages(ends);
+    for (const double end : ends) {
+        for (const double aside : {1e-6, 1e-4, 5e-4, 9.99e-4}) {
+            chainages.push_back(end - aside);
+            chainages.push_back(end + aside);
+        }
+    }
     for (const Pvi& pvi : pvis) {
         chainages.push_back(pvi.chainage);
     }
@@ -118,7 +124,7 @@ void expectFollowsClosedForm(const PlacedProfile& profile, const std::vector<Pvi
     }
     for (const double chainage : chainages) {
         SCOPED_TRACE(chainage);
-        const double tolerance = nearEnd(chainage, 0.001) ? 1e-9 + 0.001 * 8.001 / 100.0 : 1e-9;
+        const double tolerance = nearEnd(chainage, 0.001) ? 1e-8 : 1e-9;
         ASSERT_NEAR(profile.heightAt(chainage), closedFormHeight(chainage), tolerance);
         constexpr double kHalfStep = 0.01;
         if (chainage - kHalfStep > pvis.front().chainage &&

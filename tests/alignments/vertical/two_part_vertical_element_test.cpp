@@ -1,3 +1,4 @@
+#include <zemmath/alignments/containers/vertical_alignment.h>
 #include <zemmath/alignments/elements/element_types.h>
 #include <zemmath/alignments/vertical/two_part_vertical_element.h>
 #include <zemmath/alignments/vertical/vertical_element.h>
@@ -96,8 +97,10 @@ TEST(VerticalLSElement, SplitsIntoGradeAndParabola) {
     EXPECT_DOUBLE_EQ(element.getEndGrade(), -2.0);
     EXPECT_DOUBLE_EQ(element.getEndHeight(), 19.0);
     double grade = 0.0;
-    ASSERT_TRUE(element.getGradeAt(450.0008, grade));
+    ASSERT_TRUE(element.getGradeAt(450.0, grade));
     EXPECT_DOUBLE_EQ(grade, 2.0) << "the junction answers the incoming grade";
+    ASSERT_TRUE(element.getGradeAt(450.0008, grade));
+    EXPECT_NEAR(grade, 2.0 - 4.0 * 0.0008 / 100.0, 1e-12) << "just after it, the parabola's";
     ASSERT_TRUE(element.getGradeAtChainage(525.0, grade));
     EXPECT_DOUBLE_EQ(grade, -1.0);
     double height = 0.0;
@@ -124,23 +127,25 @@ TEST(VerticalLSElement, AStartInsideTheCurveLeavesItUnbuilt) {
     EXPECT_EQ(element.getStepLength(460.0, 0.01), 0.0);
 }
 
-TEST(VerticalLSElement, AnUnbuiltCurveHandsOnItsStartHeight) {
+TEST(VerticalLSElement, NothingIsAnsweredAfterAnUnbuiltCurve) {
     // The curve of 100 m about chainage 40 would begin before the profile's start.
     const std::vector<Pvi> pvis = {{0.0, 100.0, 0.0}, {40.0, 101.0, 100.0}, {300.0, 100.0, 0.0}};
     test::PlacedProfile profile = buildProfile(pvis);
-    profile.place();
+    EXPECT_FALSE(profile.place());
+    EXPECT_FALSE(profile.elements[0]->isValid()) << "the start point is followed by no curve";
     EXPECT_FALSE(profile.elements[1]->isValid());
-    EXPECT_EQ(profile.elements[1]->getEndHeight(), 100.0);
     EXPECT_EQ(profile.elements[1]->getLength(), 0.0);
-    ASSERT_TRUE(profile.elements[2]->isValid());
-    EXPECT_DOUBLE_EQ(profile.heightAt(150.0), 100.0);
+    EXPECT_FALSE(profile.elements[2]->isValid()) << "its start height is unknown";
+    for (const double c : {0.0, 30.0, 150.0, 300.0}) {
+        EXPECT_TRUE(std::isnan(profile.heightAt(c))) << c;
+    }
 
-    // The first element of a sound profile removed: its curve now starts before its PVI.
+    // The first element of a sound profile removed: the curved PVI becomes the start point.
     const std::vector<Pvi> sound = {{0.0, 100.0, 0.0}, {200.0, 104.0, 100.0}, {400.0, 100.0, 0.0}};
     test::PlacedProfile headless = buildProfile(sound);
     headless.elements.erase(headless.elements.begin());
-    headless.place();
-    EXPECT_FALSE(headless.elements[0]->isValid());
+    ASSERT_TRUE(headless.place());
+    EXPECT_EQ(headless.elements[0]->getLength(), 0.0);
     EXPECT_EQ(headless.elements[0]->getEndHeight(), 104.0);
     EXPECT_DOUBLE_EQ(headless.heightAt(300.0), 102.0);
 }
@@ -151,6 +156,9 @@ TEST(VerticalLSElement, RefusesASuccessorThatOverlapsItsCurve) {
     test::PlacedProfile profile = buildProfile(pvis);
     EXPECT_FALSE(
         profile.elements[1]->placeAfter(profile.elements[0].get(), profile.elements[2].get()));
+    EXPECT_FALSE(profile.elements[1]->isValid()) << "its curve is not dropped but refused";
+    double height = 0.0;
+    EXPECT_NE(profile.elements[1]->getHeightAtChainage(200.0, height), true);
 }
 
 TEST(VerticalLSElement, EqualityCopiesAndVisitors) {
@@ -224,6 +232,66 @@ TEST(VerticalLSElement, PviProfileFollowsItsClosedForm) {
     test::expectFollowsClosedForm(profile, pvis, ends, random, [&pvis](double chainage) {
         return closedFormHeight(pvis, chainage);
     });
+}
+
+TEST(VerticalLSElement, HeightsAreTheCurvesToTheLastMicrometreOfEveryEnd) {
+    // Tangent, parabola, tangent through three PVIs; the closed form in long double.
+    for (const long double origin : {0.0L, 1.0e6L}) {
+        for (const long double sense : {1.0L, -1.0L}) {
+            SCOPED_TRACE(testing::Message() << "origin " << static_cast<double>(origin) << " sense "
+                                            << static_cast<double>(sense));
+            const long double rise = 4.0L * sense;
+            const std::vector<Pvi> pvis = {
+                {static_cast<double>(origin), 100.0, 0.0},
+                {static_cast<double>(origin + 200.0L), static_cast<double>(100.0L + rise), 100.0},
+                {static_cast<double>(origin + 400.0L), 100.0, 0.0}};
+            CAlntV profile;
+            for (const Pvi& pvi : pvis) {
+                CVerticalLSElement element;
+                element.setData(CVerticalElementData(pvi.chainage, pvi.height, pvi.length), false);
+                ASSERT_TRUE(profile.appendElement(element));
+            }
+            const long double gradeIn = rise / 200.0L;
+            const long double gradeOut = -rise / 200.0L;
+            const long double curveStart = origin + 150.0L;
+            const auto height = [&](long double chainage) {
+                const long double x = chainage - curveStart;
+                if (x <= 0.0L) {
+                    return 100.0L + gradeIn * (chainage - origin);
+                }
+                if (x >= 100.0L) {
+                    return 100.0L + rise + gradeOut * (chainage - origin - 200.0L);
+                }
+                return 100.0L + gradeIn * 150.0L + gradeIn * x +
+                       (gradeOut - gradeIn) / 200.0L * x * x;
+            };
+            const auto grade = [&](long double chainage) {
+                const long double x = std::min(std::max(chainage - curveStart, 0.0L), 100.0L);
+                return 100.0L * (gradeIn + (gradeOut - gradeIn) / 100.0L * x);
+            };
+            for (const long double end : {origin, curveStart, curveStart + 100.0L}) {
+                for (const long double aside :
+                     {0.0L, 1e-6L, -1e-6L, 1e-4L, -1e-4L, 5e-4L, -5e-4L, 9.99e-4L, -9.99e-4L}) {
+                    const double chainage = static_cast<double>(end + aside);
+                    if (chainage < pvis.front().chainage) {
+                        continue;
+                    }
+                    SCOPED_TRACE(static_cast<double>(aside));
+                    double answer = 0.0;
+                    ASSERT_TRUE(profile.getHeightAtChainage(chainage, answer));
+                    EXPECT_NEAR(answer,
+                                static_cast<double>(height(static_cast<long double>(chainage))),
+                                1e-8);
+                    if (aside != 0.0L) {
+                        ASSERT_TRUE(profile.getGradeAtChainage(chainage, answer));
+                        EXPECT_NEAR(answer,
+                                    static_cast<double>(grade(static_cast<long double>(chainage))),
+                                    1e-9);
+                    }
+                }
+            }
+        }
+    }
 }
 
 } // namespace

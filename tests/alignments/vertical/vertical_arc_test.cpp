@@ -117,12 +117,14 @@ TEST(AlntVeArc, HeightsGradesAndPviAgreeWithTheCircle) {
     }
 }
 
-TEST(AlntVeArc, EndsSnapWithinAMillimetre) {
+TEST(AlntVeArc, AMillimetreOutsideItsEndsTheEndGradesGoOn) {
     const CAlntVeArc arc = makeArc(0.0, 10.0, -3.0, 1.0, 2000.0);
     const double length = arc.getLength();
     double height = -1.0;
     EXPECT_EQ(arc.getHeightCodeAt(length + 0.0005, height), CVertAlntElemBase::kInside);
-    EXPECT_EQ(height, arc.getEndHeight());
+    EXPECT_NEAR(height, arc.getEndHeight() + arc.getEndGrade() * 0.0005 / 100.0, 1e-12);
+    ASSERT_EQ(arc.getHeightCodeAt(-0.0005, height), CVertAlntElemBase::kInside);
+    EXPECT_NEAR(height, 10.0 + 3.0 * 0.0005 / 100.0, 1e-12);
     height = -1.0;
     EXPECT_EQ(arc.getHeightCodeAt(length + 0.002, height), CVertAlntElemBase::kBeyondEnd);
     EXPECT_EQ(arc.getHeightCodeAt(-0.002, height), CVertAlntElemBase::kBeforeStart);

@@ -47,17 +47,17 @@ TEST(VerticalElement, GradeThroughTwoPoints) {
     EXPECT_DOUBLE_EQ(grade.getEndChainageValue(), 300.0);
 }
 
-TEST(VerticalElement, HeightsSnapOnlyWithinAMillimetreOfAnEnd) {
+TEST(VerticalElement, AMillimetreOutsideItsEndsTheGradeGoesOn) {
     const CVerticalElement grade(50.0, 100.0, 20.0, 3.0);
     double height = -1.0;
     EXPECT_EQ(grade.getHeightCodeAt(20.0009, height), CVertAlntElemBase::kInside);
-    EXPECT_DOUBLE_EQ(height, 50.6);
+    EXPECT_DOUBLE_EQ(height, 50.6 + 0.03 * 0.0009);
     height = -1.0;
     EXPECT_EQ(grade.getHeightCodeAt(20.002, height), CVertAlntElemBase::kBeyondEnd);
     EXPECT_EQ(grade.getHeightCodeAt(-0.002, height), CVertAlntElemBase::kBeforeStart);
     EXPECT_EQ(height, -1.0);
     EXPECT_TRUE(grade.getHeightAtChainage(99.9995, height));
-    EXPECT_EQ(height, 50.0);
+    EXPECT_NEAR(height, 50.0 - 0.03 * 0.0005, 1e-12);
     EXPECT_FALSE(grade.getHeightAtChainage(99.998, height));
 
     double value = -1.0;
@@ -209,9 +209,9 @@ TEST(VerticalElementData, OrderOfRecords) {
         bool follows;
     };
     CVerticalElementData touching(600.0, 0.0, 100.0);
-    touching.setPviChainage(599.9995);
+    touching.setPviChainage(600.0 - 0.5 * kCurveJoinTolerance);
     CVerticalElementData overlapping(600.0, 0.0, 100.0);
-    overlapping.setPviChainage(599.998);
+    overlapping.setPviChainage(599.9999); // a tenth of a millimetre
     CVerticalElementData pointThere;
     pointThere.setPoint(500.0005, 0.0);
     const Case cases[] = {

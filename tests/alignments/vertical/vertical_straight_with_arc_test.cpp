@@ -154,21 +154,27 @@ TEST(AlntVeLsWithArc, CollinearPvisBuildNoArc) {
     }
 }
 
-TEST(AlntVeLsWithArc, AnArcBeginningBeforeTheStartKeepsItsPlace) {
+TEST(AlntVeLsWithArc, AnArcBeginningBeforeTheStartIsNotCutShort) {
     const std::vector<Pvi> pvis = {{0.0, 100.0, 0.0}, {50.0, 102.0, 2000.0}, {300.0, 92.0, 0.0}};
     test::PlacedProfile profile = buildProfile(pvis);
-    ASSERT_TRUE(profile.place());
+    EXPECT_FALSE(profile.place());
     const ClosedFormArc arc(pvis[0], pvis[1], pvis[2]);
     ASSERT_LT(arc.start, 0.0);
-    const auto& element = *CAlntVeLsWithArc::castFrom(profile.elements[1].get());
-    EXPECT_EQ(element.getStraight().getLength(), 0.0);
-    EXPECT_NEAR(element.getLength(), arc.end, 1e-9);
-    EXPECT_DOUBLE_EQ(element.getStartGrade(), 4.0) << "the vanished straight keeps g_in";
-    for (const double c : {20.0, 50.0, 100.0, arc.end}) {
-        EXPECT_NEAR(profile.heightAt(c), arc.heightAt(c), 1e-9) << c;
+    EXPECT_TRUE(profile.elements[0]->isValid());
+    EXPECT_FALSE(profile.elements[1]->isValid());
+    EXPECT_FALSE(profile.elements[2]->isValid());
+    for (const double c : {20.0, 50.0, 100.0, 299.0}) {
+        EXPECT_TRUE(std::isnan(profile.heightAt(c))) << c;
+        EXPECT_TRUE(std::isnan(profile.gradeAt(c))) << c;
     }
-    EXPECT_NEAR(profile.heightAt(100.0), 99.776, 0.0005);
-    EXPECT_NEAR(profile.endChainage(), 300.0, 1e-9);
+    // Where the arc begins at the start within rounding, it is whole and stands.
+    const double tangent = 2000.0 * 0.04; // R tan(turn / 2) for grades of +4 and -4 %
+    const double run = tangent * std::cos(std::atan(0.04));
+    const std::vector<Pvi> touching = {
+        {0.0, 100.0, 0.0}, {run, 100.0 + 0.04 * run, 2000.0}, {2.0 * run, 100.0, 0.0}};
+    test::PlacedProfile whole = buildProfile(touching);
+    ASSERT_TRUE(whole.place());
+    EXPECT_NEAR(whole.heightAt(run), closedFormHeight(touching, run), 1e-9);
 }
 
 TEST(AlntVeLsWithArc, BackToBackArcsKeepTheGradeBetweenThemAtTheirJoin) {

@@ -5,6 +5,10 @@
 #include <zemmath/alignments/vertical/vertical_element_data.h>
 #include <zemmath/alignments/vertical/vertical_straight_with_arc.h>
 #include <zemmath/foundation/scalar/tolerance.h>
+#include <zemutils/guard.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace zem_math {
 
@@ -14,6 +18,20 @@ namespace {
 bool isPviElement(const CVertAlntElemBase& element) {
     const int type = element.getType();
     return type == EAlntVeTwoPart || type == EAlntVeLineWithArc;
+}
+
+/// Whether the PVI of an element given by one is finite; other elements carry no PVI.
+bool hasFinitePvi(const CAlntVe& element) {
+    if (const CVerticalLSElement* pvi = CVerticalLSElement::castFrom(&element)) {
+        CVerticalElementData record;
+        pvi->getData(record);
+        return record.isFinite();
+    }
+    if (const CAlntVeLsWithArc* pvi = CAlntVeLsWithArc::castFrom(&element)) {
+        return std::isfinite(pvi->getPviPoint().chainage) &&
+               std::isfinite(pvi->getPviPoint().value) && std::isfinite(pvi->getRadius());
+    }
+    return true;
 }
 
 } // namespace
@@ -84,15 +102,12 @@ CVertAlntElemBase* CAlntV::getElement(std::uint32_t index) const {
 void CAlntV::recalculate() {
     CAlntBaseImpl::recalculate();
     if (!elements.empty()) {
-        updateGeometryFrom(0);
+        updateGeometryFrom(startPending ? kWholeProfile : 0);
     }
 }
 
 void CAlntV::setStartChainage(double chainage) {
-    storeStartChainage(chainage);
-    if (!elements.empty()) {
-        updateGeometryFrom(kWholeProfile);
-    }
+    moveStart(chainage, getStartHeight());
 }
 
 bool CAlntV::computeLength(double& length) const {
@@ -109,19 +124,37 @@ void CAlntV::setStartPoint(double, double, double height) {
 }
 
 void CAlntV::setStartHeight(double height) {
+    moveStart(getStartChainage(), height);
+}
+
+void CAlntV::moveStart(double chainage, double height) {
+    storeStartChainage(chainage);
     startHeight = height;
     if (!elements.empty()) {
+        startPending = true;
         updateGeometryFrom(kWholeProfile);
     }
 }
 
+bool CAlntV::isPlacedWhole() const {
+    return isFrozen() || elements.empty() || elements.back()->isValid();
+}
+
 bool CAlntV::appendElement(const CAlntVe& element) {
+    ZEM_GUARD_TRUE(hasFinitePvi(element), false);
     CAlntVe* clone = element.clone();
     if (clone == nullptr) {
         return false;
     }
     elements.emplace_back(clone);
-    updateGeometryFrom(getNumberOfElements() - 1);
+    const std::uint32_t index = getNumberOfElements() - 1;
+    updateGeometryFrom(index);
+    const bool placedWhole = isPlacedWhole();
+    if (!placedWhole) {
+        elements.pop_back();
+        placeAgainFrom(index);
+    }
+    ZEM_GUARD_TRUE(placedWhole, false);
     return true;
 }
 
@@ -129,6 +162,7 @@ bool CAlntV::insertElement(std::uint32_t index, const CAlntVe& element) {
     if (index > elements.size()) {
         return false;
     }
+    ZEM_GUARD_TRUE(hasFinitePvi(element), false);
     CAlntVe* clone = element.clone();
     if (clone == nullptr) {
         return false;
@@ -136,6 +170,12 @@ bool CAlntV::insertElement(std::uint32_t index, const CAlntVe& element) {
     elements.emplace(elements.begin() + index, clone);
     dropLengthsFrom(index);
     updateGeometryFrom(index);
+    const bool placedWhole = isPlacedWhole();
+    if (!placedWhole) {
+        elements.erase(elements.begin() + index);
+        placeAgainFrom(index);
+    }
+    ZEM_GUARD_TRUE(placedWhole, false);
     return true;
 }
 
@@ -143,14 +183,30 @@ bool CAlntV::replaceElement(std::uint32_t index, const CAlntVe& element) {
     if (index >= elements.size()) {
         return false;
     }
-    CAlntVe* clone = element.clone();
-    if (clone == nullptr) {
+    ZEM_GUARD_TRUE(hasFinitePvi(element), false);
+    std::unique_ptr<CAlntVe> clone(element.clone());
+    if (!clone) {
         return false;
     }
-    elements[index].reset(clone);
+    elements[index].swap(clone);
     dropLengthsFrom(index);
     updateGeometryFrom(index);
+    const bool placedWhole = isPlacedWhole();
+    if (!placedWhole) {
+        elements[index].swap(clone);
+        placeAgainFrom(index);
+    }
+    ZEM_GUARD_TRUE(placedWhole, false);
     return true;
+}
+
+void CAlntV::placeAgainFrom(std::uint32_t index) {
+    dropLengthsFrom(index);
+    invalidateLength();
+    if (!elements.empty()) {
+        // From the predecessor of `index`, which reads its successor anew.
+        updateGeometryFrom(std::min(index, getNumberOfElements() - 1));
+    }
 }
 
 bool CAlntV::removeElement(std::uint32_t index) {
@@ -251,6 +307,7 @@ void CAlntV::updateGeometryFrom(std::uint32_t index) {
     }
     std::uint32_t from = 0;
     if (index == kWholeProfile) {
+        startPending = false;
         startFirstElement();
     } else if (index <= 1) {
         elements.front()->setStart(startHeight, getStartChainage());

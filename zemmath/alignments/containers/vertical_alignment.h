@@ -19,16 +19,25 @@ namespace zem_math {
 /// start chainage and height are then read from that element. Heights, chainages and lengths are
 /// metres.
 ///
-/// Edits answer false, changing nothing, for an index out of range or a clone that cannot be
-/// made. A frozen profile does not place what it is given until `recalculate`, and answers from
-/// the unplaced elements until then (a copy, which is not frozen, does the same).
+/// A profile never answers a height or grade from a curve it has dropped or cut short. Edits
+/// answer false, changing nothing, for an index out of range or a clone that cannot be made; and,
+/// with a GUARD line, for an element whose PVI (chainage, height, curve length, radius) is not
+/// finite, and for an append, insert or replace after which an element of the profile would not
+/// be valid: a PVI curve that overlaps its neighbour's by more than `kCurveJoinTolerance`, a
+/// curve that starts before the start of the profile, or grades and heights that overflow.
+///
+/// What no edit refuses can still leave an element that is not valid: a removal that brings two
+/// curves together, a start moved onto the first curve, the edits of a frozen profile. Every
+/// element placed after one that is not valid is not valid either, and the profile's queries
+/// fail there, from that element to the end; the heights before it stand. A frozen profile does
+/// not place what it is given until `recalculate`, and answers from the unplaced elements until
+/// then (a copy, which is not frozen, does the same).
 ///
 /// Surprises:
-/// - Of two overlapping PVI curves the earlier is dropped (its element runs straight to its PVI)
-///   and the edit still answers true;
-///   `checkNeighbourOverlap` and each element's `isValid` are the caller's tests.
-/// - `setStartHeight` and `setStartChainage` rewrite the first PVI from both stored fields and
-///   move no other PVI.
+/// - `setStartHeight` and `setStartChainage` rewrite the first PVI from the new value and the
+///   start value the profile answers for the other (its first PVI when it has one) and move no
+///   other PVI; a profile of grades moves whole.
+/// - The first PVI is the start point: a curve length given there builds no curve.
 /// - Copies and appended elements lose their names.
 /// A crest curve of 160 m over a PVI at chainage 260 m between grades of +2.4 % and -1.6 %: the
 /// height on the tangent, at the PVI (0.8 m below it: the grade change times the length over 8)
@@ -91,25 +100,28 @@ public:
     /// From the first PVI element when there is one, else the stored start height.
     [[nodiscard]] double getStartHeight() const override;
 
-    /// Places the whole profile again, and unfreezes it.
+    /// Places the whole profile again, and unfreezes it; a start set while frozen takes effect.
     void recalculate() override;
-    /// Stores the start chainage and places the whole profile again, start included.
+    /// Moves the start to `chainage`, keeping the start height that `getStartHeight` answers, and
+    /// places the whole profile again, start included.
     void setStartChainage(double chainage) override;
     /// The sum of the element lengths; always true.
     bool computeLength(double& length) const override;
 
-    /// Only the height is used here.
+    /// Only the height is used here: `setStartHeight`.
     virtual void setStartPoint(double north, double east, double height);
-    /// Stores the height and places the whole profile again, start included.
+    /// Moves the start to `height`, keeping the start chainage that `getStartChainage` answers,
+    /// and places the whole profile again, start included.
     virtual void setStartHeight(double height);
 
-    /// Appends a clone of `element` and places it and its predecessor.
+    /// Appends a clone of `element` and places it and its predecessor; refused as the class says.
     bool appendElement(const CAlntVe& element);
-    /// Inserts a clone before element `index` (at most the count).
+    /// Inserts a clone before element `index` (at most the count); refused as the class says.
     bool insertElement(std::uint32_t index, const CAlntVe& element);
-    /// Replaces element `index` by a clone, freeing the old one.
+    /// Replaces element `index` by a clone, freeing the old one; refused as the class says.
     bool replaceElement(std::uint32_t index, const CAlntVe& element);
-    /// Frees element `index`; the rest are placed again.
+    /// Frees element `index`; the rest are placed again. Never refused: see the class for a
+    /// removal that leaves curves overlapping.
     bool removeElement(std::uint32_t index);
     /// Frees every element, placing nothing.
     void removeAllElements();
@@ -136,12 +148,21 @@ private:
     void updateGeometryFrom(std::uint32_t index);
     /// Gives the first element the profile's start point.
     void startFirstElement();
+    /// Stores the start and places the whole profile from it.
+    void moveStart(double chainage, double height);
+    /// Whether every element is valid after placing (true while frozen): the last one is, since
+    /// an element placed after one that is not valid is not valid either.
+    [[nodiscard]] bool isPlacedWhole() const;
+    /// Places the elements again from the predecessor of `index`, after an edit was taken back.
+    void placeAgainFrom(std::uint32_t index);
     /// Forgets the running sum of lengths from element `index` on.
     void dropLengthsFrom(std::uint32_t index) const;
     void copyElementsFrom(const CAlntV& other);
 
     std::vector<std::unique_ptr<CAlntVe>> elements;
     double startHeight = 0.0;
+    /// A start was set while frozen: `recalculate` gives it to the first element.
+    bool startPending = false;
     /// The ordered sum of the lengths of the first `summedCount` elements, which no append moves.
     mutable double summedLength = 0.0;
     mutable std::uint32_t summedCount = 0;

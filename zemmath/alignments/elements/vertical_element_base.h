@@ -13,7 +13,8 @@ class CVerticalElementData;
 ///
 /// Heights, chainages and lengths are metres, lengths horizontal (along the horizontal
 /// alignment); grades are **percent**, rise per 100 m. Distances count from the element's start
-/// chainage. Within 0.001 m of an end a distance is taken as that end.
+/// chainage. A distance within 0.001 m outside an end still belongs to the element; its height
+/// and grade there are those of the end grade continued, never those of the end itself.
 class ZEMMATH_API CVertAlntElemBase : public CAlntElBase {
 public:
     ZEMMATH_TYPED_OBJECT(CVertAlntElemBase);

@@ -2,6 +2,7 @@
 #include <zemmath/alignments/detail/grade_percent.h>
 #include <zemmath/alignments/interfaces/vertical_alignment_base.h>
 #include <zemmath/alignments/vertical/vertical_element_impl.h>
+#include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/foundation/scalar/tolerance.h>
 
 #include <cmath>
@@ -25,13 +26,28 @@ std::uint32_t CVertAlntBase::getElementCount() const {
     return getNumberOfElements();
 }
 
+namespace {
+
+/// Whether `element` exists and holds a profile: its length can be had, which an element that is
+/// not valid refuses.
+bool holdsProfile(const CVertAlntElemBase* element) {
+    double length = 0.0;
+    return element != nullptr && element->getHLengthInM(length);
+}
+
+} // namespace
+
 bool CVertAlntBase::getEndHeight(double& height) const {
     const std::uint32_t count = getNumberOfElements();
     const CVertAlntElemBase* last = count > 0 ? getElement(count - 1) : nullptr;
-    if (last == nullptr) {
+    if (!holdsProfile(last)) {
         return false;
     }
-    height = last->getEndHeight();
+    const double value = last->getEndHeight();
+    if (!std::isfinite(value)) {
+        return false;
+    }
+    height = value;
     return true;
 }
 
@@ -53,23 +69,27 @@ bool CVertAlntBase::getHeightAtChainageExtrapolated(double chainage, double& hei
     if (!getEndChainage(end) || count == 0) {
         return false;
     }
+    double value = kNaN;
     if (end <= chainage) {
         const CVertAlntElemBase* last = getElement(count - 1);
         double endHeight = 0.0;
-        if (last == nullptr || !getEndHeight(endHeight)) {
+        if (!getEndHeight(endHeight)) {
             return false;
         }
-        height = (chainageToDistance(chainage) - chainageToDistance(end)) * last->getEndGrade() *
-                     detail::kRisePerPercent +
-                 endHeight;
-    } else {
-        const CVertAlntElemBase* first = getElement(0);
-        if (first == nullptr) {
-            return false;
-        }
-        height = first->getStartGrade() * chainageToDistance(chainage) * detail::kRisePerPercent +
-                 getStartHeight();
+        value = (chainageToDistance(chainage) - chainageToDistance(end)) * last->getEndGrade() *
+                    detail::kRisePerPercent +
+                endHeight;
+    } else if (chainage < getStartChainage() && holdsProfile(getElement(0))) {
+        value = getElement(0)->getStartGrade() * chainageToDistance(chainage) *
+                    detail::kRisePerPercent +
+                getStartHeight();
     }
+    // Inside the profile only an element answers, and nothing answers with a height that is not
+    // finite.
+    if (!std::isfinite(value)) {
+        return false;
+    }
+    height = value;
     extrapolated = true;
     return true;
 }
@@ -93,8 +113,11 @@ bool CVertAlntBase::getHeightAtChainageClamped(double chainage, double& height,
         if (!getEndHeight(height)) {
             return false;
         }
-    } else {
+    } else if (chainage < getStartChainage() && holdsProfile(getElement(0)) &&
+               std::isfinite(getStartHeight())) {
         height = getStartHeight();
+    } else {
+        return false;
     }
     clamped = true;
     return true;

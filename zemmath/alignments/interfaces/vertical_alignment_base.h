@@ -16,7 +16,7 @@ class CVertAlntElemBase;
 ///
 /// Heights and chainages are metres, grades percent. Within 0.001 m of an element's end a
 /// chainage belongs to it, and the profile reaches 0.001 m before its first element and beyond its
-/// last.
+/// last, along the end grades there.
 ///
 /// The element search remembers the element it found last and tries it and its successor first,
 /// then bisects the start chainages, so a query costs a few reads in order and a logarithm of the
@@ -44,18 +44,21 @@ public:
     [[nodiscard]] virtual std::uint32_t getElementCount() const;
     /// Metres.
     [[nodiscard]] virtual double getStartHeight() const = 0;
-    /// The last element's end height; false for an empty profile.
+    /// The last element's end height; false for an empty profile, a last element that is not
+    /// valid (`getHLengthInM` false) and a height that is not finite.
     virtual bool getEndHeight(double& height) const;
-    /// True only within the profile.
+    /// True only within the profile, where an element answers.
     virtual bool getHeightAtChainage(double chainage, double& height) const;
     /// Outside the profile the first or last grade continues from its end, and `extrapolated` is
-    /// set.
+    /// set. False, `height` untouched, inside the profile where no element answers, and beyond an
+    /// end element that is not valid.
     ///@{
     virtual bool getHeightAtChainageExtrapolated(double chainage, double& height,
                                                  bool& extrapolated) const;
     virtual bool getHeightAtChainageExtrapolated(double chainage, double& height) const;
     ///@}
-    /// Outside the profile the start or end height, with `clamped` set.
+    /// Outside the profile the start or end height, with `clamped` set; false as for the
+    /// extrapolated form.
     virtual bool getHeightAtChainageClamped(double chainage, double& height, bool& clamped) const;
     /// The grade in percent; false outside the profile.
     virtual bool getGradeAtChainage(double chainage, double& grade) const;

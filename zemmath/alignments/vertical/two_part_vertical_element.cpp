@@ -40,6 +40,7 @@ void CVerticalLSElement::copyFrom(const CVerticalLSElement& other) {
     startChainageValue = other.startChainageValue;
     ownRecordDefined = other.ownRecordDefined;
     nextRecordDefined = other.nextRecordDefined;
+    startsProfile = other.startsProfile;
     firstPart.copyFrom(other.firstPart);
     secondPart.copyFrom(other.secondPart);
     optionalValue = other.optionalValue;
@@ -54,6 +55,7 @@ void CVerticalLSElement::reset() {
     startChainageValue = kNaN;
     ownRecordDefined = false;
     nextRecordDefined = false;
+    startsProfile = false;
 }
 
 bool CVerticalLSElement::setData(const CVerticalElementData& record, bool skipOrderTest) {
@@ -92,43 +94,56 @@ double CVerticalLSElement::outgoingGrade() const {
 }
 
 bool CVerticalLSElement::rebuild(bool skipOrderTest) {
-    if (std::isnan(startChainageValue) || std::isnan(startHeight)) {
-        return false;
-    }
     if (!ownRecordDefined) {
         return built;
     }
     firstPart.reset();
     secondPart.reset();
     split = false;
+    built = false;
+    if (!std::isfinite(startChainageValue) || !std::isfinite(startHeight) ||
+        !ownRecord.isFinite()) {
+        return false;
+    }
+    // The first element of a profile is its start point: a curve has no incoming grade there.
+    CVerticalElementData own = ownRecord;
+    if (startsProfile) {
+        own.setPoint(ownRecord.pviChainage, ownRecord.height);
+    }
     if (!skipOrderTest) {
         CVerticalElementData start;
         start.setPoint(startChainageValue, startHeight);
-        built = start.isFollowedBy(ownRecord);
-        if (!built) {
+        if (!start.isFollowedBy(own)) {
             return false;
         }
+    }
+    if (nextRecordDefined && !own.isFollowedBy(nextRecord)) {
+        return false;
     }
     const double grade = incomingGrade();
     firstPart.setStart(startHeight, startChainageValue);
     double firstLength =
-        (nextRecordDefined ? ownRecord.startChainage : ownRecord.pviChainage) - startChainageValue;
-    if (std::abs(firstLength) <= EPSILON_MM) {
-        firstLength = 0.0;
+        (nextRecordDefined ? own.startChainage : own.pviChainage) - startChainageValue;
+    if (firstLength < 0.0 && firstLength >= -kCurveJoinTolerance) {
+        firstLength = 0.0; // a curve that meets its predecessor within rounding starts there
     }
-    built = firstLength >= 0.0 && (!nextRecordDefined || ownRecord.isFollowedBy(nextRecord));
-    if (!built) {
+    if (!(firstLength >= 0.0)) {
         return false;
     }
     firstPart.setGrade(firstLength, grade);
-    if (!nextRecordDefined) {
-        return true;
+    if (nextRecordDefined) {
+        secondPart.setStart(firstPart.getEndHeight(), firstPart.getLength() + startChainageValue);
+        split = !own.isPoint();
+        if (split) {
+            secondPart.setCurveByGrades(own.length, grade, outgoingGrade());
+        }
     }
-    const double grade2 = outgoingGrade();
-    secondPart.setStart(firstPart.getEndHeight(), firstPart.getLength() + startChainageValue);
-    split = !ownRecord.isPoint();
-    if (split) {
-        secondPart.setCurveByGrades(ownRecord.length, grade, grade2);
+    // Grades and heights that overflow define no profile.
+    built = firstPart.isFiniteToItsEnd() && (!split || secondPart.isFiniteToItsEnd());
+    if (!built) {
+        firstPart.reset();
+        secondPart.reset();
+        split = false;
     }
     return built;
 }
@@ -181,38 +196,27 @@ int CVerticalLSElement::getHeightCodeAt(double distance, double& height) const {
     if (!built) {
         return kBeyondEnd;
     }
-    const int code = firstPart.getHeightCodeAt(distance, height);
-    if (code != kBeyondEnd) {
-        return code;
+    // The junction belongs to the grade; each part answers within 0.001 m beyond the element.
+    const double firstLength = firstPart.getLength();
+    if (!split || distance <= firstLength) {
+        const int code = firstPart.getHeightCodeAt(distance, height);
+        if (code != kBeyondEnd || !nextRecordDefined) {
+            return code;
+        }
     }
-    return secondPart.getHeightCodeAt(distance - firstPart.getLength(), height);
+    return secondPart.getHeightCodeAt(distance - firstLength, height);
 }
 
 bool CVerticalLSElement::getGradeAt(double distance, double& grade) const {
-    if (!isValid() || std::isnan(startChainageValue)) {
+    if (!built) {
         return false;
     }
-    const double length = getLength();
-    if (isZero(distance)) {
-        distance = 0.0;
+    const double firstLength = firstPart.getLength();
+    if (!split || distance <= firstLength) {
+        return firstPart.getGradeAt(distance, grade) ||
+               (nextRecordDefined && secondPart.getGradeAt(distance - firstLength, grade));
     }
-    if (std::abs(distance - length) <= EPSILON_MM) {
-        distance = length;
-    }
-    if (length < 0.0 || distance < 0.0 || distance > length) {
-        return false;
-    }
-    if (split && std::abs(length) > EPSILON_MM) {
-        const double firstLength = firstPart.getLength();
-        if (std::abs(firstLength - distance) <= EPSILON_MM) {
-            distance = firstLength;
-        }
-        if (firstLength < distance) {
-            return secondPart.getGradeAt(distance - firstLength, grade);
-        }
-    }
-    grade = getStartGrade();
-    return true;
+    return secondPart.getGradeAt(distance - firstLength, grade);
 }
 
 double CVerticalLSElement::getStepLength(double chainage, double tolerance) const {
@@ -274,6 +278,7 @@ bool CVerticalLSElement::setStart(double height, double chainage) {
 
 bool CVerticalLSElement::placeAfter(const CVertAlntElemBase* previous,
                                     const CVertAlntElemBase* next) {
+    startsProfile = previous == nullptr;
     if (previous == nullptr && ownRecordDefined) {
         startChainageValue = ownRecord.pviChainage;
         startHeight = ownRecord.height;
@@ -295,10 +300,8 @@ bool CVerticalLSElement::placeAfter(const CVertAlntElemBase* previous,
         setNextData(data);
         return true;
     }
-    if (!ownRecord.isFollowedBy(data)) {
-        return false;
-    }
     setNextData(data);
+    // A successor whose curve overlaps this one's leaves the element unbuilt.
     return rebuild(false);
 }
 

@@ -16,11 +16,18 @@ namespace zem_math {
 /// then places every element after its predecessor, so that the profile runs tangent, curve,
 /// tangent, curve through the PVIs. Metres and percent throughout.
 ///
+/// The element never answers from a curve it cannot hold whole. It is valid only while its last
+/// rebuild succeeded: a start that lies after the start of its own curve, a next record whose
+/// curve overlaps its own by more than `kCurveJoinTolerance`, a record or start that is not
+/// finite, and grades or heights that overflow leave it unbuilt, and an unbuilt element answers
+/// no height or grade. Within 0.001 m outside its ends a height or grade is that of the end
+/// grade continued; inside, that of the part at the distance, to the junction.
+///
 /// Surprises:
-/// - The element is valid only while its last rebuild succeeded: a start that lies inside or
-///   after its own curve, or a next record that overlaps its own, leaves it unbuilt, and
-///   `setStart` still answers true. An unbuilt element has length 0 and hands on its start
-///   height as its end height, so that its successor does not fall to 0.
+/// - `setStart` answers true even when the rebuild fails. An unbuilt element has length 0 and
+///   hands on its start height as its end height.
+/// - Placed with no predecessor the element is the profile's start point: a curve length in its
+///   record is kept in the record but builds no curve.
 /// - Equality ignores the start chainage, and compares the **first** parts of split elements but
 ///   the **second** parts of unsplit ones.
 /// - Copies and assignments never carry the name.
@@ -66,7 +73,8 @@ public:
     [[nodiscard]] double getStartGrade() const override;
     [[nodiscard]] double getEndGrade() const override;
     int getHeightCodeAt(double distance, double& height) const override;
-    /// At the junction of the parts (within 0.001 m) the incoming grade.
+    /// The grade of the part at `distance`: the incoming grade up to the junction, then the
+    /// parabola's.
     bool getGradeAt(double distance, double& grade) const override;
     [[nodiscard]] double getStepLength(double chainage, double tolerance) const override;
     /// The own record, when defined.
@@ -80,8 +88,8 @@ public:
     /// Moves the start and rebuilds; true even when the rebuild fails.
     bool setStart(double height, double chainage) override;
     /// Starts after `previous` (a first element starts at its own PVI) and takes the PVI record of
-    /// `next` when that is a two-part or straight-with-arc element. False when that record
-    /// overlaps the own one, or when placing after `previous` fails.
+    /// `next` when that is a two-part or straight-with-arc element. False, the element unbuilt,
+    /// when that record overlaps the own one or `previous` is not valid.
     bool placeAfter(const CVertAlntElemBase* previous, const CVertAlntElemBase* next) override;
     [[nodiscard]] bool isEqual(const CVertAlntElemBase* element) const override;
 
@@ -97,6 +105,8 @@ private:
     double startChainageValue = 0.0;
     bool ownRecordDefined = false;
     bool nextRecordDefined = false;
+    /// Placed with no predecessor: the element is the profile's start point.
+    bool startsProfile = false;
     CVerticalElement firstPart;
     CVerticalElement secondPart;
     TOptional<double> optionalValue;

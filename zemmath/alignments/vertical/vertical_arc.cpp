@@ -185,44 +185,58 @@ double CAlntVeArc::getEndGrade() const {
     return detail::kPercentPerRise * (TAngle(startAngle) + turn).getTan();
 }
 
-bool CAlntVeArc::snapDistance(double& distance) const {
+int CAlntVeArc::locate(double distance) const {
     const double length = getLength();
-    if (distance < 0.0 && -distance <= EPSILON_MM) {
-        distance = 0.0;
-    } else if (distance > length && distance - length <= EPSILON_MM) {
-        distance = length;
+    if (!isValid() || std::isnan(distance) || distance < -EPSILON_MM) {
+        return kBeforeStart;
     }
-    return 0.0 <= distance && distance <= length;
+    return distance > length + EPSILON_MM ? kBeyondEnd : kInside;
 }
 
 int CAlntVeArc::getHeightCodeAt(double distance, double& height) const {
-    if (!snapDistance(distance)) {
-        return distance < 0.0 ? kBeforeStart : kBeyondEnd;
+    const int code = locate(distance);
+    if (code != kInside) {
+        // An arc that is not valid lies nowhere: it answers as unbuilt elements do.
+        return isValid() ? code : kBeyondEnd;
     }
-    if (isRadiusZero()) {
-        height = startPoint.value;
-        return kInside;
+    double value = startPoint.value;
+    const double length = getLength();
+    if (distance < 0.0) {
+        // Just outside an end the profile continues along the end grade.
+        value = startPoint.value + getStartGrade() * distance * detail::kRisePerPercent;
+    } else if (distance > length) {
+        value = getEndHeight() + getEndGrade() * (distance - length) * detail::kRisePerPercent;
+    } else if (!isRadiusZero()) {
+        const StationAndValue centre = getCentre();
+        const double across = (startPoint.chainage + distance) - centre.chainage;
+        const double rise = std::sqrt(radius * radius - across * across);
+        value = radius > 0.0 ? centre.value - rise : centre.value + rise;
     }
-    const StationAndValue centre = getCentre();
-    const double across = (startPoint.chainage + distance) - centre.chainage;
-    const double rise = std::sqrt(radius * radius - across * across);
-    height = radius > 0.0 ? centre.value - rise : centre.value + rise;
+    if (!std::isfinite(value)) {
+        return kBeyondEnd;
+    }
+    height = value;
     return kInside;
 }
 
 bool CAlntVeArc::getGradeAt(double distance, double& grade) const {
     double height = 0.0;
-    if (!snapDistance(distance) || getHeightCodeAt(distance, height) != kInside) {
+    if (getHeightCodeAt(distance, height) != kInside) {
         return false;
     }
-    if (isRadiusZero()) {
-        grade = getStartGrade();
-        return true;
+    double value = getStartGrade();
+    if (distance > getLength()) {
+        value = getEndGrade();
+    } else if (distance > 0.0 && !isRadiusZero()) {
+        // The tangent is square to the radius from the centre.
+        const StationAndValue centre = getCentre();
+        value = -detail::kPercentPerRise * ((startPoint.chainage + distance) - centre.chainage) /
+                (height - centre.value);
     }
-    // The tangent is square to the radius from the centre.
-    const StationAndValue centre = getCentre();
-    grade = -detail::kPercentPerRise * ((startPoint.chainage + distance) - centre.chainage) /
-            (height - centre.value);
+    if (!std::isfinite(value)) {
+        return false;
+    }
+    grade = value;
     return true;
 }
 
@@ -287,8 +301,8 @@ bool CAlntVeArc::getAsElementData(CVerticalElementData& record) const {
 }
 
 bool CAlntVeArc::isValid() const {
-    return !std::isnan(startPoint.chainage) && !std::isnan(startPoint.value) &&
-           startAngle.isValid();
+    return std::isfinite(startPoint.chainage) && std::isfinite(startPoint.value) &&
+           startAngle.isValid() && std::isfinite(arcLength) && std::isfinite(radius);
 }
 
 CAlntVeArc* CAlntVeArc::clone() const {

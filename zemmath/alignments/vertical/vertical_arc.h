@@ -13,7 +13,8 @@ namespace zem_math {
 /// Metres and percent; a grade g is the angle atan(g / 100) from the chainage axis towards the
 /// height axis. A positive radius puts the centre above the arc (a sag, the grade rises along
 /// it), a negative one below (a crest); a radius within 1e-12 of 0 makes the element the single
-/// point at its start. Within 0.001 m of an end a distance is taken as that end.
+/// point at its start. A distance within 0.001 m outside an end still lies on the arc: its height
+/// and grade are those of the end grade continued there.
 ///
 /// A default arc has no start point and no start angle and is not valid until both are given.
 /// The centre and the end point are cached, so one arc belongs to one thread at a time, even for
@@ -73,9 +74,11 @@ public:
     [[nodiscard]] double getStartGrade() const override;
     /// The start grade when the radius is zero.
     [[nodiscard]] double getEndGrade() const override;
+    /// Code 2 (beyond the end), the height untouched, when the arc is not valid or the height
+    /// would not be finite.
     int getHeightCodeAt(double distance, double& height) const override;
     /// The grade of the tangent at `distance`, in percent; the start grade when the radius is
-    /// zero. False outside the arc.
+    /// zero. False outside the arc and when it is not valid.
     bool getGradeAt(double distance, double& grade) const override;
     /// The step after which the chord deviates at most `tolerance` (limited to |R|) from the arc,
     /// and turns through at most 11.25 degrees; 0 for a tolerance of 0 or less.
@@ -84,7 +87,7 @@ public:
     /// signed radius; a point record for radius 0.
     bool getAsElementData(CVerticalElementData& record) const override;
 
-    /// A start point without NaN and a start angle.
+    /// A finite start point, a start angle, and a finite length and radius.
     [[nodiscard]] bool isValid() const override;
     [[nodiscard]] CAlntVeArc* clone() const override;
     bool Accept(CVertAlntElemVisitor& visitor) override;
@@ -94,8 +97,9 @@ public:
     [[nodiscard]] bool isEqual(const CVertAlntElemBase* element) const override;
 
 private:
-    /// `distance` snapped onto the arc within 0.001 m; false when it lies outside.
-    [[nodiscard]] bool snapDistance(double& distance) const;
+    /// `kInside` for a distance on the arc or within 0.001 m outside it, else the side it lies
+    /// on; `kBeforeStart` for an arc that is not valid and for NaN.
+    [[nodiscard]] int locate(double distance) const;
 
     CPlaneAngle startAngle;
     StationAndValue startPoint;

@@ -150,11 +150,8 @@ double CVerticalElement::getStartHeight() const {
 }
 
 double CVerticalElement::getEndHeight() const {
-    if (isZero(length) && !isCurved()) {
-        return startHeight + heightStep;
-    }
     double height = 0.0;
-    return getHeightAtChainage(firstChainage + length, height) ? height : 0.0;
+    return getHeightCodeAt(length, height) == kInside ? height : 0.0;
 }
 
 double CVerticalElement::getEndChainageValue() const {
@@ -173,47 +170,70 @@ double CVerticalElement::getEndGrade() const {
     return endGrade;
 }
 
+double CVerticalElement::heightOnCurve(double distance) const {
+    if (isZero(length)) {
+        // A point of the profile, or a step: the grade on the side of the distance goes on.
+        const double grade = distance > 0.0 && isCurved() ? endGrade : startGrade;
+        const double after = isCurved() ? startHeight : startHeight + heightStep;
+        return after + grade * distance * detail::kRisePerPercent;
+    }
+    if (distance < 0.0 || !isCurved()) {
+        return startGrade * distance * detail::kRisePerPercent + startHeight;
+    }
+    if (distance > length) {
+        // Just beyond the end the profile continues along the end grade.
+        return (getParabolaFactor() * length + startGrade * detail::kRisePerPercent) * length +
+               startHeight + endGrade * (distance - length) * detail::kRisePerPercent;
+    }
+    return (getParabolaFactor() * distance + startGrade * detail::kRisePerPercent) * distance +
+           startHeight;
+}
+
 int CVerticalElement::getHeightCodeAt(double distance, double& height) const {
+    if (!isValid()) {
+        return kBeyondEnd;
+    }
     // The tolerance applies at the nearer end.
     if (2.0 * distance >= length) {
-        if (std::abs(length - distance) <= EPSILON_MM) {
-            distance = length;
-        } else if (distance > length) {
+        if (distance > length + EPSILON_MM || std::isnan(distance)) {
             return kBeyondEnd;
         }
-    } else if (std::abs(distance) <= EPSILON_MM) {
-        distance = 0.0;
-    } else if (distance < 0.0) {
+    } else if (distance < -EPSILON_MM) {
         return kBeforeStart;
     }
-    if (isCurved()) {
-        height = isZero(length)
-                     ? startHeight
-                     : (getParabolaFactor() * distance + startGrade * detail::kRisePerPercent) *
-                               distance +
-                           startHeight;
-    } else if (isZero(length)) {
-        height = startHeight + heightStep;
-    } else {
-        height = startGrade * distance * detail::kRisePerPercent + startHeight;
+    const double value = heightOnCurve(distance);
+    if (!std::isfinite(value)) {
+        return kBeyondEnd;
     }
+    height = value;
     return kInside;
 }
 
+bool CVerticalElement::isFiniteToItsEnd() const {
+    double height = 0.0;
+    double grade = 0.0;
+    return getHeightCodeAt(length, height) == kInside && getGradeAt(length, grade);
+}
+
 bool CVerticalElement::getGradeAt(double distance, double& grade) const {
-    if (isZero(distance)) {
-        distance = 0.0;
-    }
-    if (std::abs(length - distance) <= EPSILON_MM) {
-        distance = length;
-    }
-    if (distance < 0.0 || distance > length) {
+    if (!isValid() || distance < -kZeroTolerance || distance > length + EPSILON_MM ||
+        std::isnan(distance)) {
         return false;
     }
-    grade = isCurved() && !isZero(length)
-                ? (2.0 * getParabolaFactor() * distance + startGrade * detail::kRisePerPercent) *
-                      detail::kPercentPerRise
-                : startGrade;
+    double value = startGrade;
+    if (isCurved() && !isZero(length)) {
+        // Just beyond the end the profile continues along the end grade.
+        value =
+            distance >= length ? endGrade
+            : distance <= 0.0
+                ? startGrade
+                : (2.0 * getParabolaFactor() * distance + startGrade * detail::kRisePerPercent) *
+                      detail::kPercentPerRise;
+    }
+    if (!std::isfinite(value)) {
+        return false;
+    }
+    grade = value;
     return true;
 }
 
@@ -259,7 +279,10 @@ bool CVerticalElement::getAsElementData(CVerticalElementData& record) const {
 }
 
 bool CVerticalElement::isValid() const {
-    return getLength() >= 0.0;
+    // A NaN end grade is a plain grade; any other value that is not finite defines nothing.
+    return getLength() >= 0.0 && std::isfinite(length) && std::isfinite(startHeight) &&
+           std::isfinite(firstChainage) && std::isfinite(startGrade) && !std::isinf(endGrade) &&
+           std::isfinite(heightStep);
 }
 
 CVerticalElement* CVerticalElement::clone() const {

@@ -14,6 +14,10 @@ namespace zem_math {
 /// than 2^-52; otherwise it is a grade g0 (g1 unread), and with a length within 1e-12 of 0 a
 /// single point, or a height step when its step exceeds 1e-12.
 ///
+/// A distance within 0.001 m outside an end still lies on the element: its height and grade are
+/// those of the end grade continued there, and inside the element every height is that of the
+/// curve at its own distance, to the ends.
+///
 /// Surprises:
 /// - The start tolerance of a grade query is 1e-12, that of a height query 0.001 m.
 /// - `setCurveByRadius` takes a crest radius as **positive**; `getParabolaRadius` reports a crest
@@ -81,6 +85,9 @@ public:
     /// ends). False, writing nothing, for a straight or zero-length element.
     bool getParabolaVertex(double& chainage, double& height, bool& inside) const;
 
+    /// Whether the element answers a finite height and grade at its end, so that nothing it
+    /// holds overflows.
+    [[nodiscard]] bool isFiniteToItsEnd() const;
     /// The height step in metres (0 unless the element is a step).
     [[nodiscard]] double getHeightStep() const { return heightStep; }
 
@@ -94,14 +101,18 @@ public:
     [[nodiscard]] double getLength() const override;
     [[nodiscard]] double getStartGrade() const override;
     [[nodiscard]] double getEndGrade() const override;
+    /// Code 2 (beyond the end), the height untouched, when the element is not valid or the
+    /// height would not be finite.
     int getHeightCodeAt(double distance, double& height) const override;
-    /// True on the element: from -1e-12 to 0.001 m beyond the end.
+    /// True on the element: from -1e-12 to 0.001 m beyond the end, where the end grade holds.
+    /// False when the element is not valid.
     bool getGradeAt(double distance, double& grade) const override;
     [[nodiscard]] double getStepLength(double chainage, double tolerance) const override;
     /// A curve gives its PVI at mid-length on the back tangent; a straight gives its end point.
     bool getAsElementData(CVerticalElementData& record) const override;
 
-    /// A length of at least 0 (false for NaN).
+    /// A finite length of at least 0, a finite start, start grade and step, and an end grade
+    /// that is finite or NaN.
     [[nodiscard]] bool isValid() const override;
     [[nodiscard]] CVerticalElement* clone() const override;
     bool Accept(CVertAlntElemVisitor& visitor) override;
@@ -111,6 +122,10 @@ public:
     [[nodiscard]] bool isEqual(const CVertAlntElemBase* element) const override;
 
 private:
+    /// The height of the element's own curve at `distance`, continued along the start or end
+    /// grade outside the element; the height after the step for a zero-length element.
+    [[nodiscard]] double heightOnCurve(double distance) const;
+
     double startHeight = 0.0;
     double firstChainage = 0.0;
     double length = 0.0;

@@ -56,6 +56,11 @@ bool CVerticalElementData::hasZeroRadius() const {
     return isZero(radius);
 }
 
+bool CVerticalElementData::isFinite() const {
+    return std::isfinite(pviChainage) && std::isfinite(height) && std::isfinite(length) &&
+           std::isfinite(startChainage) && std::isfinite(radius);
+}
+
 double CVerticalElementData::getArcRadius() const {
     return std::abs(radius);
 }
@@ -71,8 +76,7 @@ bool CVerticalElementData::isEqual(const CVerticalElementData& other) const {
 }
 
 bool CVerticalElementData::isFollowedBy(const CVerticalElementData& next) const {
-    const double gap = getGapTo(next);
-    if (gap < 0.0 && std::abs(gap) > EPSILON_MM) {
+    if (!isFinite() || !next.isFinite() || getGapTo(next) < -kCurveJoinTolerance) {
         return false;
     }
     if (std::abs(next.pviChainage - pviChainage) > EPSILON_MM) {

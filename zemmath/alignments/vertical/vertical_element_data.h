@@ -4,6 +4,11 @@
 
 namespace zem_math {
 
+/// How far two vertical curves may overlap, in metres, and still count as meeting end to start:
+/// the rounding of chainages up to 1e6 m and of the half lengths that place the curves on their
+/// PVIs. An overlap any larger would shorten or drop a curve, so a profile refuses it.
+inline constexpr double kCurveJoinTolerance = 1e-9;
+
 /// One vertical element in intersection-point form, the record in which elements and containers
 /// hand definitions to each other.
 ///
@@ -43,6 +48,8 @@ public:
     [[nodiscard]] bool isArc() const;
     [[nodiscard]] bool hasZeroRadius() const;
     ///@}
+    /// All five fields are finite.
+    [[nodiscard]] bool isFinite() const;
 
     [[nodiscard]] double getEndChainage() const { return startChainage + length; }
     [[nodiscard]] double getRadius() const { return radius; }
@@ -62,7 +69,8 @@ public:
     ///@}
 
     /// Whether `next` may follow this record in a profile: it overlaps this one by no more than
-    /// 0.001 m, and its PVI lies more than 0.001 m further on, unless `next` is a point.
+    /// `kCurveJoinTolerance`, and its PVI lies more than 0.001 m further on, unless `next` is a
+    /// point. False when either record is not finite.
     [[nodiscard]] bool isFollowedBy(const CVerticalElementData& next) const;
 };
 

@@ -1,5 +1,6 @@
 #include <zemmath/alignments/vertical/vertical_element_data.h>
 #include <zemmath/alignments/vertical/vertical_element_impl.h>
+#include <zemmath/foundation/scalar/constants.h>
 
 namespace zem_math {
 
@@ -47,6 +48,12 @@ bool CAlntVe::isValid() const {
 bool CAlntVe::placeAfter(const CVertAlntElemBase* previous, const CVertAlntElemBase*) {
     if (previous == nullptr) {
         return true;
+    }
+    double length = 0.0;
+    if (!previous->getHLengthInM(length)) {
+        // Where the predecessor holds no profile the element has no start height either.
+        static_cast<void>(setStart(kNaN, previous->getEndChainageValue()));
+        return false;
     }
     return setStart(previous->getEndHeight(), previous->getEndChainageValue());
 }

@@ -43,6 +43,9 @@ public:
     virtual bool setStart(double height, double chainage) = 0;
     /// Places the element after `previous`; either neighbour may be null. Here `next` is not
     /// read: the element starts at the end of `previous`, and a first element stays where it is.
+    /// After a `previous` that is not valid (`getHLengthInM` false) the element gets a NaN start
+    /// height at the end chainage of `previous`, so that it is not valid either, and the result is
+    /// false: a profile answers nothing after an element it cannot place.
     virtual bool placeAfter(const CVertAlntElemBase* previous, const CVertAlntElemBase* next);
     /// Same class and same geometry; see each class for what is compared.
     [[nodiscard]] virtual bool isEqual(const CVertAlntElemBase* element) const = 0;

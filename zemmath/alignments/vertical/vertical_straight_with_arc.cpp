@@ -105,9 +105,13 @@ int CAlntVeLsWithArc::getHeightCodeAt(double distance, double& height) const {
     if (!isValid()) {
         return kBeyondEnd;
     }
-    const int code = straight.getHeightCodeAt(distance, height);
-    if (code != kBeyondEnd) {
-        return code;
+    // The tangent point belongs to the straight; each part answers within 0.001 m beyond the
+    // element.
+    if (arc.isRadiusZero() || distance <= straight.getLength()) {
+        const int code = straight.getHeightCodeAt(distance, height);
+        if (code != kBeyondEnd) {
+            return code;
+        }
     }
     return arc.getHeightCodeAt(distance - getArcOffset(), height);
 }
@@ -116,7 +120,12 @@ bool CAlntVeLsWithArc::getGradeAt(double distance, double& grade) const {
     if (!isValid()) {
         return false;
     }
-    return straight.getGradeAt(distance, grade) || arc.getGradeAt(distance - getArcOffset(), grade);
+    if (arc.isRadiusZero() || distance <= straight.getLength()) {
+        if (straight.getGradeAt(distance, grade)) {
+            return true;
+        }
+    }
+    return arc.getGradeAt(distance - getArcOffset(), grade);
 }
 
 double CAlntVeLsWithArc::getStepLength(double chainage, double tolerance) const {
@@ -159,8 +168,8 @@ bool CAlntVeLsWithArc::getAsElementData(CVerticalElementData& record) const {
 }
 
 bool CAlntVeLsWithArc::isValid() const {
-    return straight.isValid() && arc.isValid() && !std::isnan(pviPoint.chainage) &&
-           !std::isnan(pviPoint.value);
+    return straight.isValid() && arc.isValid() && std::isfinite(pviPoint.chainage) &&
+           std::isfinite(pviPoint.value) && std::isfinite(wantedRadius);
 }
 
 CAlntVeLsWithArc* CAlntVeLsWithArc::clone() const {
@@ -183,25 +192,41 @@ bool CAlntVeLsWithArc::placeAfter(const CVertAlntElemBase* previous,
                                   const CVertAlntElemBase* next) {
     double start = 0.0;
     if (!CAlntVe::placeAfter(previous, next) || !getStartChainage(start)) {
+        unplace(start);
         return false;
     }
+    build(previous, next, start);
+    // Grades and heights that overflow define no profile.
+    double grade = 0.0;
+    if (!straight.isFiniteToItsEnd() || !std::isfinite(arc.getEndHeight()) ||
+        !arc.getGradeAt(arc.getLength(), grade)) {
+        unplace(start);
+        return false;
+    }
+    return true;
+}
+
+void CAlntVeLsWithArc::build(const CVertAlntElemBase* previous, const CVertAlntElemBase* next,
+                             double start) {
     if (previous == nullptr && isZero(pviPoint.chainage - start)) {
         setStart(pviPoint.value, pviPoint.chainage);
         getStartChainage(start);
-        return buildWithoutArc(start);
+        buildWithoutArc(start);
+        return;
     }
     const int nextType = next != nullptr ? next->getType() : -1;
     CVerticalElementData nextData;
     if (isZero(wantedRadius) || (nextType != EAlntVeTwoPart && nextType != EAlntVeLineWithArc) ||
         !next->getAsElementData(nextData) || pviPoint.chainage - start < 0.0 ||
-        nextData.pviChainage - pviPoint.chainage < 0.0) {
-        return buildWithoutArc(start);
-    }
-    if (!buildWithArc(start, nextData)) {
+        nextData.pviChainage - pviPoint.chainage < 0.0 || !buildWithArc(start, nextData)) {
         // Grades that hardly differ give tangents that do not meet: the PVI is a plain kink.
-        return buildWithoutArc(start);
+        buildWithoutArc(start);
     }
-    return true;
+}
+
+void CAlntVeLsWithArc::unplace(double start) {
+    straight.setFromTwoPoints(start, kNaN, start, kNaN);
+    arc.setFromCentre(StationAndValue(start, kNaN), 0.0, 0.0, 0.0);
 }
 
 bool CAlntVeLsWithArc::buildWithoutArc(double start) {
@@ -232,9 +257,12 @@ bool CAlntVeLsWithArc::buildWithArc(double start, const CVerticalElementData& ne
     if (!arc.getAsElementData(placed)) {
         return false;
     }
-    const double arcStart = placed.startChainage;
-    const double straightLength =
-        std::abs(arcStart - start) > EPSILON_MM && arcStart > start ? arcStart - start : 0.0;
+    // An arc that begins before the element's start would be cut short: the straight part then
+    // gets a negative length, which leaves the element not valid.
+    double straightLength = placed.startChainage - start;
+    if (straightLength < 0.0 && straightLength >= -kCurveJoinTolerance) {
+        straightLength = 0.0;
+    }
     straight.setGrade(straightLength, gradeIn);
     return true;
 }

@@ -16,10 +16,12 @@ namespace zem_math {
 /// form an arc; otherwise the element ends at its PVI with a zero-radius arc there. Metres and
 /// percent; the sign of the radius comes from the grades.
 ///
+/// The element never answers from an arc it cannot hold whole: an arc that would begin before
+/// the element's start (by more than `kCurveJoinTolerance`) leaves the element not valid, and so
+/// does a PVI or radius value that is not finite. Within 0.001 m outside its ends a height or
+/// grade is that of the end grade continued; inside, that of the part at the distance.
+///
 /// Surprises:
-/// - An arc that would begin before the element's start keeps its place: the straight part
-///   vanishes (keeping the incoming grade), heights are those of the arc at their true chainage,
-///   and the length runs from the element's start to the arc's end.
 /// - `setStart` moves only the straight part; the arc follows at the next `placeAfter`.
 /// - Equality compares the two parts only, not the PVI or the radius value; copies and
 ///   assignments never carry the name.
@@ -68,18 +70,23 @@ public:
     /// The arc in PVI form, or a point record at the PVI when there is no arc.
     bool getAsElementData(CVerticalElementData& record) const override;
 
-    /// Both parts are valid and the PVI is set.
+    /// Both parts are valid, and the PVI and the radius value are finite.
     [[nodiscard]] bool isValid() const override;
     [[nodiscard]] CAlntVeLsWithArc* clone() const override;
     bool Accept(CVertAlntElemVisitor& visitor) override;
     bool Accept(CVertAlntElemVisitor& visitor) const override;
     bool setStart(double height, double chainage) override;
     /// Starts after `previous` and builds the straight and the arc towards the PVI of `next`.
-    /// False only when the start cannot be placed.
+    /// False when the start cannot be placed (`previous` is not valid) or a height or grade
+    /// overflows: the element is then a point with a NaN height at its start, and not valid.
     bool placeAfter(const CVertAlntElemBase* previous, const CVertAlntElemBase* next) override;
     [[nodiscard]] bool isEqual(const CVertAlntElemBase* element) const override;
 
 private:
+    /// Both parts a point with a NaN height at `start`.
+    void unplace(double start);
+    /// The straight and the arc from `start`, once the start is placed.
+    void build(const CVertAlntElemBase* previous, const CVertAlntElemBase* next, double start);
     /// A straight grade from the start to the PVI, and a point arc there.
     bool buildWithoutArc(double start);
     /// False when the arc's PVI form cannot be had.
