@@ -2,6 +2,7 @@
 #include <zemmath/alignments/containers/horizontal_and_vertical_alignment.h>
 #include <zemmath/alignments/horizontal/straight_element.h>
 #include <zemmath/alignments/interfaces/horizontal_and_vertical_alignment_base.h>
+#include <zemmath/alignments/vertical/two_part_vertical_element.h>
 #include <zemmath/alignments/vertical/vertical_element.h>
 
 #include <tests/alignments/horizontal/road_fixture.h>
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace zem_math {
 namespace {
@@ -55,6 +57,52 @@ TEST(HorizontalAndVerticalAlignment, PointsCarryWhatEachPartCouldGive) {
     ASSERT_TRUE(alignment.getPoint3DAtChainage(1050.0, point, nullptr, nullptr));
     EXPECT_TRUE(point.is3DValid());
     EXPECT_NEAR(point.getZ(), 51.0, 1e-12);
+}
+
+TEST(HorizontalAndVerticalAlignment, StartSettersChangeOnlyWhatTheyName) {
+    // A road at 250 m on a profile of PVIs, as a host builds it: the PVIs carry the start.
+    CHorzAndVertAlnt alignment;
+    ASSERT_TRUE(alignment.appendElement(straight(500.0)));
+    for (const auto& [chainage, height] :
+         {std::pair{1000.0, 250.0}, std::pair{1200.0, 254.0}, std::pair{1400.0, 250.0}}) {
+        CVerticalLSElement pvi;
+        pvi.setData(CVerticalElementData(chainage, height, chainage == 1200.0 ? 100.0 : 0.0),
+                    false);
+        ASSERT_TRUE(alignment.appendVertElement(pvi));
+    }
+    const auto heightAt = [&alignment](double chainage) {
+        double height = std::nan("");
+        return alignment.getHeightCodeAtChainage(chainage, height, nullptr) ? height : std::nan("");
+    };
+    const double atPvi = heightAt(1200.0);
+
+    alignment.setStartPoint(5400000.0, 500000.0);
+    EXPECT_EQ(alignment.getStartHeight(), 250.0) << "two values move only the plan";
+    EXPECT_EQ(heightAt(1200.0), atPvi);
+    static_cast<CAlntH&>(alignment).setStartPoint(5400010.0, 500010.0);
+    EXPECT_EQ(alignment.getStartHeight(), 250.0) << "also through the plan's interface";
+    EXPECT_EQ(alignment.getStartNorth(), 5400010.0);
+
+    alignment.setStartChainage(900.0);
+    EXPECT_EQ(alignment.getStartHeight(), 250.0) << "the start chainage keeps the start height";
+    EXPECT_EQ(alignment.getVertAlnt()->getStartChainage(), 900.0);
+    EXPECT_DOUBLE_EQ(heightAt(1400.0), 250.0) << "the later PVIs stay";
+    alignment.setStartChainage(1000.0);
+    EXPECT_EQ(heightAt(1200.0), atPvi);
+
+    alignment.getVertAlnt()->setStartHeight(251.0);
+    EXPECT_EQ(alignment.getVertAlnt()->getStartChainage(), 1000.0)
+        << "the start height keeps the start chainage";
+    EXPECT_EQ(heightAt(1000.0), 251.0);
+
+    // Only the three-value form sets the height, and a frozen profile takes it when placed.
+    alignment.setStartPoint(5400000.0, 500000.0, 249.0);
+    EXPECT_EQ(heightAt(1000.0), 249.0);
+    alignment.getVertAlnt()->markFrozen();
+    alignment.getVertAlnt()->setStartHeight(248.0);
+    alignment.getVertAlnt()->recalculate();
+    EXPECT_EQ(heightAt(1000.0), 248.0);
+    EXPECT_EQ(alignment.getVertAlnt()->getStartChainage(), 1000.0);
 }
 
 TEST(HorizontalAndVerticalAlignment, AWallPairsAPlanPointWithAHeightStep) {

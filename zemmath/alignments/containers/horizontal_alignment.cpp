@@ -133,11 +133,14 @@ void CAlntH::setStartDirection(double direction) {
     updateGeometryFrom(0);
 }
 
-void CAlntH::setStartPoint(double north, double east, double height) {
-    static_cast<void>(height);
+void CAlntH::setStartPoint(double north, double east) {
     startNorth = north;
     startEast = east;
     updateGeometryFrom(0);
+}
+
+void CAlntH::setStartPoint(double north, double east, double /*height*/) {
+    CAlntH::setStartPoint(north, east);
 }
 
 CAlntHe* CAlntH::CloneElement(const CAlntHe& element) const {

@@ -93,9 +93,10 @@ public:
     /// The ordered sum of the element lengths; false when one cannot be had (0 when empty).
     bool computeLength(double& length) const override;
 
-    /// Stores the start point (metres; the height is for alignments that carry one and is not
-    /// used here) and places every element again.
-    virtual void setStartPoint(double north, double east, double height = 0.0);
+    /// Stores the start point (metres) and places every element again; a height stays as it is.
+    void setStartPoint(double north, double east);
+    /// The same; the height is for alignments that carry one and is not used here.
+    virtual void setStartPoint(double north, double east, double height);
     /// Appends a clone of `element` and places it and its predecessor.
     virtual bool appendElement(const CAlntHe& element);
     /// Inserts a clone before element `index` (at most the count).

@@ -25,7 +25,7 @@ CHorzAndVertAlnt& CHorzAndVertAlnt::operator=(const CHorzAndVertAlnt& other) {
 }
 
 void CHorzAndVertAlnt::setStartPoint(double north, double east, double height) {
-    CAlntH::setStartPoint(north, east, height);
+    CAlntH::setStartPoint(north, east);
     vertAlnt.setStartHeight(height);
 }
 

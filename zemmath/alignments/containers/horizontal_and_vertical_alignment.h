@@ -66,9 +66,13 @@ public:
     /// Copies plan, chord length and profile; assigning an alignment to itself changes nothing.
     CHorzAndVertAlnt& operator=(const CHorzAndVertAlnt& other);
 
-    /// Stores the plan's start point, places the plan, and gives the profile the start height.
-    void setStartPoint(double north, double east, double height = 0.0) override;
-    /// Moves the plan and the profile to the start chainage.
+    /// Stores the plan's start point and places the plan; the profile keeps its start height.
+    using CAlntH::setStartPoint;
+    /// The same, and gives the profile the start height (`CAlntV::setStartHeight`).
+    void setStartPoint(double north, double east, double height) override;
+    /// Stores the start chainage, places the plan from it and gives it to the profile
+    /// (`CAlntV::setStartChainage`): a profile of grades moves whole, one of PVIs moves only its
+    /// first PVI, and the start height stays.
     void setStartChainage(double chainage) override;
 
     /// A length for the host, metres; 100 at construction.
