@@ -1,5 +1,6 @@
 #include <zemmath/foundation/scalar/tolerance.h>
 #include <zemmath/segments/curves/curve_spiral.h>
+#include <zemmath/segments/detail/spiral_projection.h>
 
 #include <cmath>
 
@@ -27,22 +28,18 @@ double CCurveSpiral::getDistanceAtAzimuth(const CPlaneAngle& direction) const {
 
 bool CCurveSpiral::getStationOffset(double north, double east, double& distance,
                                     double& offset) const {
-    double fromCurve = 0.0;
-    double along = 0.0;
-    if (!getProjection(north, east, fromCurve, along)) {
+    if (!isPlaced()) {
         return false;
     }
-    CPlaneAngle direction;
-    C2DPoint foot;
-    if (!getAzimuthAt(along, direction) || !getPointAt(along, foot)) {
+    const CPlaneAngle& turn = getRotation();
+    detail::SpiralFoot foot;
+    if (!geom.findFoot(turn.getRotatedBackX(north - originNorth, east - originEast),
+                       turn.getRotatedBackY(north - originNorth, east - originEast), foot) ||
+        std::abs(foot.along) > EPSILON_MM) {
         return false;
     }
-    const C2DPoint arm(north - foot.x, east - foot.y);
-    if (std::abs(arm.x * direction.getCos() + arm.y * direction.getSin()) > EPSILON_MM) {
-        return false;
-    }
-    distance = along;
-    offset = arm.y * direction.getCos() - arm.x * direction.getSin();
+    distance = foot.distance;
+    offset = foot.across;
     return true;
 }
 

@@ -37,9 +37,10 @@ public:
     double getSpiralParameter() const override;
     /// The distance at which the spiral has turned by `direction` from its start direction.
     double getDistanceAtAzimuth(const CPlaneAngle& direction) const override;
-    /// The distance of the perpendicular foot of a point and its signed offset (positive to the
-    /// right). False when the foot is no true perpendicular foot within 0.001 m, as for a point
-    /// beyond either end, and for a spiral that is not valid.
+    /// The distance of the nearest point of the spiral to a point (see `CCurveGeomSpiral::
+    /// getProjection`) and the point's signed offset from it (positive to the right). False when
+    /// that nearest point is no true perpendicular foot within 0.001 m, as for a point beyond
+    /// either end, and for a spiral that is not valid.
     bool getStationOffset(double north, double east, double& distance,
                           double& offset) const override;
     /// Always false, with `distance` untouched.

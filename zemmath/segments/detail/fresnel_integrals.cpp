@@ -13,8 +13,34 @@ namespace {
 constexpr double kSeriesLimit = 1.5;
 /// (2^-53)^(1/4): below it the first terms of the series are exact in double.
 constexpr double kLeadingTermsLimit = 1.0265e-4;
+/// Enough for the series to settle below the limit, and for the fraction to meet the double
+/// rounding from the limit on.
 constexpr int kSeriesPasses = 25;
-constexpr int kFractionPasses = 25;
+constexpr int kFractionPasses = 50;
+
+/// The series' coefficients in z = (pi t^2 / 2)^2: C = t sum cosine[m] z^m and
+/// S = t (pi t^2 / 2) sum sine[m] z^m, with cosine[m] = (-1)^m / ((4m + 1) (2m)!) and
+/// sine[m] = (-1)^m / ((4m + 3) (2m + 1)!).
+struct SeriesCoefficients {
+    double cosine[kSeriesPasses] = {};
+    double sine[kSeriesPasses] = {};
+};
+
+constexpr SeriesCoefficients makeSeriesCoefficients() {
+    SeriesCoefficients made;
+    double factorial = 1.0;
+    double sign = 1.0;
+    for (int m = 0; m < kSeriesPasses; ++m) {
+        made.cosine[m] = sign / ((4 * m + 1) * factorial);
+        factorial *= 2 * m + 1;
+        made.sine[m] = sign / ((4 * m + 3) * factorial);
+        factorial *= 2 * m + 2;
+        sign = -sign;
+    }
+    return made;
+}
+
+constexpr SeriesCoefficients kSeries = makeSeriesCoefficients();
 
 void fresnelBySeries(double t, double& c, double& s) {
     if (t <= kLeadingTermsLimit) {
@@ -23,29 +49,22 @@ void fresnelBySeries(double t, double& c, double& s) {
         return;
     }
     const double q = kHalfPi * t * t;
-    double numerator = t;
-    double factorial = 1.0;
-    double sign = 1.0;
+    const double z = q * q;
+    double power = 1.0;
     double sumC = 0.0;
     double sumS = 0.0;
     for (int m = 0; m < kSeriesPasses; ++m) {
-        const double termC = sign * numerator / ((4 * m + 1) * factorial);
-        numerator *= q;
-        factorial *= 2 * m + 1;
-        const double termS = sign * numerator / ((4 * m + 3) * factorial);
-        numerator *= q;
-        factorial *= 2 * m + 2;
-        const double nextC = sumC + termC;
-        const double nextS = sumS + termS;
+        const double nextC = sumC + kSeries.cosine[m] * power;
+        const double nextS = sumS + kSeries.sine[m] * power;
         if (nextC == sumC && nextS == sumS) {
             break;
         }
         sumC = nextC;
         sumS = nextS;
-        sign = -sign;
+        power *= z;
     }
-    c = sumC;
-    s = sumS;
+    c = t * sumC;
+    s = t * q * sumS;
 }
 
 void fresnelByContinuedFraction(double t, double& c, double& s) {

@@ -2,107 +2,85 @@
 
 #include <zemmath/foundation/points/point_2d.h>
 #include <zemmath/foundation/scalar/constants.h>
-#include <zemmath/foundation/scalar/tolerance.h>
+#include <zemmath/segments/curves/curve_param_types.h>
+#include <zemmath/segments/spirals/cubic_parabola_law.h>
+#include <zemmath/segments/spirals/spiral_law.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace zem_math::detail {
 
-/// A spiral element seen as the curve that `projectOntoCurve` reads: its points, its direction
-/// (degrees from `GetDirectionDegAt`) in radians and its curvature.
-template <class Spiral>
-struct SpiralCurve {
-    const Spiral& spiral;
-    bool point(double s, double& n, double& e) const { return spiral.getPointAt(s, n, e); }
-    double directionRadians(double s) const {
-        return spiral.GetDirectionDegAt(s) * kRadiansPerDegree;
-    }
-    double curvature(double s) const { return spiral.getCurvatureAt(s); }
+/// A curve of monotone curvature, as the nearest-foot search reads it. Distances s run over
+/// [0, `length`]; the curve need not be parametrised by arc length exactly, but its speed
+/// |dC/ds| must not exceed `speed`.
+class SpiralShape {
+public:
+    virtual ~SpiralShape() = default;
+
+    virtual double length() const = 0;
+    /// The point, the direction in radians and the signed curvature (positive where the direction
+    /// grows) at s; false when the point cannot be computed.
+    virtual bool frameAt(double s, C2DPoint& point, double& radians, double& curvature) const = 0;
+    /// The signed curvature at s.
+    virtual double curvatureAt(double s) const = 0;
+    /// A bound of |d curvature / ds| over the whole curve.
+    virtual double curvatureRate() const = 0;
+    /// A bound of |dC/ds|.
+    virtual double speed() const = 0;
 };
 
-/// The foot of a point on a curve of `length`: a descent by halving steps to within 1e-5 m, then
-/// Newton-like passes on the osculating circle, at most 20, until the correction is below 1e-5 m;
-/// that leaves the foot within 3e-9 m. A foot beyond an end is that end.
-/// `curve` answers `point(s, north, east)`, `directionRadians(s)` and `curvature(s)` for s in
-/// [0, length]. False when the point at the middle cannot be computed.
-template <class Curve>
-bool projectOntoCurve(const Curve& curve, double length, const C2DPoint& point, double& offset,
-                      double& distance) {
-    constexpr double kResolution = 1e-5;
-    constexpr int kMostRefinements = 20;
-    constexpr double kUnreachable = 1e14;
+/// The nearest point of a curve to a point.
+struct SpiralFoot {
+    double distance = 0.0;  ///< along the curve, in [0, length]
+    double along = 0.0;     ///< (point - foot) along the tangent at the foot
+    double across = 0.0;    ///< (point - foot) across it, positive towards a growing direction
+    double fromCurve = 0.0; ///< |point - foot|
+};
 
-    if (std::abs(length) <= kZeroTolerance) {
-        offset = point.getLength();
-        distance = 0.0;
+/// The nearest point of `shape` to `point`, ends included, wherever the point lies (far inside a
+/// spiral, or beside a spiral that winds). A curve of monotone curvature has at most a few local
+/// minima of the distance; they are bracketed by bounds of the curvature and of the distance over
+/// halved pieces, and each is found by Newton steps on the osculating circle from the middle of
+/// its piece, with bisection where a step leaves its bracket. The distance is the least within
+/// 1e-10 m, the foot within 1e-10 m of a foot of that distance. False, with `foot` untouched, for
+/// a point or length that is not finite, a point that cannot be computed, or a search that cannot
+/// settle (a point at the centre of a curve that is almost a circle).
+[[nodiscard]] bool findNearestFoot(const SpiralShape& shape, const C2DPoint& point,
+                                   SpiralFoot& foot);
+
+/// A spiral primitive (`CCurveGeomSpiralBase` or `CCurveGeomSpiral`) as a `SpiralShape`.
+template <class Spiral>
+class SpiralShapeOf final : public SpiralShape {
+public:
+    explicit SpiralShapeOf(const Spiral& shaped) : spiral(shaped) {}
+
+    double length() const override { return spiral.getTotalLength(); }
+    bool frameAt(double s, C2DPoint& point, double& radians, double& curvature) const override {
+        if (!spiral.getPointAt(s, point.x, point.y)) {
+            return false;
+        }
+        radians = spiral.GetDirectionDegAt(s) * kRadiansPerDegree;
+        curvature = spiral.getCurvatureAt(s);
         return true;
     }
-    const auto distanceFrom = [&](double s) {
-        C2DPoint on;
-        return curve.point(s, on.x, on.y) ? C2DPoint::getDistance(on, point) : kUnreachable;
-    };
-
-    double s = length / 2.0;
-    double h = length / 4.0;
-    C2DPoint middle;
-    if (!curve.point(s, middle.x, middle.y)) {
-        return false;
-    }
-    double found = C2DPoint::getDistance(middle, point);
-    double previous = 0.0;
-    while (h > kResolution) {
-        const double ahead = std::min(s + h, length);
-        const double behind = std::max(s - h, 0.0);
-        const double fromAhead = distanceFrom(ahead);
-        const double fromBehind = distanceFrom(behind);
-        s = fromBehind < fromAhead ? behind : ahead;
-        found = std::min(fromAhead, fromBehind);
-        h /= 2.0;
-        if (std::abs(s - previous) < kResolution) {
-            break;
+    double curvatureAt(double s) const override { return spiral.getCurvatureAt(s); }
+    /// 1 / |R L| for the clothoid; 6 |k| for the cubic parabola, whose curvature
+    /// 6 k x / (1 + 9 k^2 x^4)^1.5 grows no faster than that with x, nor x faster than s.
+    double curvatureRate() const override {
+        const CSpiralLaw& law = spiral.getLaw();
+        if (law.getType() == kSpiralLawCubicParabola) {
+            return 6.0 * std::abs(static_cast<const CCubicParabolaLaw&>(law).getCoefficient());
         }
-        previous = s;
+        const double constant = std::abs(law.getCurvatureConstant());
+        return constant > 0.0 ? 1.0 / constant : 0.0;
+    }
+    /// 1 for the clothoid; the cubic parabola's abscissa series leaves its speed within 1e-4 of 1.
+    double speed() const override {
+        return spiral.getLaw().getType() == kSpiralLawCubicParabola ? 1.001 : 1.0;
     }
 
-    for (int pass = 0; pass < kMostRefinements; ++pass) {
-        const double base = std::clamp(s - h, 0.0, length);
-        C2DPoint at;
-        if (!curve.point(base, at.x, at.y)) {
-            break;
-        }
-        // The point in the frame of the tangent at `base`, and the arc length on the osculating
-        // circle (on the tangent itself where the curve is straight) from there to its foot.
-        const double direction = curve.directionRadians(base);
-        const double cosine = std::cos(direction);
-        const double sine = std::sin(direction);
-        const C2DPoint arm = point - at;
-        const double along = cosine * arm.x + sine * arm.y;
-        const double across = cosine * arm.y - sine * arm.x;
-        const double curvature = curve.curvature(base);
-        double correction = along;
-        double fromCurve = std::abs(across);
-        if (curvature != 0.0) {
-            const double radius = 1.0 / curvature;
-            const double side = radius > 0.0 ? 1.0 : -1.0;
-            correction = std::atan2(along, (radius - across) * side) * std::abs(radius);
-            fromCurve = std::abs(std::hypot(along, across - radius) - std::abs(radius));
-        }
-        h /= 2.0;
-        s = base + correction;
-        if (s < 0.0 || s > length) {
-            s = std::clamp(s, 0.0, length);
-            found = distanceFrom(s);
-            break;
-        }
-        found = fromCurve;
-        if (std::abs(correction) <= kResolution) {
-            break;
-        }
-    }
-    offset = found;
-    distance = s;
-    return true;
-}
+private:
+    const Spiral& spiral;
+};
 
 } // namespace zem_math::detail

@@ -271,11 +271,21 @@ bool CCurveGeomSpiral::getEndAzimuth(CPlaneAngle& direction) const {
 
 bool CCurveGeomSpiral::getProjection(double north, double east, double& offset,
                                      double& distance) const {
+    detail::SpiralFoot foot;
+    if (!findFoot(north, east, foot)) {
+        return false;
+    }
+    offset = foot.fromCurve;
+    distance = foot.distance;
+    return true;
+}
+
+bool CCurveGeomSpiral::findFoot(double north, double east, detail::SpiralFoot& foot) const {
     if (!law->isValid() || (isPartialIn() && north < -EPSILON_MM)) {
         return false;
     }
-    return detail::projectOntoCurve(detail::SpiralCurve<CCurveGeomSpiral>{*this}, getTotalLength(),
-                                    C2DPoint(north, east), offset, distance);
+    return detail::findNearestFoot(detail::SpiralShapeOf<CCurveGeomSpiral>(*this),
+                                   C2DPoint(north, east), foot);
 }
 
 } // namespace zem_math

@@ -6,6 +6,10 @@
 
 namespace zem_math {
 
+namespace detail {
+struct SpiralFoot;
+} // namespace detail
+
 /// The shape of a transition spiral in its own frame: the primitive that every placed spiral
 /// holds. It is a whole entering or leaving spiral (see `CCurveGeomSpiralBase`), or a piece of a
 /// law between two finite radii. The law then runs from its tangent point to the smaller radius,
@@ -85,15 +89,22 @@ public:
     /// False for an invalid law.
     bool getEndAzimuth(CPlaneAngle& direction) const;
     /// The unsigned distance `offset` of a local point from the spiral and the `distance` along it
-    /// of its foot, found over the spiral alone and good to 3e-9 m. Beyond the end the end is
-    /// taken, and before the start the start, except that a partial entering spiral answers false
-    /// for a point more than 0.001 m behind its start along the start tangent.
+    /// of the nearest point, found over the spiral alone, wherever the point lies: the distance
+    /// within 1e-10 m, the foot within 1e-10 m of a nearest one. An end is taken where it is
+    /// nearest, except that a partial entering spiral answers false for a point more than
+    /// 0.001 m behind its start along the start tangent. False also for a point that is not
+    /// finite or whose distance overflows.
     bool getProjection(double north, double east, double& offset, double& distance) const;
 
     const TOptional<double>& getOptionalValue() const { return optionalValue; }
     void setOptionalValue(const TOptional<double>& value) { optionalValue = value; }
 
 private:
+    friend class CCurveSpiral;
+
+    /// The nearest point of the spiral to a local point, as `getProjection` finds it, with the
+    /// point's run along and across the tangent there.
+    bool findFoot(double north, double east, detail::SpiralFoot& foot) const;
     bool isPartialIn() const;
     /// The base distance of a distance along the piece.
     double toBase(double distance) const {

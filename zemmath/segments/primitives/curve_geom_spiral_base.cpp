@@ -238,8 +238,14 @@ bool CCurveGeomSpiralBase::getProjection(double north, double east, double& offs
     if (!law->isValid()) {
         return false;
     }
-    return detail::projectOntoCurve(detail::SpiralCurve<CCurveGeomSpiralBase>{*this},
-                                    law->getLength(), C2DPoint(north, east), offset, distance);
+    detail::SpiralFoot foot;
+    if (!detail::findNearestFoot(detail::SpiralShapeOf<CCurveGeomSpiralBase>(*this),
+                                 C2DPoint(north, east), foot)) {
+        return false;
+    }
+    offset = foot.fromCurve;
+    distance = foot.distance;
+    return true;
 }
 
 } // namespace zem_math

@@ -88,7 +88,9 @@ public:
     double getEndNorth() const;
     double getEndEast() const;
     /// The unsigned distance `offset` of a local point from the spiral and the `distance` along
-    /// it of its foot, good to 3e-9 m; beyond an end the end is taken. False for an invalid law.
+    /// it of the nearest point, wherever the point lies: the distance within 1e-10 m, the foot
+    /// within 1e-10 m of a nearest one; an end where it is nearest. False for an invalid law, and
+    /// for a point that is not finite or whose distance overflows.
     bool getProjection(double north, double east, double& offset, double& distance) const;
 
     const CCurveParamTypes& getParamTypes() const { return paramTypes; }

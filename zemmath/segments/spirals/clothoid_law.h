@@ -6,7 +6,7 @@ namespace zem_math {
 
 /// The clothoid: the curvature grows linearly with the length, d / (R L), and A^2 = R L. Points
 /// come from the Fresnel integrals (a series below t = 1.5 and a continued fraction above, t being
-/// the distance over sqrt(pi L |R|)), good to about 1e-15 relative, 2.4e-12 near t = 1.5. The end
+/// the distance over sqrt(pi L |R|)), good to about 1e-15 relative. The end
 /// point is computed on first demand and cached.
 class ZEMMATH_API CClothoidLaw : public CSpiralLaw {
 public:

@@ -1,0 +1,369 @@
+// The nearest point of a spiral to any point within 300 m of it, inside and outside, against an
+// oracle in long double: the curve by Gauss-Legendre quadrature of its heading (the cubic
+// parabola from its own equation), sampled densely, every sampled local minimum refined by
+// Newton steps.
+
+#include <zemmath/segments/curves/curve_spiral.h>
+#include <zemmath/segments/primitives/curve_geom_spiral.h>
+#include <zemmath/segments/spirals/cubic_parabola_law.h>
+
+#include <gtest/gtest.h>
+
+#include "../support/placement.h"
+#include "../support/random.h"
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace zem_math {
+namespace {
+
+using Real = long double;
+
+/// Nodes and weights of the 8-point Gauss-Legendre rule on [-1, 1].
+constexpr Real kNodes[4] = {0.1834346424956498049394761L, 0.5255324099163289858177390L,
+                            0.7966664774136267395915539L, 0.9602898564975362316835609L};
+constexpr Real kWeights[4] = {0.3626837833783619829651504L, 0.3137066458778872873379622L,
+                              0.2223810344533744705443560L, 0.1012285362903762591525314L};
+
+struct RealPoint {
+    Real north = 0.0L;
+    Real east = 0.0L;
+};
+
+/// A curve in the plane with its nearest point found by dense samples and Newton steps.
+class Oracle {
+public:
+    virtual ~Oracle() = default;
+
+    /// The nearest distance from `point`, and the parameter `at` of its foot.
+    Real nearest(const RealPoint& point, Real& at) const {
+        std::size_t count = samples.size();
+        std::vector<Real> squared(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            squared[i] = squaredDistance(samples[i], point);
+        }
+        Real best = squared[0];
+        at = parameters[0];
+        for (std::size_t i = 0; i < count; ++i) {
+            const bool minimum = (i == 0 || squared[i] <= squared[i - 1]) &&
+                                 (i + 1 == count || squared[i] <= squared[i + 1]);
+            if (!minimum) {
+                continue;
+            }
+            const Real t = refine(parameters[i == 0 ? 0 : i - 1],
+                                  parameters[i + 1 == count ? i : i + 1], point);
+            const Real value = squaredDistance(pointAt(t), point);
+            if (value < best) {
+                best = value;
+                at = t;
+            }
+        }
+        return std::sqrt(best);
+    }
+
+    virtual RealPoint pointAt(Real t) const = 0;
+
+    /// The least squared distance over [low, high]: Newton steps on its derivative inside the
+    /// bracket that the derivative's sign keeps, halving where a step leaves it.
+    Real refine(Real low, Real high, const RealPoint& point) const {
+        Real first = 0.0L;
+        Real second = 0.0L;
+        gradient(low, point, first, second);
+        if (first >= 0.0L) {
+            return low;
+        }
+        gradient(high, point, first, second);
+        if (first <= 0.0L) {
+            return high;
+        }
+        Real t = (low + high) / 2.0L;
+        for (int step = 0; step < 200 && high - low > 1e-15L; ++step) {
+            gradient(t, point, first, second);
+            if (std::abs(first) < 1e-16L) {
+                break;
+            }
+            (first < 0.0L ? low : high) = t;
+            const Real next = second > 0.0L ? t - first / second : low - 1.0L;
+            t = next > low && next < high ? next : (low + high) / 2.0L;
+        }
+        return t;
+    }
+
+protected:
+    /// Half the derivative of the squared distance by the parameter (for the clothoid, by arc
+    /// length), with the second one.
+    virtual Real gradient(Real t, const RealPoint& point, Real& first, Real& second) const = 0;
+
+    static Real squaredDistance(const RealPoint& a, const RealPoint& b) {
+        const Real dn = a.north - b.north;
+        const Real de = a.east - b.east;
+        return dn * dn + de * de;
+    }
+
+    std::vector<Real> parameters;
+    std::vector<RealPoint> samples;
+};
+
+/// A clothoid piece placed at `start` with bearing `turn`: curvature `k0` at the start, changing
+/// by `rate` per metre, over `length` metres. The parameter is the arc length.
+class ClothoidOracle : public Oracle {
+public:
+    ClothoidOracle(Real startCurvature, Real curvatureRate, Real length, const RealPoint& start,
+                   Real turn)
+        : k0(startCurvature), rate(curvatureRate), origin(start), cosine(std::cos(turn)),
+          sine(std::sin(turn)) {
+        const int count = static_cast<int>(std::ceil(length / 0.25L));
+        RealPoint local;
+        for (int i = 0; i <= count; ++i) {
+            const Real s = length * i / count;
+            if (i > 0) {
+                local = advance(local, parameters.back(), s);
+            }
+            parameters.push_back(s);
+            localSamples.push_back(local);
+            samples.push_back(place(local));
+        }
+    }
+
+    RealPoint pointAt(Real s) const override { return place(localAt(s)); }
+
+    /// The point `offset` metres to the right of the point at `s`.
+    RealPoint besideAt(Real s, Real offset) const {
+        const Real direction = heading(s);
+        const RealPoint local = localAt(s);
+        return place({local.north - offset * std::sin(direction),
+                      local.east + offset * std::cos(direction)});
+    }
+
+private:
+    Real heading(Real s) const { return k0 * s + rate * s * s / 2.0L; }
+
+    RealPoint advance(const RealPoint& from, Real s0, Real s1) const {
+        const Real half = (s1 - s0) / 2.0L;
+        const Real centre = (s0 + s1) / 2.0L;
+        RealPoint to = from;
+        for (int k = 0; k < 4; ++k) {
+            for (const Real side : {-1.0L, 1.0L}) {
+                const Real direction = heading(centre + side * half * kNodes[k]);
+                to.north += half * kWeights[k] * std::cos(direction);
+                to.east += half * kWeights[k] * std::sin(direction);
+            }
+        }
+        return to;
+    }
+
+    RealPoint localAt(Real s) const {
+        const auto it = std::upper_bound(parameters.begin(), parameters.end(), s);
+        const std::size_t i = it == parameters.begin() ? 0 : (it - parameters.begin()) - 1;
+        return advance(localSamples[i], parameters[i], s);
+    }
+
+    RealPoint place(const RealPoint& local) const {
+        return {origin.north + cosine * local.north - sine * local.east,
+                origin.east + sine * local.north + cosine * local.east};
+    }
+
+    Real gradient(Real s, const RealPoint& point, Real& first, Real& second) const override {
+        const RealPoint on = pointAt(s);
+        const Real direction = heading(s);
+        // The tangent placed: the local heading plus the turn.
+        const Real tn = cosine * std::cos(direction) - sine * std::sin(direction);
+        const Real te = sine * std::cos(direction) + cosine * std::sin(direction);
+        const Real dn = point.north - on.north;
+        const Real de = point.east - on.east;
+        const Real along = dn * tn + de * te;
+        const Real across = de * tn - dn * te;
+        first = -along;
+        second = 1.0L - (k0 + rate * s) * across;
+        return first;
+    }
+
+    Real k0;
+    Real rate;
+    RealPoint origin;
+    Real cosine;
+    Real sine;
+    std::vector<RealPoint> localSamples;
+};
+
+struct ClothoidCase {
+    const char* name;
+    double length;
+    double startRadius; ///< 0: the straight
+    double endRadius;
+};
+
+const ClothoidCase kClothoids[] = {
+    {"entering L 100, R 100", 100.0, 0.0, 100.0},
+    {"entering L 80, R 300", 80.0, 0.0, 300.0},
+    {"leaving L 80, R 300", 80.0, 300.0, 0.0},
+    {"partial entering 1000 to 200", 60.0, 1000.0, 200.0},
+    {"partial leaving 150 to 900", 90.0, 150.0, 900.0},
+    {"winding L 3600, R 300", 3600.0, 0.0, 300.0},
+};
+
+double curvatureOf(double radius, bool positive) {
+    return radius == 0.0 ? 0.0 : (positive ? 1.0 : -1.0) / radius;
+}
+
+/// Checks one point: the projection finds the oracle's nearest distance and a foot at it, and
+/// the station and offset answer it, signed, whenever it is a true perpendicular foot.
+template <class Spiral>
+void expectNearest(const Spiral& spiral, const ClothoidOracle& oracle, const RealPoint& target,
+                   bool behindStart, int& stationsAnswered) {
+    const C2DPoint point(static_cast<double>(target.north), static_cast<double>(target.east));
+    const RealPoint exact{point.x, point.y};
+    Real at = 0.0L;
+    const Real nearest = oracle.nearest(exact, at);
+
+    double offset = 0.0;
+    double distance = 0.0;
+    if (behindStart) {
+        // A piece that enters from a radius refuses a point behind its start.
+        EXPECT_FALSE(spiral.getProjection(point.x, point.y, offset, distance));
+        return;
+    }
+    ASSERT_TRUE(spiral.getProjection(point.x, point.y, offset, distance));
+    EXPECT_NEAR(offset, static_cast<double>(nearest), 1e-9) << "oracle foot at " << (double)at;
+    const RealPoint foot = oracle.pointAt(distance);
+    const Real dn = exact.north - foot.north;
+    const Real de = exact.east - foot.east;
+    EXPECT_NEAR(static_cast<double>(std::sqrt(dn * dn + de * de)), static_cast<double>(nearest),
+                1e-9)
+        << "foot at " << distance << ", oracle at " << (double)at;
+
+    double station = 0.0;
+    double signedOffset = 0.0;
+    const bool answered = spiral.getStationOffset(point, station, signedOffset);
+    const bool atAnEnd = at <= 0.0L || at >= static_cast<Real>(spiral.getTotalLength());
+    if (answered) {
+        ++stationsAnswered;
+        EXPECT_NEAR(std::abs(signedOffset), static_cast<double>(nearest), 1e-9);
+        EXPECT_NEAR(station, distance, 1e-9);
+        const RealPoint beside = oracle.besideAt(station, signedOffset);
+        EXPECT_NEAR(static_cast<double>(beside.north), point.x, 1e-8);
+        EXPECT_NEAR(static_cast<double>(beside.east), point.y, 1e-8);
+    } else {
+        EXPECT_TRUE(atAnEnd) << "no station, oracle foot at " << (double)at;
+    }
+}
+
+// Points within 300 m of placed clothoids, far inside them included (where a point 170-250 m
+// inside an L 100, R 100 clothoid settled on a foot up to 1.26 m farther than the nearest), and
+// beside one that winds almost once about its end.
+TEST(SpiralProjection, NearestFootAgainstTheOracle) {
+    test::Random random(1801);
+    for (const ClothoidCase& c : kClothoids) {
+        for (const bool positive : {true, false}) {
+            const Real k0 = curvatureOf(c.startRadius, positive);
+            const Real rate = (curvatureOf(c.endRadius, positive) - k0) / c.length;
+            for (const test::Placement& placement : test::kPlacements) {
+                SCOPED_TRACE(testing::Message()
+                             << c.name << (positive ? ", right, " : ", left, ") << placement.name);
+                CCurveSpiral spiral;
+                ASSERT_TRUE(spiral.getCurveGeom().setDefinition(c.length, c.startRadius,
+                                                                c.endRadius, positive));
+                const auto start = placement.at<C2DPoint>(0.0, 0.0);
+                spiral.setPlacementDeg(start.x, start.y, placement.turnDegrees);
+                const Real turn = placement.turnRadians();
+                const ClothoidOracle oracle(k0, rate, c.length, {start.x, start.y}, turn);
+                int answered = 0;
+                for (int i = 0; i < 40; ++i) {
+                    const double along = random.uniform(-0.2, 1.2) * c.length;
+                    const double offset = random.uniform(-300.0, 300.0);
+                    const Real s = std::clamp<Real>(along, 0.0L, c.length);
+                    RealPoint target = oracle.besideAt(s, offset);
+                    if (along < 0.0 || along > c.length) {
+                        // Past an end: along the tangent there.
+                        const RealPoint end = oracle.pointAt(s);
+                        const RealPoint ahead = oracle.besideAt(s, 1.0);
+                        const Real excess = along - s;
+                        target.north += excess * (ahead.east - end.east);
+                        target.east -= excess * (ahead.north - end.north);
+                    }
+                    // Run along the start tangent.
+                    const double run =
+                        static_cast<double>((target.north - start.x) * std::cos(turn) +
+                                            (target.east - start.y) * std::sin(turn));
+                    const bool enters = c.startRadius > c.endRadius && c.endRadius > 0.0;
+                    expectNearest(spiral, oracle, target, enters && run < -0.001, answered);
+                }
+                EXPECT_GT(answered, 20);
+            }
+        }
+    }
+}
+
+// The point at 3500 m, 1 m beside a clothoid of L 3600 and R 300 comes back at 3500 m.
+TEST(SpiralProjection, WindingClothoidGivesTheNearestFoot) {
+    CCurveSpiral spiral;
+    ASSERT_TRUE(spiral.getCurveGeom().setDefinition(3600.0, 0.0, 300.0, true));
+    spiral.setPlacementDeg(test::kGridNorth, test::kGridEast, 37.7);
+    for (const double offset : {1.0, -1.0, 150.0, -40.0}) {
+        C2DPoint point;
+        ASSERT_TRUE(spiral.getPointAtOffset(3500.0, offset, point));
+        double distance = 0.0;
+        double found = 0.0;
+        ASSERT_TRUE(spiral.getStationOffset(point, distance, found)) << offset;
+        EXPECT_NEAR(distance, 3500.0, 1e-8) << offset;
+        EXPECT_NEAR(found, offset, 1e-8);
+    }
+}
+
+/// The cubic parabola y = k x^3 from its abscissa 0 to `endX`, parametrised by the abscissa.
+class CubicParabolaOracle : public Oracle {
+public:
+    CubicParabolaOracle(Real coefficient, Real endX) : k(coefficient) {
+        const int count = 20000;
+        for (int i = 0; i <= count; ++i) {
+            parameters.push_back(endX * i / count);
+            samples.push_back(pointAt(parameters.back()));
+        }
+    }
+
+    RealPoint pointAt(Real x) const override { return {x, k * x * x * x}; }
+
+private:
+    Real gradient(Real x, const RealPoint& point, Real& first, Real& second) const override {
+        const Real y = k * x * x * x;
+        const Real slope = 3.0L * k * x * x;
+        first = (x - point.north) + (y - point.east) * slope;
+        second = 1.0L + slope * slope + (y - point.east) * 6.0L * k * x;
+        return first;
+    }
+
+    Real k;
+};
+
+// The cubic parabola's primitive, entering, both senses, against its own equation.
+TEST(SpiralProjection, CubicParabolaAgainstItsEquation) {
+    test::Random random(1802);
+    for (const double ratio : {1.6, 3.0, 8.0}) {
+        for (const bool positive : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << "R/L " << ratio << (positive ? ", right" : ", left"));
+            CCurveGeomSpiral spiral(kSpiralLawCubicParabola);
+            ASSERT_TRUE(spiral.setDefinition(100.0, 100.0 * ratio, positive, true));
+            const auto& law = static_cast<const CCubicParabolaLaw&>(spiral.getLaw());
+            const CubicParabolaOracle oracle(law.getCoefficient(), law.getEndNorth());
+            for (int i = 0; i < 60; ++i) {
+                const double north = random.uniform(-100.0, 200.0);
+                const double east = random.uniform(-300.0, 300.0);
+                Real at = 0.0L;
+                const Real nearest = oracle.nearest({north, east}, at);
+                double offset = 0.0;
+                double distance = 0.0;
+                ASSERT_TRUE(spiral.getProjection(north, east, offset, distance));
+                EXPECT_NEAR(offset, static_cast<double>(nearest), 1e-9) << north << " " << east;
+                C2DPoint foot;
+                ASSERT_TRUE(spiral.getPointAt(distance, foot.x, foot.y));
+                EXPECT_NEAR(std::hypot(foot.x - north, foot.y - east), static_cast<double>(nearest),
+                            1e-9);
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace zem_math

@@ -1,0 +1,398 @@
+// The nearest point of a curve of monotone curvature to a point.
+//
+// With g(s) = (P - C(s)) . T(s) and h(s) = (P - C(s)) . N(s) (N the tangent turned towards a
+// growing direction, k the signed curvature), the distance has d(|P - C|^2)/ds = -2 g and
+// g' = k h - 1, h' = -k g (per unit of arc length). A piece of the curve on which k h < 1 holds
+// has one nearest point (the distance is convex there); one on which k h > 1 holds or g keeps its
+// sign has its nearest point at an end. Bounds of k, h and g over a piece tell which case holds,
+// and bound the distance from below; pieces that none tells apart are halved.
+
+#include <zemmath/foundation/scalar/tolerance.h>
+#include <zemmath/segments/detail/spiral_projection.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace zem_math::detail {
+namespace {
+
+/// The foot is found to within this along the curve, in metres.
+constexpr double kFootTolerance = 1e-10;
+/// A piece whose distance from the point cannot fall more than this below the nearest found so
+/// far is passed over, in metres.
+constexpr double kDistanceSlack = 1e-10;
+/// Curvature bounds from the ends of a piece are widened by this share, for rounding and for the
+/// flat top of the cubic parabola's curvature just before its longest length.
+constexpr double kCurvatureMargin = 1e-6;
+/// A piece is halved at most this many times; a piece that small gives its middle.
+constexpr int kDeepestSplit = 48;
+/// The most points one search computes before it gives up.
+constexpr int kMostSamples = 1000;
+/// The most Newton or bisection steps on one convex piece.
+constexpr int kMostSteps = 200;
+
+/// The curve at one distance, seen from the point.
+struct Sample {
+    double s = 0.0;
+    double along = 0.0;
+    double across = 0.0;
+    double fromCurve = 0.0;
+    double curvature = 0.0;
+};
+
+/// A piece [low, high] of the curve, with its middle sample and the least distance it may have.
+struct Piece {
+    double low = 0.0;
+    double high = 0.0;
+    int depth = 0;
+    Sample middle;
+    double lowerBound = 0.0;
+};
+
+/// What the bounds of a piece tell.
+enum class PieceKind {
+    kConvex,
+    kConcave,
+    kMonotone,
+    kUndecided
+};
+
+/// The step along the osculating circle (the tangent where the curve is straight) from a sample
+/// to the foot of the point on that circle, and the signed distance of the point from it there.
+struct CircleStep {
+    double step = 0.0;
+    double across = 0.0;
+};
+
+CircleStep circleStepFrom(const Sample& at) {
+    const double k = at.curvature;
+    const double g = at.along;
+    const double h = at.across;
+    CircleStep result;
+    if (k == 0.0) {
+        result.step = g;
+        result.across = h;
+        return result;
+    }
+    // The centre lies at (0, 1/k) in the frame (along, across) of the sample; k |P - centre| and
+    // the distance from the circle are formed without 1/k, which is large where k is small.
+    const double q = 1.0 - k * h;
+    const double scaledFromCentre = std::sqrt(k * g * k * g + q * q);
+    result.step = std::atan2(std::abs(k) * g, q) / std::abs(k);
+    result.across = (2.0 * h - k * (g * g + h * h)) / (1.0 + scaledFromCentre);
+    return result;
+}
+
+class NearestFootSearch {
+public:
+    NearestFootSearch(const SpiralShape& curve, const C2DPoint& from)
+        : shape(curve), point(from), length(curve.length()), speed(curve.speed()),
+          rate(curve.curvatureRate()) {}
+
+    bool run(SpiralFoot& foot) {
+        if (length <= kZeroTolerance) {
+            foot = {0.0, point.x, point.y, point.getLength()};
+            return true;
+        }
+        const double startCurvature = shape.curvatureAt(0.0);
+        const double endCurvature = shape.curvatureAt(length);
+        turn = std::abs(endCurvature) >= std::abs(startCurvature) ? endCurvature : startCurvature;
+        turn = turn < 0.0 ? -1.0 : 1.0;
+        resolution = std::max(kFootTolerance, std::ldexp(length, -kDeepestSplit));
+
+        Piece whole;
+        whole.low = 0.0;
+        whole.high = length;
+        if (!sampleAt(0.5 * length, whole.middle)) {
+            return false;
+        }
+        std::array<Piece, 2 * kDeepestSplit + 4> stack;
+        std::size_t size = 0;
+        stack[size++] = whole;
+        while (size > 0) {
+            const Piece piece = stack[--size];
+            Piece halves[2];
+            bool split = false;
+            if (!settle(piece, halves, split)) {
+                return false;
+            }
+            if (split) {
+                // The nearer half last, so that it is taken first.
+                const bool lowNearer = halves[0].lowerBound <= halves[1].lowerBound;
+                stack[size++] = halves[lowNearer ? 1 : 0];
+                stack[size++] = halves[lowNearer ? 0 : 1];
+            }
+        }
+        if (!found || !std::isfinite(best.fromCurve)) {
+            return false;
+        }
+        foot = best;
+        return true;
+    }
+
+private:
+    bool sampleAt(double s, Sample& sample) {
+        if (++samples > kMostSamples) {
+            return false;
+        }
+        C2DPoint on;
+        double radians = 0.0;
+        double curvature = 0.0;
+        if (!shape.frameAt(s, on, radians, curvature)) {
+            return false;
+        }
+        const double cosine = std::cos(radians);
+        const double sine = std::sin(radians);
+        const C2DPoint arm = point - on;
+        sample.s = s;
+        sample.along = cosine * arm.x + sine * arm.y;
+        sample.across = cosine * arm.y - sine * arm.x;
+        sample.fromCurve = std::sqrt(arm.x * arm.x + arm.y * arm.y);
+        sample.curvature = curvature;
+        return std::isfinite(sample.fromCurve);
+    }
+
+    /// The sample at an end of the whole curve, computed once.
+    bool endSample(bool atEnd, Sample& sample) {
+        Sample& cached = atEnd ? endCache : startCache;
+        bool& known = atEnd ? endKnown : startKnown;
+        if (!known) {
+            if (!sampleAt(atEnd ? length : 0.0, cached)) {
+                return false;
+            }
+            known = true;
+        }
+        sample = cached;
+        return true;
+    }
+
+    void offer(const SpiralFoot& candidate) {
+        if (!found || candidate.fromCurve < best.fromCurve ||
+            (candidate.fromCurve == best.fromCurve && candidate.distance > best.distance)) {
+            best = candidate;
+            found = true;
+        }
+    }
+
+    void offer(const Sample& sample) {
+        offer(SpiralFoot{sample.s, sample.along, sample.across, sample.fromCurve});
+    }
+
+    bool offerEnd(bool atEnd) {
+        Sample sample;
+        if (!endSample(atEnd, sample)) {
+            return false;
+        }
+        offer(sample);
+        return true;
+    }
+
+    /// The bounds of a piece over its middle sample: the least distance it may have, the range
+    /// of k h over it, and bounds of |g| and |k h - 1|.
+    struct Bounds {
+        double lowerBound = 0.0;
+        double leastTurning = 0.0; ///< least k h
+        double mostTurning = 0.0;  ///< largest k h
+        double slope = 0.0;        ///< largest |k h - 1|
+        double largestAlong = 0.0; ///< largest |g|
+        double largestAcross = 0.0;
+        double largestCurvature = 0.0;
+    };
+
+    Bounds boundsOf(double low, double high, const Sample& middle) const {
+        const double halfWidth = 0.5 * (high - low) * speed;
+        const double lowCurvature = std::abs(shape.curvatureAt(low));
+        const double highCurvature = std::abs(shape.curvatureAt(high));
+        const double least = std::min(lowCurvature, highCurvature) * (1.0 - kCurvatureMargin);
+        const double most = std::max(lowCurvature, highCurvature) * (1.0 + kCurvatureMargin);
+        const double h = turn * middle.across;
+        const double g = std::abs(middle.along);
+        const double rho = middle.fromCurve;
+
+        // Over the piece |g| <= |g(m)| + w D and |k h - 1| <= A + k (w k |g|) hold together,
+        // D being the largest |k h - 1| and A its largest value with h(m); solved for D while
+        // k w < 1, and otherwise from |h| <= |P - C|.
+        double largestAlong = rho + halfWidth;
+        double slope = 1.0 + most * largestAlong;
+        const double q = most * halfWidth;
+        if (q < 1.0) {
+            const double atMiddle = std::max(std::abs(least * h - 1.0), std::abs(most * h - 1.0));
+            slope = std::min(slope, (atMiddle + most * q * g) / (1.0 - q * q));
+            largestAlong = std::min(largestAlong, g + halfWidth * slope);
+        }
+        const double acrossChange = halfWidth * most * largestAlong;
+        const double lowH = h - acrossChange;
+        const double highH = h + acrossChange;
+
+        Bounds bounds;
+        bounds.leastTurning = std::min(least * lowH, most * lowH);
+        bounds.mostTurning = std::max(least * highH, most * highH);
+        bounds.slope = slope;
+        bounds.largestAlong = largestAlong;
+        bounds.largestAcross = std::max(std::abs(lowH), std::abs(highH));
+        bounds.largestCurvature = most;
+        const double swept = halfWidth * g + 0.5 * slope * halfWidth * halfWidth;
+        bounds.lowerBound =
+            std::max(rho - halfWidth, std::sqrt(std::max(0.0, rho * rho - 2.0 * swept)));
+        return bounds;
+    }
+
+    static PieceKind kindOf(const Bounds& bounds, double halfWidth, const Sample& middle) {
+        if (bounds.mostTurning < 1.0) {
+            return PieceKind::kConvex;
+        }
+        if (bounds.leastTurning > 1.0) {
+            return PieceKind::kConcave;
+        }
+        if (std::abs(middle.along) > halfWidth * bounds.slope) {
+            return PieceKind::kMonotone;
+        }
+        return PieceKind::kUndecided;
+    }
+
+    /// Offers the nearest point of a piece, or gives its two halves.
+    bool settle(const Piece& piece, Piece (&halves)[2], bool& split) {
+        if (found && piece.lowerBound >= best.fromCurve - kDistanceSlack) {
+            return true;
+        }
+        const Bounds bounds = boundsOf(piece.low, piece.high, piece.middle);
+        if (found && bounds.lowerBound >= best.fromCurve - kDistanceSlack) {
+            return true;
+        }
+        const double halfWidth = 0.5 * (piece.high - piece.low) * speed;
+        const bool atStart = piece.low == 0.0;
+        const bool atEnd = piece.high == length;
+        switch (kindOf(bounds, halfWidth, piece.middle)) {
+        case PieceKind::kConvex:
+            return converge(piece, bounds);
+        case PieceKind::kConcave:
+            return (!atStart || offerEnd(false)) && (!atEnd || offerEnd(true));
+        case PieceKind::kMonotone:
+            // The distance falls towards the end that g points to; an inner end belongs to the
+            // neighbouring piece as well.
+            if (piece.middle.along > 0.0) {
+                return !atEnd || offerEnd(true);
+            }
+            return !atStart || offerEnd(false);
+        case PieceKind::kUndecided:
+            break;
+        }
+        if (halfWidth <= resolution || piece.depth >= kDeepestSplit) {
+            offer(piece.middle);
+            return true;
+        }
+        const double middle = piece.middle.s;
+        halves[0].low = piece.low;
+        halves[0].high = middle;
+        halves[1].low = middle;
+        halves[1].high = piece.high;
+        for (Piece& half : halves) {
+            half.depth = piece.depth + 1;
+            if (!sampleAt(0.5 * (half.low + half.high), half.middle)) {
+                return false;
+            }
+            half.lowerBound = boundsOf(half.low, half.high, half.middle).lowerBound;
+        }
+        split = true;
+        return true;
+    }
+
+    /// The nearest point of a piece on which the distance is convex: steps along the osculating
+    /// circle from the middle, inside a bracket that each sample narrows, bisecting where a step
+    /// leaves it. A foot at an end of the piece is that end's sample.
+    bool converge(const Piece& piece, const Bounds& bounds) {
+        // A step of d along the osculating circle leaves the foot about c d^2 off, with
+        // c = |k' h| / (2 |g'|): the circle holds the curvature at its base, not its change.
+        const double flattest = (1.0 - bounds.mostTurning) / speed;
+        const double curl = rate * bounds.largestAcross * speed * speed;
+
+        double low = piece.low;
+        double high = piece.high;
+        bool lowKnown = false;  // g > 0 at low: the foot lies beyond
+        bool highKnown = false; // g < 0 at high: the foot lies before
+        Sample current = piece.middle;
+        for (int step = 0; step < kMostSteps; ++step) {
+            if (current.along == 0.0) {
+                offer(current);
+                return true;
+            }
+            if (current.along > 0.0) {
+                low = current.s;
+                lowKnown = true;
+            } else {
+                high = current.s;
+                highKnown = true;
+            }
+            const CircleStep circle = circleStepFrom(current);
+            const double next = current.s + circle.step;
+            const double squared = circle.step * circle.step;
+            const double contraction = (curl + bounds.largestCurvature * bounds.largestCurvature *
+                                                   std::abs(current.along)) /
+                                       (2.0 * flattest);
+            const bool tiny = std::abs(circle.step) <= kFootTolerance;
+            if (tiny || (next > low && next < high && contraction * squared <= kFootTolerance)) {
+                offer(SpiralFoot{std::clamp(next, piece.low, piece.high), 0.0, circle.across,
+                                 std::abs(circle.across)});
+                return true;
+            }
+            if (next > low && next < high) {
+                if (!sampleAt(next, current)) {
+                    return false;
+                }
+                continue;
+            }
+            const bool below = next <= low;
+            if (below ? !lowKnown : !highKnown) {
+                // The step leaves the piece: its end decides whether the foot lies there.
+                Sample end;
+                const double s = below ? piece.low : piece.high;
+                const bool wholeEnd = below ? s == 0.0 : s == length;
+                if (!(wholeEnd ? endSample(!below, end) : sampleAt(s, end))) {
+                    return false;
+                }
+                if (below ? end.along <= 0.0 : end.along >= 0.0) {
+                    offer(end);
+                    return true;
+                }
+                current = end;
+                continue;
+            }
+            if (high - low <= kFootTolerance) {
+                offer(current);
+                return true;
+            }
+            if (!sampleAt(0.5 * (low + high), current)) {
+                return false;
+            }
+        }
+        offer(current);
+        return true;
+    }
+
+    const SpiralShape& shape;
+    C2DPoint point;
+    double length;
+    double speed;
+    double rate;
+    double turn = 1.0;
+    double resolution = kFootTolerance;
+    int samples = 0;
+    bool found = false;
+    SpiralFoot best;
+    bool startKnown = false;
+    bool endKnown = false;
+    Sample startCache;
+    Sample endCache;
+};
+
+} // namespace
+
+bool findNearestFoot(const SpiralShape& shape, const C2DPoint& point, SpiralFoot& foot) {
+    if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(shape.length())) {
+        return false;
+    }
+    return NearestFootSearch(shape, point).run(foot);
+}
+
+} // namespace zem_math::detail
