@@ -30,7 +30,7 @@ constexpr int kDeepestSplit = 48;
 /// The most points one search computes before it gives up.
 constexpr int kMostSamples = 1000;
 /// The most Newton or bisection steps on one convex piece.
-constexpr int kMostSteps = 200;
+constexpr int kMostStepsOnAPiece = 200;
 
 /// The curve at one distance, seen from the point.
 struct Sample {
@@ -312,7 +312,7 @@ private:
         bool lowKnown = false;  // g > 0 at low: the foot lies beyond
         bool highKnown = false; // g < 0 at high: the foot lies before
         Sample current = piece.middle;
-        for (int step = 0; step < kMostSteps; ++step) {
+        for (int step = 0; step < kMostStepsOnAPiece; ++step) {
             if (current.along == 0.0) {
                 offer(current);
                 return true;
