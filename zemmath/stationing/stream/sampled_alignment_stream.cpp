@@ -32,14 +32,9 @@ bool readUniqueFlag(StreamReader& reader, bool unique) {
     return reader.getByte(stored) && stored == (unique ? 1 : 0);
 }
 
-void writeBoundaries(StreamWriter& writer, const CAlignment2DPolyLine& line) {
-    writer.putCount(static_cast<std::uint64_t>(line.getNumberOfBoundaries()));
-    for (std::int32_t i = 0; i < line.getNumberOfBoundaries(); ++i) {
-        writer.putIndex(line.getPointIndex(i));
-    }
-}
-
-void writeBoundaries(StreamWriter& writer, const CAlntProfilePolyLine& line) {
+/// The boundary indices of a plan or a profile polyline: their count, then one index each.
+template <class Polyline>
+void writeBoundaries(StreamWriter& writer, const Polyline& line) {
     writer.putCount(static_cast<std::uint64_t>(line.getNumberOfBoundaries()));
     for (std::int32_t i = 0; i < line.getNumberOfBoundaries(); ++i) {
         writer.putIndex(line.getPointIndex(i));
@@ -63,9 +58,9 @@ bool readRecords(StreamReader& reader, std::uint32_t count, const Get& getRecord
     return reader.isGood();
 }
 
-/// Reads the boundary indices into `insert`, refusing a negative one.
-template <class Insert>
-bool readBoundaries(StreamReader& reader, const Insert& insert) {
+/// Reads the boundary indices and merges them into `boundaries` in ascending order, repeats
+/// kept, refusing a negative one.
+bool readBoundaries(StreamReader& reader, TBoundaryIndexList& boundaries) {
     std::uint32_t count = 0;
     if (!getListCount(reader, count)) {
         return false;
@@ -75,11 +70,12 @@ bool readBoundaries(StreamReader& reader, const Insert& insert) {
         [&](std::int32_t& index) {
             return reader.getIndex(index) && (index >= 0 || reader.refuse());
         },
-        insert);
-}
-
-bool compareIndices(std::int32_t a, std::int32_t b) {
-    return a < b;
+        [&](const std::vector<std::int32_t>& indices) {
+            detail::insertAllSorted(
+                boundaries, indices, false,
+                [](std::int32_t a, std::int32_t b) { return a < b ? -1 : (a == b ? 0 : 1); },
+                [](std::int32_t a, std::int32_t b) { return a < b; });
+        });
 }
 
 } // namespace
@@ -144,14 +140,8 @@ bool CAlignment2DPolyLine::fromStream(IByteStream& stream) {
         return false;
     }
     setBox(box[0], box[1], box[2], box[3]);
-    const auto insertBoundaries = [&](const std::vector<std::int32_t>& indices) {
-        detail::insertAllSorted(
-            boundaries, indices, false,
-            [](std::int32_t a, std::int32_t b) { return a < b ? -1 : (a == b ? 0 : 1); },
-            compareIndices);
-    };
     std::uint32_t ipCount = 0;
-    if (!readBoundaries(reader, insertBoundaries) || !getListCount(reader, ipCount)) {
+    if (!readBoundaries(reader, boundaries) || !getListCount(reader, ipCount)) {
         return false;
     }
     const bool ipRead = readRecords<TIpKeyPoints>(
@@ -212,14 +202,8 @@ bool CAlntProfilePolyLine::fromStream(IByteStream& stream) {
         return false;
     }
     setRange(minimum, maximum);
-    const auto insertBoundaries = [&](const std::vector<std::int32_t>& indices) {
-        detail::insertAllSorted(
-            boundaries, indices, false,
-            [](std::int32_t a, std::int32_t b) { return a < b ? -1 : (a == b ? 0 : 1); },
-            compareIndices);
-    };
     std::uint32_t tripleCount = 0;
-    if (!readBoundaries(reader, insertBoundaries) || !getListCount(reader, tripleCount)) {
+    if (!readBoundaries(reader, boundaries) || !getListCount(reader, tripleCount)) {
         return false;
     }
     return readRecords<TValueTriple>(
