@@ -171,14 +171,6 @@ bool samePiece(const TAreaSegment& a, const TAreaSegment& b) {
     return a.start.isEqualXY(b.start) && a.end.isEqualXY(b.end);
 }
 
-TAreaSegment chord(const TCoord3& from, const TCoord3& to, std::uint32_t startFlag,
-                   std::uint32_t endFlag) {
-    TAreaSegment piece(from, to);
-    piece.startFlag = startFlag;
-    piece.endFlag = endFlag;
-    return piece;
-}
-
 /// Both chord ends on one arc, the piece between them running along the arc: that piece and
 /// its chord. `handled` is cleared when the general walk applies.
 bool chordOnOneArc(TBoundary& out, const TAreaSegment& arc, const TCoord3& a, const TCoord3& b,
@@ -204,23 +196,8 @@ bool chordOnOneArc(TBoundary& out, const TAreaSegment& arc, const TCoord3& a, co
     piece.startFlag = from.isEqualXY(arc.start) ? arc.startFlag : 0;
     piece.endFlag = 0;
     out.push_back(piece);
-    out.push_back(chord(to, from, piece.endFlag, piece.startFlag));
+    out.push_back(detail::chordOf(to, from, piece.endFlag, piece.startFlag));
     return true;
-}
-
-/// Appends the pieces after `from`, cyclically, up to the first that begins where `stopA` or
-/// `stopB` begins; true when that is `expected`.
-bool appendBetween(TBoundary& out, const TBoundary& in, Iterator from, Iterator stopA,
-                   Iterator stopB, Iterator expected) {
-    Iterator it = nextCyclic(in, from);
-    for (std::size_t steps = 0; steps < in.size(); ++steps) {
-        if (it->start.isEqualXY(stopA->start) || it->start.isEqualXY(stopB->start)) {
-            return it == expected;
-        }
-        out.push_back(*it);
-        it = nextCyclic(in, it);
-    }
-    return false;
 }
 
 bool onLine(const TCoord3& p, const TCoord3& point, double azimuth) {
@@ -349,17 +326,18 @@ bool calcBoundaryList(TBoundary& out, const TBoundary& in, const TCoord3& a, con
     const std::uint32_t aFlag = aAtStart ? sa->startFlag : 0;
     const std::uint32_t bFlag = bAtStart ? sb->startFlag : 0;
     if (forward) {
-        if (!detail::cutInto(out, *sa, a, false) || !appendBetween(out, in, sa, sb, sa, sb)) {
+        if (!detail::cutInto(out, *sa, a, false) ||
+            !detail::appendBetween(out, in, sa, sb, sa, sb)) {
             return false;
         }
         if (!bAtStart && !detail::cutInto(out, *sb, b, true)) {
             return false;
         }
-        out.push_back(chord(b, a, bFlag, aFlag));
+        out.push_back(detail::chordOf(b, a, bFlag, aFlag));
         return true;
     }
-    out.push_back(chord(a, b, aFlag, bFlag));
-    if (!detail::cutInto(out, *sb, b, false) || !appendBetween(out, in, sb, sa, sb, sa)) {
+    out.push_back(detail::chordOf(a, b, aFlag, bFlag));
+    if (!detail::cutInto(out, *sb, b, false) || !detail::appendBetween(out, in, sb, sa, sb, sa)) {
         return false;
     }
     return aAtStart || detail::cutInto(out, *sa, a, true);

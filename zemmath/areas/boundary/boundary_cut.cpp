@@ -2,6 +2,7 @@
 #include <zemmath/areas/boundary/boundary_cut.h>
 #include <zemmath/areas/boundary/boundary_intersection.h>
 #include <zemmath/areas/boundary/detail/cut_piece.h>
+#include <zemmath/areas/boundary/detail/vertex_tolerance.h>
 #include <zemmath/cogo/plane/arc_geometry.h>
 #include <zemmath/cogo/plane/detail/segment_angle.h>
 #include <zemmath/cogo/plane/point_location.h>
@@ -16,7 +17,6 @@
 namespace zem_math {
 namespace {
 
-constexpr double kCrossingAtVertex = 1e-6;   // metres: a crossing this near a vertex is it
 constexpr double kSameDirection = 1e-5;      // radians: a collinear run of straights
 constexpr double kSecondLinePoint = 100.0;   // metres along the cut line
 constexpr double kVertexPseudoAngle = 1e-12; // metres: the point is a vertex
@@ -28,28 +28,25 @@ bool isCcw(const TAreaSegment& s) {
     return s.turn == TAreaSegment::kCounterClockwise;
 }
 
-bool near(const TCoord3& p, const TCoord3& q) {
-    return p.isEqualXY(q, kCrossingAtVertex);
-}
-
 /// Whether `p`, accepted by the piece's tolerance, lies beyond one of its ends by more than
 /// 1e-6 m: such a point is the neighbour's, and counting it here would count it twice.
 bool beyondEnds(const TAreaSegment& s, const TCoord3& p) {
-    if (near(p, s.start) || near(p, s.end)) {
+    if (detail::isSameVertex(p, s.start) || detail::isSameVertex(p, s.end)) {
         return false;
     }
     if (s.isLine()) {
         const double dn = s.end.x - s.start.x;
         const double de = s.end.y - s.start.y;
         const double along = ((p.x - s.start.x) * dn + (p.y - s.start.y) * de) / s.length;
-        return along < -kCrossingAtVertex || along > s.length + kCrossingAtVertex;
+        return along < -detail::kVertexTolerance || along > s.length + detail::kVertexTolerance;
     }
     double length = 0.0;
     if (!calcArcLength(length, s.start, p, s.centre, isCcw(s))) {
         return true;
     }
     const double circumference = kTwoPi * s.radiusOrDirection;
-    return length > s.length + kCrossingAtVertex && circumference - length > kCrossingAtVertex;
+    return length > s.length + detail::kVertexTolerance &&
+           circumference - length > detail::kVertexTolerance;
 }
 
 /// The crossings of the line with piece `s` that lie on it: 0, 1 or 2 in `points`.
@@ -141,15 +138,15 @@ private:
     /// A crossing of piece i at p: ends belong to the next piece, starts are vertices.
     int consider(std::size_t i, const TCoord3& p) {
         const TAreaSegment& s = pieces[i];
-        if (near(p, s.end)) {
+        if (detail::isSameVertex(p, s.end)) {
             return 0;
         }
-        if (!near(p, s.start)) {
+        if (!detail::isSameVertex(p, s.start)) {
             return record(i, p);
         }
         const std::size_t previous = i == 0 ? pieces.size() - 1 : i - 1;
         const TAreaSegment& pv = pieces[previous];
-        if (pv.start.isEqualXY(s.end, kCrossingAtVertex)) {
+        if (pv.start.isEqualXY(s.end, detail::kVertexTolerance)) {
             TCoord3 points[2];
             return pv.isArc() && lineCrossings(pv, linePoint, azimuth, points) == 2
                        ? record(i, s.start)
@@ -194,7 +191,8 @@ private:
             }
             if (two != 0) {
                 const auto atBothEnds = [&](const TCoord3& p) {
-                    return near(p, pieces[j].start) || near(p, pieces[j].end);
+                    return detail::isSameVertex(p, pieces[j].start) ||
+                           detail::isSameVertex(p, pieces[j].end);
                 };
                 const TCoord3* chosen = !atBothEnds(points[0])   ? &points[0]
                                         : !atBothEnds(points[1]) ? &points[1]
@@ -219,7 +217,7 @@ private:
 
 bool isInsideArc(const Crossing& x, const std::vector<TAreaSegment>& pieces) {
     const TAreaSegment& s = pieces[x.segment];
-    return s.isArc() && !near(x.point, s.start);
+    return s.isArc() && !detail::isSameVertex(x.point, s.start);
 }
 
 bool tangentAt(const Crossing& x, const std::vector<TAreaSegment>& pieces, const TCoord3& point,
@@ -231,12 +229,13 @@ int validate(const Crossing& x1, const Crossing& x2, const std::vector<TAreaSegm
              const TBoundary& boundary, const TCoord3& point, double azimuth) {
     const TAreaSegment& s1 = pieces[x1.segment];
     const TAreaSegment& s2 = pieces[x2.segment];
-    const bool sameSegment = near(s1.start, s2.start) && near(s1.end, s2.end);
+    const bool sameSegment =
+        detail::isSameVertex(s1.start, s2.start) && detail::isSameVertex(s1.end, s2.end);
     if (sameSegment && s1.isLine()) {
         return kCutOnOneStraight;
     }
-    const bool atVertex1 = near(x1.point, s1.start);
-    const bool atVertex2 = near(x2.point, s2.start);
+    const bool atVertex1 = detail::isSameVertex(x1.point, s1.start);
+    const bool atVertex2 = detail::isSameVertex(x2.point, s2.start);
     if (atVertex1 && atVertex2) {
         const TCoord3 middle((x1.point.x + x2.point.x) / 2.0, (x1.point.y + x2.point.y) / 2.0);
         return checkPointInsideBoundary(middle, boundary, false) ? 0 : kCutNotACut;
@@ -252,35 +251,20 @@ int validate(const Crossing& x1, const Crossing& x2, const std::vector<TAreaSegm
 
 /// The arc length from the arc's start to p, 0 within 1e-6 m of the start.
 bool lengthAlong(const TAreaSegment& arc, const TCoord3& p, double& length) {
-    if (near(p, arc.start)) {
+    if (detail::isSameVertex(p, arc.start)) {
         length = 0.0;
         return true;
     }
     return calcArcLength(length, arc.start, p, arc.centre, isCcw(arc));
 }
 
-TAreaSegment chordOf(const TCoord3& from, const TCoord3& to, std::uint32_t startFlag,
-                     std::uint32_t endFlag) {
-    TAreaSegment chord(from, to);
-    chord.startFlag = startFlag;
-    chord.endFlag = endFlag;
-    return chord;
-}
-
-/// Appends the pieces after `from`, cyclically, until one begins where `stopA` or `stopB`
-/// begins; true when that is `expected`.
+/// `detail::appendBetween` by the indices of the pieces.
 bool appendBetween(TBoundary& out, const std::vector<TAreaSegment>& pieces, std::size_t from,
                    std::size_t stopA, std::size_t stopB, std::size_t expected) {
-    const std::size_t n = pieces.size();
-    for (std::size_t step = 1; step <= n; ++step) {
-        const std::size_t k = (from + step) % n;
-        if (pieces[k].start.isEqualXY(pieces[stopA].start) ||
-            pieces[k].start.isEqualXY(pieces[stopB].start)) {
-            return k == expected;
-        }
-        out.push_back(pieces[k]);
-    }
-    return false;
+    const auto at = [&pieces](std::size_t index) {
+        return pieces.begin() + static_cast<std::ptrdiff_t>(index);
+    };
+    return detail::appendBetween(out, pieces, at(from), at(stopA), at(stopB), at(expected));
 }
 
 int buildParts(Crossing& x1, Crossing& x2, const std::vector<TAreaSegment>& pieces,
@@ -288,8 +272,8 @@ int buildParts(Crossing& x1, Crossing& x2, const std::vector<TAreaSegment>& piec
     firstPart.clear();
     secondPart.clear();
     const TAreaSegment& s1 = pieces[x1.segment];
-    const bool sameArc = s1.isArc() && near(s1.start, pieces[x2.segment].start) &&
-                         near(s1.end, pieces[x2.segment].end);
+    const bool sameArc = s1.isArc() && detail::isSameVertex(s1.start, pieces[x2.segment].start) &&
+                         detail::isSameVertex(s1.end, pieces[x2.segment].end);
     if (sameArc) {
         double to1 = 0.0;
         double to2 = 0.0;
@@ -306,7 +290,7 @@ int buildParts(Crossing& x1, Crossing& x2, const std::vector<TAreaSegment>& piec
         piece.startFlag = x1.point.isEqualXY(s1.start) ? s1.startFlag : 0;
         piece.endFlag = 0;
         firstPart.push_back(piece);
-        firstPart.push_back(chordOf(x2.point, x1.point, piece.endFlag, piece.startFlag));
+        firstPart.push_back(detail::chordOf(x2.point, x1.point, piece.endFlag, piece.startFlag));
     }
     const TAreaSegment& a = pieces[x1.segment];
     const TAreaSegment& b = pieces[x2.segment];
@@ -320,9 +304,9 @@ int buildParts(Crossing& x1, Crossing& x2, const std::vector<TAreaSegment>& piec
             (!x2AtStart && !detail::cutInto(firstPart, b, x2.point, true))) {
             return kCutFailed;
         }
-        firstPart.push_back(chordOf(x2.point, x1.point, flag2, flag1));
+        firstPart.push_back(detail::chordOf(x2.point, x1.point, flag2, flag1));
     }
-    secondPart.push_back(chordOf(x1.point, x2.point, flag1, flag2));
+    secondPart.push_back(detail::chordOf(x1.point, x2.point, flag1, flag2));
     if (!detail::cutInto(secondPart, b, x2.point, false) ||
         !appendBetween(secondPart, pieces, x2.segment, x1.segment, x2.segment, x1.segment) ||
         (!x1AtStart && !detail::cutInto(secondPart, a, x1.point, true))) {
@@ -419,7 +403,7 @@ int splitBoundaryByLine(const TCoord3& point, const double* azimuth, const TBoun
     }
     // A crossing at a vertex is the vertex itself, so that no sliver piece arises.
     for (Crossing* x : {&search.x1, &search.x2}) {
-        if (near(x->point, pieces[x->segment].start)) {
+        if (detail::isSameVertex(x->point, pieces[x->segment].start)) {
             x->point = pieces[x->segment].start;
         }
     }
@@ -533,7 +517,7 @@ bool findNeighbourSegment(const TBoundary& boundary, const TCoord3& vertex, bool
                           TCoord3& neighbour) {
     const bool agree = boundaryOrientation(boundary) == clockwise;
     for (const TAreaSegment& s : boundary) {
-        if (agree ? near(s.start, vertex) : near(s.end, vertex)) {
+        if (agree ? detail::isSameVertex(s.start, vertex) : detail::isSameVertex(s.end, vertex)) {
             neighbour = agree ? s.end : s.start;
             return true;
         }

@@ -2,6 +2,7 @@
 #include <zemmath/areas/boundary/boundary_construction.h>
 #include <zemmath/areas/boundary/boundary_cut.h>
 #include <zemmath/areas/boundary/boundary_intersection.h>
+#include <zemmath/areas/boundary/detail/vertex_tolerance.h>
 #include <zemmath/areas/division/chord_division.h>
 #include <zemmath/areas/division/detail/chord_swing.h>
 #include <zemmath/areas/division/detail/division_tolerances.h>
@@ -24,10 +25,6 @@ namespace {
 
 constexpr double kParallelAzimuths = 1e-4;
 constexpr double kSegmentExact = 1e-10;
-
-bool near(const TCoord3& a, const TCoord3& b) {
-    return a.isEqualXY(b, detail::kPointTolerance);
-}
 
 bool reversedCopy(const TAreaSegment& s, TAreaSegment& out) {
     return s.createReversed(out);
@@ -183,7 +180,7 @@ int walkToTarget(const Division& d, Walk& walk) {
         if (isInward(z, d.clockwise)) {
             walk.fixed = true;
         }
-        if (near(z.end, d.p)) {
+        if (detail::isSameVertex(z.end, d.p)) {
             if (!z.isArc()) {
                 return kCutFailed;
             }
@@ -193,7 +190,7 @@ int walkToTarget(const Division& d, Walk& walk) {
         }
         walk.w.push_back(z);
         TAreaSegment k;
-        if (l.isLine() && near(l.start, z.end)) {
+        if (l.isLine() && detail::isSameVertex(l.start, z.end)) {
             k = l;
         } else {
             k = TAreaSegment(z.end, d.p);
@@ -234,7 +231,7 @@ TBoundary fanFigure(const Walk& walk, const TCoord3& p) {
     for (auto piece = std::next(walk.u); piece != std::next(walk.z); ++piece) {
         rebuilt.push_back(*piece);
     }
-    if (!near(walk.z->end, p)) {
+    if (!detail::isSameVertex(walk.z->end, p)) {
         rebuilt.push_back(TAreaSegment(walk.z->end, p));
     }
     return rebuilt;
@@ -301,14 +298,15 @@ int divideAreaIteratively(const TCoord3& p, const TCoord3& v, const double* targ
         return kCutFailed;
     }
     const double target = *targetArea;
-    const auto s = std::find_if(boundary.begin(), boundary.end(),
-                                [&v](const TAreaSegment& piece) { return near(piece.start, v); });
+    const auto s = std::find_if(boundary.begin(), boundary.end(), [&v](const TAreaSegment& piece) {
+        return detail::isSameVertex(piece.start, v);
+    });
     if (s == boundary.end()) {
         return kCutFailed;
     }
     bool withSense = false;
     if (s->containsPoint(p)) {
-        if (near(p, v)) {
+        if (detail::isSameVertex(p, v)) {
             return kCutFailed;
         }
     } else {

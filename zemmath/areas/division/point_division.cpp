@@ -4,6 +4,7 @@
 #include <zemmath/areas/boundary/boundary_construction.h>
 #include <zemmath/areas/boundary/boundary_cut.h>
 #include <zemmath/areas/boundary/boundary_intersection.h>
+#include <zemmath/areas/boundary/detail/vertex_tolerance.h>
 #include <zemmath/areas/division/chord_division.h>
 #include <zemmath/areas/division/detail/chord_swing.h>
 #include <zemmath/areas/division/detail/division_tolerances.h>
@@ -43,7 +44,7 @@ bool divideTwoPieces(const TBoundary& boundary, const TCoord3& p, double whole, 
     // Walked from P in the wanted sense, the wanted part comes first.
     TBoundary walked;
     if (!connectBoundary(boundary, p, clockwise == boundaryOrientation(boundary), walked) ||
-        walked.size() != 2 || !walked.front().start.isEqualXY(p, detail::kPointTolerance)) {
+        walked.size() != 2 || !walked.front().start.isEqualXY(p, detail::kVertexTolerance)) {
         return false;
     }
     const TAreaSegment& s1 = walked.front();
