@@ -77,6 +77,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -109,10 +110,20 @@ bool allFinite(std::initializer_list<double> values) {
     return true;
 }
 
+// The successes whose results a row has checked. A row whose calls all fail checks nothing of
+// a success, and so cannot fail; the test asks each row for at least one.
+int checkedSuccesses = 0;
+
+// `ok`, counted as a checked success when set.
+bool succeeded(bool ok) {
+    checkedSuccesses += ok ? 1 : 0;
+    return ok;
+}
+
 // A call that reports success must hand back finite numbers.
 #define EXPECT_FINITE_ON_SUCCESS(ok, ...)                                                          \
     do {                                                                                           \
-        if (ok) {                                                                                  \
+        if (succeeded(ok)) {                                                                       \
             EXPECT_TRUE(allFinite({__VA_ARGS__})) << "success with a non-finite result";           \
         }                                                                                          \
     } while (false)
@@ -120,10 +131,27 @@ bool allFinite(std::initializer_list<double> values) {
 struct HostileCase {
     const char* name;
     std::function<void()> run;
+    // Set for a row whose checks look at every call, not only at successes, or that asks only a
+    // prompt and clean return: it needs no success of its own.
+    bool checksEveryCall = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const HostileCase& c) {
     return out << c.name;
+}
+
+// A profile of PVIs (chainage, height, curve length), every one appended. A PVI's `setData`
+// answers whether it is built, and one with a curve is built only between its neighbours, which
+// the profile gives it: so a fixture that appended only the PVIs that `setData` accepts would
+// hold a part of its profile, or none.
+CAlntV profileOf(const std::vector<std::array<double, 3>>& pvis) {
+    CAlntV profile;
+    for (const std::array<double, 3>& p : pvis) {
+        CVerticalLSElement pvi;
+        static_cast<void>(pvi.setData(CVerticalElementData(p[0], p[1], p[2]), false));
+        static_cast<void>(profile.appendElement(pvi));
+    }
+    return profile;
 }
 
 // ---- foundation ----
@@ -179,7 +207,7 @@ void packedInverse() {
         }
         matrix[TSymmetricMatrix::IndexOf(1, 1)] = value;
         const int result = InvertPackedSymmetric(matrix);
-        if (result == kInversionDone) {
+        if (succeeded(result == kInversionDone)) {
             for (int k = 0; k < TSymmetricMatrix::PackedSize(3); ++k) {
                 EXPECT_TRUE(std::isfinite(matrix[k])) << k;
             }
@@ -243,6 +271,8 @@ void arcSetUps() {
 
         CCurveArc good(start, C2DPoint(0.0, 10.0), C2DPoint(20.0, 0.0), true);
         ASSERT_TRUE(good.isValid());
+        // The arc answers an ordinary point, so that a refusal below comes from the value.
+        ASSERT_TRUE(succeeded(good.getStationOffset(1.0, 1.0, distance, offset)));
         ok = good.getStationOffset(value, 1.0, distance, offset);
         EXPECT_FINITE_ON_SUCCESS(ok, distance, offset);
         ok = good.getStationOffset(1.0, value, distance, offset);
@@ -296,7 +326,7 @@ void segmentIntersections() {
             for (const CGenericSegment* b : figures) {
                 std::vector<C2DPoint> hits;
                 const bool ok = IntersectSegments(*a, *b, hits);
-                if (ok) {
+                if (succeeded(ok)) {
                     for (const C2DPoint& hit : hits) {
                         EXPECT_TRUE(allFinite({hit.x, hit.y}));
                     }
@@ -418,7 +448,7 @@ void bestFitPlanes() {
     const std::vector<TCartesianVector3> good = {
         {0.0, 0.0, 0.0}, {10.0, 0.0, 1.0}, {0.0, 10.0, 2.0}, {10.0, 10.0, 3.0}};
     std::vector<std::vector<TCartesianVector3>> sets = {
-        {}, {good[0]}, {good[0], good[0], good[0], good[0]}, {good[0], good[1], good[1]}};
+        good, {}, {good[0]}, {good[0], good[0], good[0], good[0]}, {good[0], good[1], good[1]}};
     for (const double value : kHostile) {
         for (int k = 0; k < 3; ++k) {
             std::vector<TCartesianVector3> points = good;
@@ -496,31 +526,38 @@ void horizontalWithRepeatedAndNaNPoints() {
 }
 
 void verticalHeights() {
+    using Pvi = std::array<double, 3>; // chainage, height, curve length
+    const std::vector<Pvi> good = {
+        {0.0, 100.0, 0.0}, {200.0, 104.0, 80.0}, {500.0, 101.0, 40.0}, {800.0, 100.0, 0.0}};
+    // The profile of good PVIs answers on its first grade of 2 %, so that what a profile below
+    // refuses it refuses for the value it was given.
+    const CAlntV goodProfile = profileOf(good);
+    ASSERT_EQ(goodProfile.getNumberOfElements(), good.size());
+    double height = 0.0;
+    ASSERT_TRUE(succeeded(goodProfile.getHeightAtChainage(100.0, height)));
+    EXPECT_DOUBLE_EQ(height, 102.0);
+
+    // A repeated PVI, no PVI, and one value of a PVI replaced: each field of an inner one with a
+    // curve, and the start height.
+    std::vector<std::vector<Pvi>> profiles = {good, {}};
+    profiles.push_back(good);
+    profiles.back().insert(profiles.back().begin() + 2, Pvi{200.0, 104.0, 0.0});
     for (const double value : kHostile) {
-        SCOPED_TRACE(value);
-        CAlntV profile;
-        const CVerticalElementData pvis[] = {
-            {0.0, 100.0, 0.0},   {200.0, 104.0, 80.0}, {200.0, 104.0, 0.0}, {value, 101.0, 40.0},
-            {500.0, value, 0.0}, {600.0, 99.0, value}, {800.0, 100.0, 0.0}};
-        for (const CVerticalElementData& data : pvis) {
-            // The profile leaves each element's validity to the caller, as a host tests it.
-            CVerticalLSElement pvi;
-            if (pvi.setData(data, false) && pvi.isValid()) {
-                static_cast<void>(profile.appendElement(pvi));
-            }
+        for (std::size_t field = 0; field < 4; ++field) {
+            std::vector<Pvi> pvis = good;
+            (field < 3 ? pvis[2][field] : pvis[0][1]) = value;
+            profiles.push_back(pvis);
         }
-        const CAlntV empty;
-        const CAlntV* const profiles[] = {&profile, &empty};
-        for (const CAlntV* p : profiles) {
-            for (const double chainage : {100.0, 200.0, value, -1.0, 900.0}) {
-                SCOPED_TRACE(testing::Message() << "chainage " << chainage << ", elements "
-                                                << p->getNumberOfElements());
-                double height = 0.0;
-                bool ok = p->getHeightAtChainage(chainage, height);
-                EXPECT_FINITE_ON_SUCCESS(ok, height);
-                ok = p->getHeightAtChainageExtrapolated(chainage, height);
-                EXPECT_FINITE_ON_SUCCESS(ok, height);
-            }
+    }
+    for (std::size_t i = 0; i < profiles.size(); ++i) {
+        const CAlntV profile = profileOf(profiles[i]);
+        for (const double chainage :
+             {100.0, 200.0, 350.0, 500.0, 650.0, -1.0, 900.0, kNaN, kInf, -kInf, kLargestDouble}) {
+            SCOPED_TRACE(testing::Message() << "profile " << i << ", chainage " << chainage);
+            bool ok = profile.getHeightAtChainage(chainage, height);
+            EXPECT_FINITE_ON_SUCCESS(ok, height);
+            ok = profile.getHeightAtChainageExtrapolated(chainage, height);
+            EXPECT_FINITE_ON_SUCCESS(ok, height);
         }
     }
 }
@@ -582,7 +619,7 @@ void divisionWithHostileTargets() {
                 if (azimuth == &value || targetArea == &value) {
                     EXPECT_NE(code, kCutSuccess);
                 }
-                if (code == kCutSuccess) {
+                if (succeeded(code == kCutSuccess)) {
                     double area = 0.0;
                     ASSERT_EQ(determineArea(part, area), kAreaCodeSuccess);
                     EXPECT_TRUE(allFinite({area, cutStart.x, cutStart.y, cutEnd.x, cutEnd.y}));
@@ -596,6 +633,7 @@ void bestFitCircles() {
     for (const double value : kHostile) {
         SCOPED_TRACE(value);
         const std::list<std::list<C2DPoint>> sets = {
+            {{0.0, 10.0}, {10.0, 0.0}, {0.0, -10.0}, {-10.0, 0.0}},
             {},
             {{0.0, 10.0}, {0.0, 10.0}, {0.0, 10.0}, {0.0, 10.0}},
             {{0.0, 10.0}, {10.0, 0.0}, {value, 0.0}, {0.0, -10.0}},
@@ -603,9 +641,11 @@ void bestFitCircles() {
             {{0.0, 0.0}, {1.0, 1.0}, {2.0, 2.0}}};
         for (const std::list<C2DPoint>& points : sets) {
             TBestFitCircle circle(points);
+            // Without its tolerances `fit` refuses every set, whatever its points.
+            circle.setParameters({1e-9, 1e-9, 1e-9});
             std::vector<double> parameters;
             const int status = TNonlinearModel::fit(parameters, circle);
-            if (status == TNonlinearModel::kSuccess) {
+            if (succeeded(status == TNonlinearModel::kSuccess)) {
                 ASSERT_EQ(parameters.size(), 3u);
                 EXPECT_TRUE(allFinite({parameters[0], parameters[1], parameters[2]}));
             }
@@ -697,7 +737,7 @@ void helmertPointLists() {
                 std::vector<TCoord3> out;
                 const int code = ComputeHelmertPointList(pairs, fixedScale, points, centroid,
                                                          translation, scale, rotation, out);
-                if (code != kListTransformed) {
+                if (!succeeded(code == kListTransformed)) {
                     continue;
                 }
                 EXPECT_TRUE(allFinite(
@@ -722,14 +762,7 @@ struct SampledRoad {
         plan.setStartPoint(100.0, 200.0);
         static_cast<void>(plan.appendElement(test::straight(60.0)));
         static_cast<void>(plan.appendElement(test::arc(40.0, 80.0)));
-        for (const CVerticalElementData& data :
-             {CVerticalElementData(0.0, 50.0, 0.0), CVerticalElementData(50.0, 53.0, 30.0),
-              CVerticalElementData(100.0, 51.0, 0.0)}) {
-            CVerticalLSElement pvi;
-            if (pvi.setData(data, false)) {
-                static_cast<void>(profile.appendElement(pvi));
-            }
-        }
+        profile = profileOf({{0.0, 50.0, 0.0}, {50.0, 53.0, 30.0}, {100.0, 51.0, 0.0}});
     }
 };
 
@@ -737,7 +770,7 @@ struct SampledRoad {
 // either way.
 void expectFiniteSamples(const CAlignment2DPolyLine& polyline, bool made) {
     double first = 0.0, last = 0.0;
-    if (polyline.getRange(first, last) && made) {
+    if (polyline.getRange(first, last) && succeeded(made)) {
         EXPECT_TRUE(allFinite({first, last}));
         C2DPoint point;
         if (polyline.getPointAtStation(0.5 * (first + last), point)) {
@@ -757,6 +790,11 @@ void expectFiniteSamples(const CAlignment2DPolyLine& polyline, bool made) {
 
 void samplersWithHostileTolerances() {
     const SampledRoad road;
+    ASSERT_EQ(road.profile.getNumberOfElements(), 3u);
+    // An ordinary tolerance samples the road, so that a refusal below comes from the value.
+    CAlignment2DPolyLine ordinary;
+    ASSERT_TRUE(ordinary.makeByChordTolerance(road.plan, 0.01));
+    expectFiniteSamples(ordinary, true);
     for (const double tolerance : {kNaN, kInf, -kInf, kLargestDouble, 0.0, -1.0, 1e-300}) {
         SCOPED_TRACE(tolerance);
         CAlignment2DPolyLine byChord;
@@ -780,6 +818,11 @@ void sampledPolylinesFromHostileBytes() {
     ASSERT_TRUE(source.putToStream(written));
     const std::vector<std::uint8_t> bytes = written.bytes;
 
+    // The whole stream reads back, so that a refusal below comes from the damage.
+    test::MemoryStream whole(bytes);
+    CAlignment2DPolyLine copy;
+    ASSERT_TRUE(copy.fromStream(whole));
+    expectFiniteSamples(copy, true);
     std::vector<std::vector<std::uint8_t>> streams;
     for (std::size_t length = 0; length < bytes.size(); length += 7) {
         streams.emplace_back(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
@@ -820,6 +863,16 @@ void sampledPolylinesFromHostileBytes() {
 
 void slopeConversions() {
     const SampledRoad road;
+    ASSERT_EQ(road.profile.getNumberOfElements(), 3u);
+    // The slope excess measures straight elements only: a grade of 3 % over 100 m. At 60 m it is
+    // 60 (sqrt(1 + 0.03^2) - 1), so that what is refused below is refused for the value.
+    CAlntV graded;
+    graded.setStartChainage(0.0);
+    graded.setStartHeight(50.0);
+    ASSERT_TRUE(graded.appendElement(CVerticalElement(50.0, 0.0, 100.0, 3.0)));
+    double gradeExcess = 0.0;
+    ASSERT_TRUE(succeeded(Math3DStn::Get3DAlongLength(&graded, 60.0, gradeExcess)));
+    EXPECT_NEAR(gradeExcess, 60.0 * (std::hypot(1.0, 0.03) - 1.0), 1e-12);
     for (const double value : kHostile) {
         SCOPED_TRACE(value);
         double excess = 0.0, stepRise = 0.0;
@@ -834,7 +887,7 @@ void slopeConversions() {
         static_cast<void>(
             Math3DStn::ConvertChainages(value, false, &road.plan, &road.plan, &road.profile));
         double alongExcess = 0.0;
-        const bool ok = Math3DStn::Get3DAlongLength(&road.profile, value, alongExcess);
+        const bool ok = Math3DStn::Get3DAlongLength(&graded, value, alongExcess);
         EXPECT_FINITE_ON_SUCCESS(ok, alongExcess);
     }
 }
@@ -859,15 +912,9 @@ void chainageWalks() {
         good.setStartChainage(1000.0);
         static_cast<void>(good.appendElement(test::straight(60.0)));
         static_cast<void>(good.appendElement(test::arc(40.0, 80.0)));
-        CAlntV profile;
-        for (const CVerticalElementData& data :
-             {CVerticalElementData(1000.0, 50.0, 0.0), CVerticalElementData(1050.0, 53.0, 30.0),
-              CVerticalElementData(1100.0, 51.0, 0.0)}) {
-            CVerticalLSElement pvi;
-            if (pvi.setData(data, false)) {
-                static_cast<void>(profile.appendElement(pvi));
-            }
-        }
+        CAlntV profile =
+            profileOf({{1000.0, 50.0, 0.0}, {1050.0, 53.0, 30.0}, {1100.0, 51.0, 0.0}});
+        ASSERT_EQ(profile.getNumberOfElements(), 3u);
         CTypeOfChainage allKinds;
         for (std::uint8_t kind = 0; kind <= 8; ++kind) {
             allKinds.AddType(kind);
@@ -955,7 +1002,7 @@ void queryRoad(const CRoadBase& road, bool checked) {
             for (const double tolerance : {0.01, kNaN, -kInf}) {
                 std::vector<CRoadSectionSample> samples;
                 const int code = road.sampleCrossSectionAt(chainage, interval, tolerance, samples);
-                if (code == CRoadBase::kSampleDone && checked) {
+                if (succeeded(code == CRoadBase::kSampleDone && checked)) {
                     for (const CRoadSectionSample& s : samples) {
                         EXPECT_TRUE(allFinite({s.position.x, s.position.y, s.position.z, s.offset,
                                                s.relativeElevation}));
@@ -1193,7 +1240,7 @@ void resections() {
                 input.mode = mode;
                 input.scaleMode = scaleMode;
                 TResectionResult result;
-                if (ComputeResection(input, result) != kResectionConverged) {
+                if (!succeeded(ComputeResection(input, result) == kResectionConverged)) {
                     continue;
                 }
                 EXPECT_TRUE(allFinite({result.station.x, result.station.y, result.orientation,
@@ -1378,7 +1425,7 @@ void controlMatching() {
                     EXPECT_NE(code, kMatchOne);
                     EXPECT_NE(code, kMatchSeveral);
                 }
-                if (code == kMatchOne || code == kMatchSeveral) {
+                if (succeeded(code == kMatchOne || code == kMatchSeveral)) {
                     ASSERT_EQ(result.matches.size(), result.statistics.size());
                     for (const TMatchPointSet& set : result.matches) {
                         EXPECT_EQ(set.points.size(), input.measured.size());
@@ -1455,7 +1502,7 @@ void twoPointStations() {
             CTwoObservationSetup setup = setups[i];
             setup.mode = mode;
             CTwoObservationResult result;
-            if (ComputeTwoPointStation(setup, result) != kTwoPointSolved) {
+            if (!succeeded(ComputeTwoPointStation(setup, result) == kTwoPointSolved)) {
                 continue;
             }
             EXPECT_FALSE(result.orientation.isInvalid());
@@ -1554,7 +1601,7 @@ void triangulatorRecords() {
         in.numberOfHoles = static_cast<int>(record.holes.size() / 2);
         triangulateio out;
         const int code = triangulate(record.switches, &in, &out, nullptr, nullptr);
-        if (code == kTriangulationOk) {
+        if (succeeded(code == kTriangulationOk)) {
             const bool zeroBased = std::wstring(record.switches).find(L'z') != std::wstring::npos;
             for (int i = 0; i < 2 * out.numberOfPoints; ++i) {
                 EXPECT_TRUE(std::isfinite(out.pointList[i])) << i;
@@ -1596,7 +1643,7 @@ void surfaceOutlines() {
 }
 
 const HostileCase kCases[] = {
-    {"foundation_AnglesFromDegreesAndRadians", anglesFromDegreesAndRadians},
+    {"foundation_AnglesFromDegreesAndRadians", anglesFromDegreesAndRadians, true},
     {"foundation_StationAndAngleTexts", stationAndAngleTexts},
     {"foundation_InvertPackedSymmetric", packedInverse},
     {"foundation_IntersectCircleLine", circleLine},
@@ -1622,23 +1669,27 @@ const HostileCase kCases[] = {
     {"stationing_ChainageWalks", chainageWalks},
     {"road_TemplateRoadSections", templateRoadSections},
     {"road_RoadStringSections", roadStringSections},
-    {"survey_GeodesicDirect", geodesicDirect},
+    {"survey_GeodesicDirect", geodesicDirect, true},
     {"survey_GeodesicInverse", geodesicInverse},
     {"survey_ComputeResection", resections},
     {"survey_ComputeTwoPointStation", twoPointStations},
     {"survey_Reductions", surveyReductions},
     {"survey_Statistics", surveyStatistics},
-    {"survey_GpsTimes", gpsTimes},
+    {"survey_GpsTimes", gpsTimes, true},
     {"survey_MatchControlPoints", controlMatching},
-    {"surfaces_SurfacesOfHostilePoints", surfacesOfHostilePoints},
+    {"surfaces_SurfacesOfHostilePoints", surfacesOfHostilePoints, true},
     {"surfaces_TriangulatorRecords", triangulatorRecords},
-    {"surfaces_ComputeOutline", surfaceOutlines},
+    {"surfaces_ComputeOutline", surfaceOutlines, true},
 };
 
 class HostileInput : public testing::TestWithParam<HostileCase> {};
 
 TEST_P(HostileInput, EndsWithoutANonFiniteSuccess) {
+    checkedSuccesses = 0;
     GetParam().run();
+    if (!GetParam().checksEveryCall) {
+        EXPECT_GT(checkedSuccesses, 0) << "no call succeeded, so no check of a success could fail";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Audit, HostileInput, testing::ValuesIn(kCases),
