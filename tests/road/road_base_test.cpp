@@ -107,13 +107,9 @@ TEST(CRoadBase, SurfaceHeightSlopeAndPointAtAnOffset) {
         ASSERT_TRUE(slope.isSet());
         EXPECT_NEAR(slope.get(), -5.0, 1e-9);
 
-        ASSERT_TRUE(road.getHeightAtChainageOffset(50.0, 6.0, e, true, &slope, false));
-        EXPECT_NEAR(e, 99.9, 1e-9); // the last segment continues
-        EXPECT_FALSE(slope.isSet());
-
-        e = 0.0;
-        EXPECT_FALSE(road.getHeightAtChainageOffset(50.0, -6.0, e, true, &slope, false));
-        EXPECT_NEAR(e, 100.0, 1e-12); // written although false
+        ASSERT_TRUE(road.getHeightAtChainageOffset(50.0, 4.0, e, true, &slope, false));
+        EXPECT_NEAR(e, 100.0, 1e-12);
+        EXPECT_FALSE(slope.isSet()) << "no segment goes on right of the last point";
 
         ASSERT_TRUE(road.getHeightAtChainageOffset(50.0, -6.0, e, false, nullptr, false));
         EXPECT_NEAR(e, 100.2, 1e-12); // the profile, whatever the offset
@@ -134,6 +130,44 @@ TEST(CRoadBase, SurfaceHeightSlopeAndPointAtAnOffset) {
         EXPECT_FALSE(road.get3DPointAtChainageOffsetRelative(50.0, -6.0, 0.3, north, east, e, true,
                                                              nullptr, false));
         EXPECT_NEAR(e, 100.5, 1e-9);
+    }
+}
+
+TEST(CRoadBase, BeyondTheTemplateBothSidesLeaveTheBatterToTheSides) {
+    // A template of 4.5 m falling 0.1 m, with a cut ratio of 2 and a fill ratio of 3.
+    for (const Placement& placement : kPlacements) {
+        SCOPED_TRACE(placement.name);
+        StraightRoad fixture(placement, 200.0);
+        fixture.linkBothSides(0.0, edgeTemplate(4.5, 0.1, 2.0, 3.0));
+        const CRoadBase& road = fixture.road;
+        for (const double side : {-1.0, 1.0}) {
+            SCOPED_TRACE(side);
+            double e = -7.0;
+            TOptional<double> slope(7.0);
+            EXPECT_FALSE(road.getHeightAtChainageOffset(50.0, 5.2 * side, e, true, &slope, false));
+            EXPECT_EQ(e, -7.0);
+            ASSERT_TRUE(slope.isSet());
+            EXPECT_EQ(slope.get(), 7.0);
+            double north = 0.0;
+            double east = 0.0;
+            EXPECT_FALSE(road.get3DPointAtChainageOffset(50.0, 5.2 * side, north, east, e, true,
+                                                         nullptr, false));
+            EXPECT_EQ(e, -7.0);
+
+            // Within a millimetre the outermost segment goes on, alike on both sides.
+            ASSERT_TRUE(
+                road.getHeightAtChainageOffset(50.0, 4.5005 * side, e, true, nullptr, false));
+            EXPECT_NEAR(e, 100.2 - 0.1 * 4.5005 / 4.5, 1e-12);
+
+            // The batter to terrain 1 m below the edge falls at 1 in 3.
+            boost::shared_ptr<CRoadCrossSection> section;
+            ASSERT_TRUE(road.getFirstCrossSectionAt(50.0, section, true, false));
+            const CRoadCrossSectionSide& batter =
+                side < 0.0 ? section->getLeftSide() : section->getRightSide();
+            double height = 0.0;
+            ASSERT_TRUE(batter.getHeightToTerrain(5.2 * side, 99.1, height, nullptr, 0.0));
+            EXPECT_NEAR(height, 100.1 - 0.7 / 3.0, 1e-12);
+        }
     }
 }
 

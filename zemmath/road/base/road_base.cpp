@@ -2,6 +2,7 @@
 #include <zemmath/alignments/elements/vertical_element_base.h>
 #include <zemmath/alignments/interfaces/horizontal_alignment_base.h>
 #include <zemmath/alignments/interfaces/vertical_alignment_base.h>
+#include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/foundation/scalar/tolerance.h>
 #include <zemmath/road/base/road_base.h>
 #include <zemmath/road/base/road_section_sample.h>
@@ -29,6 +30,9 @@ namespace {
 constexpr double kSectionStepTolerance = 0.01;
 /// Steps and element ends closer than this are one chainage, metres.
 constexpr double kChainageSnap = 0.001;
+/// How far outside its outermost points a section's surface reaches, along its outermost
+/// segments, metres.
+constexpr double kOffsetSnap = 0.001;
 
 } // namespace
 
@@ -73,25 +77,61 @@ std::uint32_t CRoadBase::getChainageGroupCount() const {
 bool CRoadBase::getHeightAtChainageOffset(double chainage, double offset, double& elevation,
                                           bool useCrossSections, TOptional<double>* slope,
                                           bool extrapolateHeight) const {
-    if (slope != nullptr) {
-        slope->reset();
-    }
     boost::shared_ptr<CRoadCrossSection> section;
-    if (useCrossSections && getFirstCrossSectionAt(chainage, section, true, extrapolateHeight)) {
-        if (section->getElevationAtOffset(offset, elevation)) {
-            double segmentSlope = 0.0;
-            if (slope != nullptr && section->getSlopeAtOffset(offset, segmentSlope)) {
-                slope->set(segmentSlope * 100.0);
-            }
-            return true;
+    if (!useCrossSections || !getFirstCrossSectionAt(chainage, section, true, extrapolateHeight)) {
+        double height = 0.0;
+        if (!getHeightAtChainage(chainage, height)) {
+            return false;
         }
-        const CRoadCrossSectPoint* first = section->getLeftPoint();
-        if (first != nullptr && offset < first->getOffset()) {
-            elevation = first->getElevation();
+        elevation = height;
+        if (slope != nullptr) {
+            slope->reset();
         }
+        return true;
+    }
+    double height = 0.0;
+    double segmentSlope = 0.0;
+    if (!getSurfaceAtOffset(*section, offset, height, segmentSlope)) {
         return false;
     }
-    return getHeightAtChainage(chainage, elevation);
+    elevation = height;
+    if (slope != nullptr) {
+        slope->reset();
+        if (!std::isnan(segmentSlope)) {
+            slope->set(segmentSlope * 100.0);
+        }
+    }
+    return true;
+}
+
+bool CRoadBase::getSurfaceAtOffset(const CRoadCrossSection& section, double offset,
+                                   double& elevation, double& slope) {
+    const CRoadCrossSectPoint* first = section.getLeftPoint();
+    const CRoadCrossSectPoint* last = section.getRightPoint();
+    // Beyond the outermost points the side slopes go on, and they need the terrain.
+    if (first == nullptr || last == nullptr ||
+        !(first->getOffset() - kOffsetSnap <= offset &&
+          offset <= last->getOffset() + kOffsetSnap)) {
+        return false;
+    }
+    double height = 0.0;
+    double segmentSlope = kNaN;
+    if (offset < first->getOffset()) {
+        height = first->getElevationAtOffsetRight(offset);
+        if (first->getRightPoint() != nullptr) {
+            segmentSlope = first->getSlopeTo(*first->getRightPoint());
+        }
+    } else if (!section.getElevationAtOffset(offset, height)) {
+        return false;
+    } else if (!section.getSlopeAtOffset(offset, segmentSlope)) {
+        segmentSlope = kNaN;
+    }
+    if (!std::isfinite(height)) {
+        return false;
+    }
+    elevation = height;
+    slope = segmentSlope;
+    return true;
 }
 
 bool CRoadBase::get3DPointAtChainageOffset(double chainage, double offset, double& north,

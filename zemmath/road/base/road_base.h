@@ -35,8 +35,8 @@ struct CRoadSectionSample;
 /// Surprises:
 /// - With no section at a chainage, `getHeightAtChainageOffset` answers the profile height there,
 ///   true, whatever the offset.
-/// - Left of a section's first point `getHeightAtChainageOffset` fails yet writes the first
-///   point's elevation; right of its last point the last segment continues.
+/// - Beyond a section's outermost points `getHeightAtChainageOffset` fails on either side: the
+///   side slopes go on there, and which one depends on the terrain.
 /// - `get3DPointAtChainageOffsetRelative` gives the centre elevation plus dz, not the surface
 ///   elevation plus dz.
 /// - A template road without a profile has elevation 0 everywhere, and the queries succeed.
@@ -96,10 +96,16 @@ public:
     ///@}
 
     /// The surface elevation at `chainage` and `offset` (metres, offset negative left) from the
-    /// first cross section there, with the cross slope in percent when `slope` is given (it is
-    /// cleared first and set only when the section gives one). Without `useCrossSections`, or
-    /// without a section at the chainage, the profile height at the chainage and its result.
-    /// False left of the section's first point, with that point's elevation written.
+    /// first cross section there, with the cross slope in percent when `slope` is given (cleared
+    /// when the section gives none). Without `useCrossSections`, or without a section at the
+    /// chainage, the profile height at the chainage, whatever the offset, and no slope.
+    ///
+    /// The surface spans the section from its first to its last point, and 0.001 m beyond them
+    /// along the outermost segments. Further out, on the left as on the right, the result is
+    /// false: a template continues there by its cut or fill slope, chosen by the terrain, so a
+    /// host that wants the batter asks the section's sides (`getFirstCrossSectionAt`, then
+    /// `CRoadCrossSection::getLeftSide` or `getRightSide` and `getHeightToTerrain` with the
+    /// terrain elevation). A false result leaves `elevation` and `slope` untouched.
     virtual bool getHeightAtChainageOffset(double chainage, double offset, double& elevation,
                                            bool useCrossSections, TOptional<double>* slope,
                                            bool extrapolateHeight) const;
@@ -204,6 +210,10 @@ private:
                                     std::vector<boost::shared_ptr<CRoadCrossSection>>& sections,
                                     bool extrapolateHeight) const;
     static CTemplSetCrossSection* makeTemplateSection(const TemplateSectionArguments& arguments);
+    /// The elevation and the slope (rise per metre, NaN for none) of `section` at `offset`, within
+    /// the surface that `getHeightAtChainageOffset` describes; false, both untouched, outside.
+    static bool getSurfaceAtOffset(const CRoadCrossSection& section, double offset,
+                                   double& elevation, double& slope);
     static bool buildTemplateSide(const CXsSf& links, double chainage, std::uint8_t side,
                                   CTemplSetCrossSection& first,
                                   std::unique_ptr<CTemplSetCrossSection>& second,
