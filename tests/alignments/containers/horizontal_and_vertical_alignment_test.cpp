@@ -83,6 +83,11 @@ TEST(HorizontalAndVerticalAlignment, StartSettersChangeOnlyWhatTheyName) {
     EXPECT_EQ(alignment.getStartHeight(), 250.0) << "also through the plan's interface";
     EXPECT_EQ(alignment.getStartNorth(), 5400010.0);
 
+    alignment.getVertAlnt()->setStartHeight(250.0);
+    EXPECT_EQ(alignment.getVertAlnt()->getStartChainage(), 1000.0)
+        << "the start height keeps the start chainage";
+    EXPECT_EQ(heightAt(1200.0), atPvi);
+
     alignment.setStartChainage(900.0);
     EXPECT_EQ(alignment.getStartHeight(), 250.0) << "the start chainage keeps the start height";
     EXPECT_EQ(alignment.getVertAlnt()->getStartChainage(), 900.0);

@@ -366,8 +366,11 @@ TEST(AlntV, RefusesAPviThatIsNotFinite) {
             }
         }
     }
-    // A PVI of NaN height is refused, so the next PVI's height holds.
+    // A PVI of NaN height is refused, also by a frozen profile, so the next PVI's height holds.
     CAlntV profile;
+    profile.markFrozen();
+    EXPECT_FALSE(profile.appendElement(pviElement(0.0, nan, 0.0)));
+    profile.recalculate();
     EXPECT_FALSE(profile.appendElement(pviElement(0.0, nan, 0.0)));
     ASSERT_TRUE(profile.appendElement(pviElement(100.0, 20.0, 0.0)));
     ASSERT_TRUE(profile.appendElement(pviElement(200.0, 30.0, 0.0)));
