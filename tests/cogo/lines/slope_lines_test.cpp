@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../../support/random.h"
+#include <cmath>
 
 namespace zem_math {
 namespace {
@@ -128,6 +129,55 @@ TEST(SlopeLines, CatchPointOnSlopingGround) {
                                        x, y, bearing),
               kNoCatchPoint);
     EXPECT_EQ(x, -1.0);
+}
+
+// Ground that runs along a slope, or within a hair of it, left and right, near the origin and at
+// the offsets and heights of a real section: the catch point is found to 1 mm where the ground
+// leaves the slope at an angle that means anything, and never on ground that is the slope itself.
+TEST(SlopeLines, GroundAlongTheSlopeGivesNoCatchPoint) {
+    const double hinges[][2] = {{0.0, 0.0}, {-17.3, 1234.56}, {250.0, 4321.0}};
+    test::Random random(1110);
+    for (const auto& hinge : hinges) {
+        for (const bool rightward : {true, false}) {
+            for (const double turn : {0.0, 1e-14, 1e-12, 1e-9, 1e-6, 1e-3}) {
+                for (int i = 0; i < 30; ++i) {
+                    SCOPED_TRACE(testing::Message() << "hinge " << hinge[0] << " rightward "
+                                                    << rightward << " turn " << turn << " " << i);
+                    const double ratio = random.uniform(0.5, 4.0);
+                    const double atCatch = random.uniform(1.0, 40.0);
+                    const double before = random.uniform(0.5, 20.0);
+                    const double after = random.uniform(0.5, 20.0);
+                    const double sense = rightward ? 1.0 : -1.0;
+                    // The cut rises by 1 for every `ratio` outwards; the ground crosses it at
+                    // `atCatch` along it, turned by `turn` about that point.
+                    const double length = std::hypot(ratio, 1.0);
+                    const double angle = std::atan2(1.0, sense * ratio) + turn;
+                    const double catchX = hinge[0] + sense * ratio * atCatch / length;
+                    const double catchY = hinge[1] + atCatch / length;
+                    const double x1 = catchX - before * std::cos(angle);
+                    const double y1 = catchY - before * std::sin(angle);
+                    const double x2 = catchX + after * std::cos(angle);
+                    const double y2 = catchY + after * std::sin(angle);
+                    double x = -1.0;
+                    double y = -1.0;
+                    double bearing = 0.0;
+                    const int code =
+                        CrossSlopeLineWithPoints(hinge[0], hinge[1], rightward, ratio, true, 1.0,
+                                                 false, x1, y1, x2, y2, x, y, bearing);
+                    if (turn == 0.0 || turn <= 1e-12) {
+                        EXPECT_EQ(code, kNoCatchPoint);
+                        continue;
+                    }
+                    if (turn >= 1e-6) {
+                        ASSERT_EQ(code, kCatchOnCut);
+                    }
+                    if (code == kCatchOnCut) {
+                        EXPECT_LT(std::hypot(x - catchX, y - catchY), 1e-3);
+                    }
+                }
+            }
+        }
+    }
 }
 
 } // namespace

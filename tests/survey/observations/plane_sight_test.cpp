@@ -1,5 +1,6 @@
 #include <zemmath/survey/observations/plane_sight.h>
 
+#include <tests/support/random.h>
 #include <tests/survey/observations/observation_fixture.h>
 
 #include <gtest/gtest.h>
@@ -86,6 +87,104 @@ TEST(IntersectDirectionWithPlaneObs, FindsWhereTheSightMeetsTheFacade) {
             << "the facade behind the eye";
         EXPECT_EQ(untouched, kUntouched);
     }
+}
+
+// A facade seen from anywhere, and a sight that meets it at every angle down to running along
+// it, at the origin and on the grid, from either side. The figure is drawn relative to the
+// station, so that its observations keep every digit; the result is as good on the grid as at the
+// origin, and a sight in the plane, or three targets in line, meet nothing.
+TEST(IntersectDirectionWithPlaneObs, WeakFiguresAreRightOrRefused) {
+    struct Angle {
+        double radians;
+        int expected; ///< 1 met, 0 refused, -1 either.
+    };
+    const Angle angles[] = {{0.7, 1}, {1e-3, 1}, {1e-6, 1}, {1e-9, -1}, {1e-12, 0}, {0.0, 0}};
+    const double orientation = 33.0 - 4.0;
+    const double hi = 1.6;
+    const double ht = 1.3;
+    Random random(1112);
+    for (const Placement& placement : kPlacements) {
+        for (const Angle& angle : angles) {
+            for (const double sense : {1.0, -1.0}) {
+                for (int i = 0; i < 30; ++i) {
+                    SCOPED_TRACE(testing::Message() << placement.name << " angle " << angle.radians
+                                                    << " sense " << sense << " case " << i);
+                    const Triple station =
+                        place(placement, random.uniform(-50.0, 50.0), random.uniform(-50.0, 50.0),
+                              random.uniform(0.0, 300.0));
+                    const double eyeHeight = station[2] + hi;
+                    // A vertical facade through `hit`, running along `run`.
+                    const double range = random.uniform(10.0, 200.0);
+                    const double bearing = random.uniform(0.0, 2.0 * kPi);
+                    const double run = random.uniform(0.0, 2.0 * kPi);
+                    const double rise = random.uniform(-10.0, 20.0);
+                    const Triple hit = {range * std::cos(bearing), range * std::sin(bearing),
+                                        eyeHeight + rise};
+                    const auto onFacade = [&](double along, double up) {
+                        return Triple{hit[0] + along * std::cos(run),
+                                      hit[1] + along * std::sin(run), hit[2] + up};
+                    };
+                    const double left = random.uniform(-40.0, -5.0);
+                    const double right = random.uniform(5.0, 40.0);
+                    const double top = random.uniform(3.0, 20.0);
+                    const Triple targets[3] = {onFacade(left, 0.0), onFacade(right, -1.0),
+                                               onFacade(0.3 * left, top)};
+                    // The sight leaves the eye for `hit` along a line that leans out of the
+                    // facade by the angle: its eye lies at `back` metres before the facade.
+                    const double back = random.uniform(5.0, 100.0);
+                    const double lean = sense * angle.radians;
+                    const double alongN =
+                        std::cos(run) * std::cos(lean) - std::sin(run) * std::sin(lean);
+                    const double alongE =
+                        std::sin(run) * std::cos(lean) + std::cos(run) * std::sin(lean);
+                    const double slope = random.uniform(-0.2, 0.2);
+                    const Triple eyeInFigure = {hit[0] - back * alongN, hit[1] - back * alongE,
+                                                hit[2] - back * slope};
+                    Triple shifted = station;
+                    shifted[0] += eyeInFigure[0];
+                    shifted[1] += eyeInFigure[1];
+                    shifted[2] = eyeInFigure[2] - hi;
+                    const Triple origin = {0.0, 0.0, shifted[2]};
+                    TPolarObservation seen[3];
+                    for (int k = 0; k < 3; ++k) {
+                        const Triple relative = {targets[k][0] - eyeInFigure[0],
+                                                 targets[k][1] - eyeInFigure[1], targets[k][2]};
+                        seen[k] = observe(origin, orientation, hi - ht, relative);
+                    }
+                    const Triple eye = {0.0, 0.0, eyeInFigure[2]};
+                    const Triple hitRelative = {hit[0] - eyeInFigure[0], hit[1] - eyeInFigure[1],
+                                                hit[2]};
+                    const TPolarObservation sight = observe(eye, orientation, 0.0, hitRelative);
+                    Triple result = kUntouched;
+                    const int code = IntersectDirectionWithPlaneObs(
+                        shifted.data(), 33.0, 4.0, hi, ht, seen[0], seen[1], seen[2],
+                        sight.direction, sight.zenith, result.data());
+                    if (angle.expected >= 0) {
+                        ASSERT_EQ(code, angle.expected);
+                    }
+                    if (code == 0) {
+                        EXPECT_EQ(result, kUntouched);
+                        continue;
+                    }
+                    const double miss =
+                        std::hypot((result[0] - shifted[0]) - hitRelative[0],
+                                   (result[1] - shifted[1]) - hitRelative[1], result[2] - hit[2]);
+                    ASSERT_LT(miss, 1e-3);
+                    if (angle.radians >= 1e-3) {
+                        EXPECT_LT(miss, 1e-8);
+                    }
+                }
+            }
+        }
+    }
+    // Three targets in one line span no facade.
+    const Triple station = {test::kGridNorth, test::kGridEast, 100.0};
+    Triple result = kUntouched;
+    EXPECT_EQ(IntersectDirectionWithPlaneObs(station.data(), 0.0, 0.0, 0.0, 0.0, {10.0, 80.0, 50.0},
+                                             {10.0, 80.0, 60.0}, {10.0, 80.0, 70.0}, 20.0, 85.0,
+                                             result.data()),
+              0);
+    EXPECT_EQ(result, kUntouched);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zemmath/cogo/detail/collinearity.h>
+#include <zemmath/foundation/points/cartesian_vector3.h>
 #include <zemmath/foundation/points/point_2d.h>
 #include <zemmath/foundation/scalar/tolerance.h>
 
@@ -71,6 +73,23 @@ struct FigureLine {
     return line;
 }
 
+/// The line through `point`, relative to the figure's point, along `direction`, a vector of any
+/// length but 0.
+[[nodiscard]] inline FigureLine lineAlong(const C2DPoint& point, const C2DPoint& direction) {
+    FigureLine line;
+    line.point = point;
+    line.direction = direction / direction.getLength();
+    line.offsetRounding = kFigureRounding * point.getLength();
+    line.turnRounding = kFigureRounding;
+    return line;
+}
+
+/// Whether rounding of `shift` metres at a crossing `reach` metres from its figure leaves it
+/// meaning something: `kCrossingResolution`, or `kCrossingRelativeResolution` of the reach.
+[[nodiscard]] inline bool isResolved(double shift, double reach) {
+    return shift <= std::max(kCrossingResolution, kCrossingRelativeResolution * reach);
+}
+
 /// The crossing of two lines of one figure. False, with `crossing` untouched, when they are
 /// parallel (`kParallelSine` on their unit directions) or when the rounding of the lines can move
 /// the crossing by more than `kCrossingResolution` (or `kCrossingRelativeResolution` of its
@@ -86,11 +105,96 @@ struct FigureLine {
     const double shift = (first.roundingAt(point) + second.roundingAt(point)) / std::abs(sine);
     const double reach =
         std::min((point - first.point).getLength(), (point - second.point).getLength());
-    if (!(shift <= std::max(kCrossingResolution, kCrossingRelativeResolution * reach)) ||
-        !std::isfinite(point.x) || !std::isfinite(point.y)) {
+    if (!isResolved(shift, reach) || !std::isfinite(point.x) || !std::isfinite(point.y)) {
         return false;
     }
     crossing = point;
+    return true;
+}
+
+/// A line in space relative to a point of its figure, as `FigureLine` in plan.
+struct FigureLine3 {
+    TCartesianVector3 point;
+    TCartesianVector3 direction; ///< Of unit length.
+    double offsetRounding = 0.0; ///< Metres.
+    double turnRounding = 0.0;   ///< Radians.
+};
+
+/// The line from `point` along `along`, a vector of any length but 0, whose direction carries
+/// the rounding of points `along` apart (`throughPoints`) or of a direction given as such.
+[[nodiscard]] inline bool lineInSpace(const TCartesianVector3& point,
+                                      const TCartesianVector3& along, bool throughPoints,
+                                      FigureLine3& line) {
+    const double length = along.length();
+    const double rounding = kFigureRounding * std::max(point.length(), (point + along).length());
+    if (!(length > (throughPoints ? 2.0 * rounding : 0.0)) || !std::isfinite(length)) {
+        return false;
+    }
+    line.point = point;
+    line.direction = along * (1.0 / length);
+    line.offsetRounding = rounding;
+    line.turnRounding = throughPoints ? 2.0 * rounding / length : kFigureRounding;
+    return true;
+}
+
+/// The plane through three points relative to a point of their figure. Unlike a line it has no
+/// direction to round: its normal turns by the rounding of the points over the triangle's height.
+struct FigurePlane {
+    TCartesianVector3 point;
+    TCartesianVector3 normal; ///< Of unit length.
+    double offsetRounding = 0.0;
+    double turnRounding = 0.0;
+
+    /// The signed distance of `at` from the plane, along the normal.
+    [[nodiscard]] double offsetOf(const TCartesianVector3& at) const {
+        return normal.dot(at - point);
+    }
+};
+
+/// The plane through `p1`, `p2` and `p3`. False when they lie within `kCollinearTolerance` of one
+/// line, or closer to one than their rounding.
+[[nodiscard]] inline bool planeThrough(const TCartesianVector3& p1, const TCartesianVector3& p2,
+                                       const TCartesianVector3& p3, FigurePlane& plane) {
+    const TCartesianVector3 u = p2 - p1;
+    const TCartesianVector3 v = p3 - p1;
+    if (areCollinear(u, v)) {
+        return false;
+    }
+    const TCartesianVector3 normal = u.cross(v);
+    const double area = normal.length(); // twice the triangle's
+    const double longest = std::max({u.length(), v.length(), (v - u).length()});
+    const double height = area / longest;
+    const double rounding = kFigureRounding * std::max({p1.length(), p2.length(), p3.length()});
+    if (!(height > 2.0 * rounding) || !std::isfinite(area)) {
+        return false;
+    }
+    plane.point = p1;
+    plane.normal = normal * (1.0 / area);
+    plane.offsetRounding = rounding;
+    plane.turnRounding = 2.0 * rounding / height;
+    return true;
+}
+
+/// Where `line` meets `plane`, at `along` metres from the line's point along its direction. False,
+/// with `along` untouched, when the line runs parallel to the plane (`kParallelSine` on the unit
+/// vectors) or so nearly that the rounding of both can move the crossing by more than
+/// `isResolved` allows: a line in the plane never crosses it.
+[[nodiscard]] inline bool crossLineWithPlane(const FigureLine3& line, const FigurePlane& plane,
+                                             double& along) {
+    const double sine = plane.normal.dot(line.direction);
+    if (!(std::abs(sine) > kParallelSine)) {
+        return false;
+    }
+    const double distance = -plane.offsetOf(line.point) / sine;
+    const TCartesianVector3 point = line.point + line.direction * distance;
+    const double planeShift =
+        plane.offsetRounding + plane.turnRounding * (point - plane.point).length();
+    const double lineShift = line.offsetRounding + line.turnRounding * std::abs(distance);
+    const double reach = std::min((point - plane.point).length(), std::abs(distance));
+    if (!isResolved((planeShift + lineShift) / std::abs(sine), reach) || !std::isfinite(distance)) {
+        return false;
+    }
+    along = distance;
     return true;
 }
 

@@ -1,6 +1,7 @@
+#include <zemmath/cogo/detail/line_crossing.h>
 #include <zemmath/cogo/lines/slope_lines.h>
 #include <zemmath/foundation/angles/bearing.h>
-#include <zemmath/foundation/scalar/algebra.h>
+#include <zemmath/foundation/points/point_2d.h>
 #include <zemmath/foundation/scalar/tolerance.h>
 
 #include <cmath>
@@ -12,12 +13,10 @@ namespace {
 /// A catch point this close to the hinge still lies on the right side of it.
 constexpr double kHingeRounding = 1e-9;
 
-/// A line a x + b y = c, or none.
+/// A line relative to the hinge, or none.
 struct SlopeLine {
     bool used = false;
-    double a = 0.0;
-    double b = 0.0;
-    double c = 0.0;
+    detail::FigureLine line;
 };
 
 struct Hinge {
@@ -27,15 +26,15 @@ struct Hinge {
 };
 
 SlopeLine slopeFromHinge(const Hinge& hinge, double ratio, bool rising, bool used) {
-    SlopeLine line;
+    SlopeLine slope;
     if (used) {
         double dx = 0.0;
         double dy = 0.0;
         DefineLineBySlope(ratio, rising, hinge.rightward, dx, dy);
-        DefineLineByPoints(hinge.x, hinge.y, hinge.x + dx, hinge.y + dy, line.a, line.b, line.c);
-        line.used = true;
+        slope.line = detail::lineAlong(C2DPoint(0.0, 0.0), C2DPoint(dx, dy));
+        slope.used = true;
     }
-    return line;
+    return slope;
 }
 
 struct Candidate {
@@ -48,12 +47,15 @@ bool isOutward(const Hinge& hinge, double x) {
     return hinge.rightward ? x >= hinge.x - kHingeRounding : x <= hinge.x + kHingeRounding;
 }
 
+/// Where `slope` meets `ground`, unless they are one line or cross too finely to tell where.
 Candidate crossing(const SlopeLine& slope, const SlopeLine& ground, const Hinge& hinge) {
     Candidate candidate;
-    candidate.found = slope.used &&
-                      GetIntersectionOfLines(slope.a, slope.b, slope.c, ground.a, ground.b,
-                                             ground.c, candidate.x, candidate.y) &&
-                      isOutward(hinge, candidate.x);
+    C2DPoint point;
+    if (slope.used && ground.used && detail::crossFigureLines(slope.line, ground.line, point)) {
+        candidate.x = hinge.x + point.x;
+        candidate.y = hinge.y + point.y;
+        candidate.found = isOutward(hinge, candidate.x);
+    }
     return candidate;
 }
 
@@ -87,11 +89,12 @@ int crossCoeffsWithSegment2(const Hinge& hinge, const SlopeLine& cut, const Slop
     return choose(cutCandidate, fillCandidate, referenceHeight, x, y);
 }
 
-SlopeLine lineThrough(double x1, double y1, double x2, double y2) {
-    SlopeLine line;
-    line.used = true;
-    DefineLineByPoints(x1, y1, x2, y2, line.a, line.b, line.c);
-    return line;
+/// The ground line through two points, relative to the hinge.
+SlopeLine lineThrough(const Hinge& hinge, double x1, double y1, double x2, double y2) {
+    SlopeLine ground;
+    ground.used = detail::lineThrough(C2DPoint(x1 - hinge.x, y1 - hinge.y),
+                                      C2DPoint(x2 - hinge.x, y2 - hinge.y), ground.line);
+    return ground;
 }
 
 } // namespace
@@ -116,14 +119,14 @@ bool CrossSlopeLines(double hingeX, double hingeY, bool rightward, double cutRat
     SlopeLine fill = slopeFromHinge(hinge, fillRatio, false, useFill);
 
     const int level =
-        crossCoeffsWithSegment2(hinge, cut, fill, lineThrough(x, y, x + 1.0, y), y, x1, y1);
+        crossCoeffsWithSegment2(hinge, cut, fill, lineThrough(hinge, x, y, x + 1.0, y), y, x1, y1);
     if (level != kNoCatchPoint) {
         found1 = true;
         // The ground is cut or filled, not both.
         (level == kCatchOnCut ? fill : cut).used = false;
     }
-    if (crossCoeffsWithSegment2(hinge, cut, fill, lineThrough(x, y, x, y + 1.0), y + 1.0, x2, y2) !=
-        kNoCatchPoint) {
+    if (crossCoeffsWithSegment2(hinge, cut, fill, lineThrough(hinge, x, y, x, y + 1.0), y + 1.0, x2,
+                                y2) != kNoCatchPoint) {
         found2 = true;
     }
     return found1 || found2;
@@ -140,8 +143,9 @@ int CrossSlopeLineWithPoints(double hingeX, double hingeY, bool rightward, doubl
         groundX2 = groundX1 + 1.0;
     }
     bearing = AzimuthDegrees(groundX1, groundY1, groundX2, groundY2);
-    return crossCoeffsWithSegment(
-        hinge, cut, fill, lineThrough(groundX1, groundY1, groundX2, groundY2), groundY2, x, y);
+    return crossCoeffsWithSegment(hinge, cut, fill,
+                                  lineThrough(hinge, groundX1, groundY1, groundX2, groundY2),
+                                  groundY2, x, y);
 }
 
 } // namespace zem_math

@@ -1,5 +1,6 @@
 #include <zemmath/cogo/detail/collinearity.h>
 #include <zemmath/cogo/detail/finite.h>
+#include <zemmath/cogo/detail/line_crossing.h>
 #include <zemmath/cogo/spatial/detail/vector_algebra.h>
 #include <zemmath/cogo/spatial/three_point_plane.h>
 #include <zemmath/foundation/scalar/constants.h>
@@ -36,19 +37,23 @@ bool storeIfFinite(TCoord3& out, const TCartesianVector3& point) {
     return true;
 }
 
+/// Where the line from `origin` along `along` meets the plane, all relative to `p1` so that grid
+/// coordinates keep their digits. `throughPoints` tells that `along` joins two given points.
 int intersectLine(const TCartesianVector3& origin, const TCartesianVector3& along,
-                  const TCoord3& p1, const TCoord3& p2, const TCoord3& p3, TCoord3& out) {
-    const auto normal = planeNormal(p1, p2, p3);
-    if (!normal) {
+                  bool throughPoints, const TCoord3& p1, const TCoord3& p2, const TCoord3& p3,
+                  TCoord3& out) {
+    const TCartesianVector3 base = toVector(p1);
+    detail::FigurePlane plane;
+    detail::FigureLine3 line;
+    double distance = 0.0;
+    if (!detail::planeThrough(TCartesianVector3(0.0, 0.0, 0.0), toVector(p2) - base,
+                              toVector(p3) - base, plane) ||
+        !detail::lineInSpace(origin - base, along, throughPoints, line) ||
+        !detail::crossLineWithPlane(line, plane, distance)) {
         return kSpatialFailed;
     }
-    const TCartesianVector3 unitNormal = detail::divideVector3(*normal, normal->length());
-    const double approach = unitNormal.dot(along);
-    if (isZero(approach)) {
-        return kSpatialFailed;
-    }
-    const double t = unitNormal.dot(toVector(p1) - origin) / approach;
-    return storeIfFinite(out, origin + along * t) ? kSpatialSolved : kSpatialFailed;
+    return storeIfFinite(out, base + (line.point + line.direction * distance)) ? kSpatialSolved
+                                                                               : kSpatialFailed;
 }
 
 TCartesianVector3 lineOfSight(const CPlaneAngle& direction, const CPlaneAngle& verticalAngle) {
@@ -78,7 +83,7 @@ int ComputeSpatialProjection(double& distance, TCoord3& foot, const TCoord3& p1,
 
 int ComputeSpatialPlane(const TCoord3& a, const TCoord3& b, const TCoord3& p1, const TCoord3& p2,
                         const TCoord3& p3, TCoord3& out) {
-    return intersectLine(toVector(a), toVector(b) - toVector(a), p1, p2, p3, out);
+    return intersectLine(toVector(a), toVector(b) - toVector(a), true, p1, p2, p3, out);
 }
 
 int ComputeSpatialAngle(const TCoord3& a, const TCoord3& b, const TCoord3& p1, const TCoord3& p2,
@@ -100,7 +105,8 @@ int ComputeSpatialAngle(const TCoord3& a, const TCoord3& b, const TCoord3& p1, c
 int ComputeSpatialPolar(const TCoord3& start, const CPlaneAngle& direction,
                         const CPlaneAngle& verticalAngle, const TCoord3& p1, const TCoord3& p2,
                         const TCoord3& p3, TCoord3& out) {
-    return intersectLine(toVector(start), lineOfSight(direction, verticalAngle), p1, p2, p3, out);
+    return intersectLine(toVector(start), lineOfSight(direction, verticalAngle), false, p1, p2, p3,
+                         out);
 }
 
 } // namespace zem_math

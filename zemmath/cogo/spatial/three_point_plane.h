@@ -19,9 +19,12 @@ namespace zem_math {
                                                        const TCoord3& p1, const TCoord3& p2,
                                                        const TCoord3& p3, const TCoord3& q);
 
-/// The point where the unbounded line through `a` and `b` meets the plane. Fails when the distances
-/// of `a` and `b` from the plane agree within 1e-12 m; a nearly parallel line gives a distant
-/// point.
+/// The point where the unbounded line through `a` and `b` meets the plane, computed relative to
+/// `p1`: as good at grid coordinates as at the origin. Fails when `a` and `b` coincide, when the
+/// line runs parallel to the plane (sine of their angle within 1e-13) and when it lies in the plane
+/// or so nearly parallel to it that the rounding of the computation alone could move the point by
+/// more than 1 mm, or a millionth of its distance where that is more. A nearly parallel line
+/// otherwise gives a distant point.
 [[nodiscard]] ZEMMATH_API int ComputeSpatialPlane(const TCoord3& a, const TCoord3& b,
                                                   const TCoord3& p1, const TCoord3& p2,
                                                   const TCoord3& p3, TCoord3& out);

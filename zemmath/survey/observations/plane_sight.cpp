@@ -1,42 +1,42 @@
+#include <zemmath/cogo/detail/line_crossing.h>
+#include <zemmath/foundation/points/cartesian_vector3.h>
 #include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/foundation/scalar/tolerance.h>
 #include <zemmath/survey/observations/detail/intersection_targets.h>
 #include <zemmath/survey/observations/plane_sight.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zem_math {
 
 namespace {
 
-struct Vector {
-    double x;
-    double y;
-    double z;
-};
-
-Vector operator-(const Vector& a, const Vector& b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-
-double dot(const Vector& a, const Vector& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-Vector cross(const Vector& a, const Vector& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
+using detail::FigureLine3;
+using detail::FigurePlane;
 
 /// The sight as a vector North, East, up; angles in degrees.
-Vector sightVector(double direction, double zenith, double distance) {
+TCartesianVector3 sightVector(double direction, double zenith, double distance) {
     const double a = direction * kRadiansPerDegree;
     const double z = zenith * kRadiansPerDegree;
     return {distance * std::sin(z) * std::cos(a), distance * std::sin(z) * std::sin(a),
             distance * std::cos(z)};
 }
 
-Vector pointOf(const double* point) {
-    return {point[0], point[1], point[2]};
+/// How far along the unit sight from the eye, at the origin of the figure, it meets `plane`:
+/// false when the eye lies in the plane (within 1e-12 m or the plane's rounding), when the sight
+/// does not meet it at an angle that means anything, or when the plane lies behind the eye.
+bool distanceToPlane(const FigurePlane& plane, const TCartesianVector3& sight, double& distance) {
+    const TCartesianVector3 eye(0.0, 0.0, 0.0);
+    FigureLine3 line;
+    double along = 0.0;
+    if (isZero(plane.offsetOf(eye), std::max(kZeroTolerance, plane.offsetRounding)) ||
+        !detail::lineInSpace(eye, sight, false, line) ||
+        !detail::crossLineWithPlane(line, plane, along) || !(along > 0.0)) {
+        return false;
+    }
+    distance = along;
+    return true;
 }
 
 } // namespace
@@ -44,19 +44,15 @@ Vector pointOf(const double* point) {
 bool IntersectDirectionWithPlane(const double* directions, const double* zeniths,
                                  double* distances) {
     distances[3] = 1.0;
-    Vector sights[4];
+    TCartesianVector3 sights[4];
     for (int i = 0; i < 4; ++i) {
         sights[i] = sightVector(directions[i], zeniths[i], distances[i]);
     }
-    const Vector normal = cross(sights[1] - sights[0], sights[2] - sights[0]);
-    const double numerator = dot(normal, sights[0]);
-    const double denominator = dot(normal, sights[3]);
     distances[3] = 0.0;
-    if (isZero(denominator) || isZero(numerator)) {
-        return false;
-    }
-    const double distance = numerator / denominator;
-    if (!(distance > 0.0)) {
+    FigurePlane plane;
+    double distance = 0.0;
+    if (!detail::planeThrough(sights[0], sights[1], sights[2], plane) ||
+        !distanceToPlane(plane, sights[3], distance)) {
         return false;
     }
     distances[3] = distance;
@@ -68,25 +64,25 @@ int IntersectDirectionWithPlaneObs(const double* station, double angle1, double 
                                    TPolarObservation observation2, TPolarObservation observation3,
                                    double direction, double zenith, double* result) {
     const double orientation = angle1 - angle2;
-    double targets[3][3] = {};
+    // The targets relative to the eye, so that the figure keeps its digits on the grid.
+    const double eye[3] = {0.0, 0.0, -hi};
+    TCartesianVector3 targets[3];
     const TPolarObservation observations[3] = {observation1, observation2, observation3};
     for (int i = 0; i < 3; ++i) {
-        detail::stationToTargetForIntersection(station, orientation, hi - ht, observations[i],
-                                               targets[i]);
+        double target[3] = {};
+        detail::stationToTargetForIntersection(eye, orientation, hi - ht, observations[i], target);
+        targets[i] = TCartesianVector3(target[0], target[1], target[2]);
     }
-    const Vector eye = {station[0], station[1], station[2] + hi};
-    const Vector first = pointOf(targets[0]);
-    const Vector sight = sightVector(orientation + direction, zenith, 1.0);
-    const Vector normal = cross(pointOf(targets[1]) - first, pointOf(targets[2]) - first);
-    const double numerator = dot(normal, eye - first);
-    const double denominator = dot(normal, sight);
-    if (isZero(numerator) || isZero(denominator) || !(numerator * denominator < 0.0)) {
+    const TCartesianVector3 sight = sightVector(orientation + direction, zenith, 1.0);
+    FigurePlane plane;
+    double along = 0.0;
+    if (!detail::planeThrough(targets[0], targets[1], targets[2], plane) ||
+        !distanceToPlane(plane, sight, along)) {
         return 0;
     }
-    const double along = -numerator / denominator;
-    result[0] = eye.x + along * sight.x;
-    result[1] = eye.y + along * sight.y;
-    result[2] = eye.z + along * sight.z;
+    result[0] = station[0] + along * sight.x;
+    result[1] = station[1] + along * sight.y;
+    result[2] = (station[2] + hi) + along * sight.z;
     return 1;
 }
 
