@@ -82,5 +82,36 @@ TEST(LineCoefficients, PerpendicularsCrossAtTheFoot) {
     EXPECT_NEAR(foot.y, 1.0, 1e-12);
 }
 
+// Two lines through different pairs of points of one line, near the origin and on the grid, at
+// odd bearings: their coefficients differ only by rounding, and no crossing comes back.
+TEST(LineCoefficients, LinesThatAreOneDoNotCross) {
+    test::Random random(103);
+    for (const test::Placement& placement : test::kPlacements) {
+        for (int i = 0; i < 200; ++i) {
+            SCOPED_TRACE(testing::Message() << placement.name << " case " << i);
+            const double bearing = random.uniform(0.0, 2.0 * std::acos(-1.0));
+            const double t[4] = {random.uniform(-300.0, 300.0), random.uniform(-300.0, 300.0),
+                                 random.uniform(-300.0, 300.0), random.uniform(-300.0, 300.0)};
+            if (std::abs(t[1] - t[0]) < 1.0 || std::abs(t[3] - t[2]) < 1.0) {
+                continue;
+            }
+            const double n0 = random.uniform(-100.0, 100.0);
+            const double e0 = random.uniform(-100.0, 100.0);
+            C2DPoint p[4];
+            for (int k = 0; k < 4; ++k) {
+                p[k] = placement.at<C2DPoint>(n0 + t[k] * std::cos(bearing),
+                                              e0 + t[k] * std::sin(bearing));
+            }
+            TLineCoefficients first;
+            TLineCoefficients second;
+            ASSERT_TRUE(FindLineByTwoPoints(p[0].x, p[0].y, p[1].x, p[1].y, first));
+            ASSERT_TRUE(FindLineByTwoPoints(p[2].x, p[2].y, p[3].x, p[3].y, second));
+            C2DPoint crossing(-1.0, -1.0);
+            EXPECT_FALSE(FindLineIntersection(first, second, crossing));
+            EXPECT_EQ(crossing.x, -1.0);
+        }
+    }
+}
+
 } // namespace
 } // namespace zem_math

@@ -90,10 +90,23 @@ struct FigureLine {
     return shift <= std::max(kCrossingResolution, kCrossingRelativeResolution * reach);
 }
 
-/// The crossing of two lines of one figure. False, with `crossing` untouched, when they are
-/// parallel (`kParallelSine` on their unit directions) or when the rounding of the lines can move
-/// the crossing by more than `kCrossingResolution` (or `kCrossingRelativeResolution` of its
-/// distance): lines that are one line, or nearly so, are refused wherever the figure lies.
+/// Whether `point`, where `first` and `second` cross, means something: the lines are not
+/// parallel (`kParallelSine` on their unit directions) and their rounding moves it by no more than
+/// `isResolved` allows. Lines that are one line, or nearly so, fail wherever the figure lies.
+[[nodiscard]] inline bool isResolvedCrossing(const FigureLine& first, const FigureLine& second,
+                                             const C2DPoint& point) {
+    const double sine = std::abs(crossProduct(first.direction, second.direction));
+    if (!(sine > kParallelSine) || !std::isfinite(point.x) || !std::isfinite(point.y)) {
+        return false;
+    }
+    const double shift = (first.roundingAt(point) + second.roundingAt(point)) / sine;
+    const double reach =
+        std::min((point - first.point).getLength(), (point - second.point).getLength());
+    return isResolved(shift, reach);
+}
+
+/// The crossing of two lines of one figure. False, with `crossing` untouched, unless it
+/// `isResolvedCrossing`.
 [[nodiscard]] inline bool crossFigureLines(const FigureLine& first, const FigureLine& second,
                                            C2DPoint& crossing) {
     const double sine = crossProduct(first.direction, second.direction);
@@ -102,10 +115,7 @@ struct FigureLine {
     }
     const double along = crossProduct(second.point - first.point, second.direction) / sine;
     const C2DPoint point = first.point + first.direction * along;
-    const double shift = (first.roundingAt(point) + second.roundingAt(point)) / std::abs(sine);
-    const double reach =
-        std::min((point - first.point).getLength(), (point - second.point).getLength());
-    if (!isResolved(shift, reach) || !std::isfinite(point.x) || !std::isfinite(point.y)) {
+    if (!isResolvedCrossing(first, second, point)) {
         return false;
     }
     crossing = point;

@@ -1,3 +1,4 @@
+#include <zemmath/cogo/detail/line_crossing.h>
 #include <zemmath/cogo/plane/line_coefficients.h>
 
 #include <cmath>
@@ -34,13 +35,30 @@ bool FindPerpendicularLine(TLineCoefficients line, double x, double y, TLineCoef
     return true;
 }
 
+namespace {
+
+/// The line a x + b y + c = 0 through the foot of the perpendicular from the origin, which is as
+/// far as the rounding of its coefficients reaches.
+detail::FigureLine figureLineOf(const TLineCoefficients& line) {
+    const double norm = std::hypot(line.a, line.b);
+    const C2DPoint normal(line.a / norm, line.b / norm);
+    return detail::lineAlong(normal * (-line.c / norm), C2DPoint(-normal.y, normal.x));
+}
+
+} // namespace
+
 bool FindLineIntersection(TLineCoefficients l1, TLineCoefficients l2, C2DPoint& out) {
     const double determinant = l1.a * l2.b - l1.b * l2.a;
     if (std::abs(determinant) < kSmallestDivisor) {
         return false;
     }
     const double inverse = 1.0 / determinant;
-    out = C2DPoint((l2.c * l1.b - l1.c * l2.b) * inverse, (l1.c * l2.a - l2.c * l1.a) * inverse);
+    const C2DPoint crossing((l2.c * l1.b - l1.c * l2.b) * inverse,
+                            (l1.c * l2.a - l2.c * l1.a) * inverse);
+    if (!detail::isResolvedCrossing(figureLineOf(l1), figureLineOf(l2), crossing)) {
+        return false;
+    }
+    out = crossing;
     return true;
 }
 

@@ -24,8 +24,11 @@ struct TLineCoefficients {
 ZEMMATH_API bool FindPerpendicularLine(TLineCoefficients line, double x, double y,
                                        TLineCoefficients& out);
 
-/// The crossing of two lines. False, with `out` untouched, only when they are exactly parallel:
-/// nearly parallel lines give a distant point.
+/// The crossing of two lines. False, with `out` untouched, when they are parallel (the sine of
+/// their angle within 1e-13), and when they are one line or so nearly parallel that the rounding
+/// of their coefficients alone could move the crossing by more than 1 mm, or a millionth of its
+/// distance from the lines' points nearest the origin where that is more. Nearly parallel lines
+/// otherwise give a distant point.
 [[nodiscard]] ZEMMATH_API bool FindLineIntersection(TLineCoefficients l1, TLineCoefficients l2,
                                                     C2DPoint& out);
 
