@@ -12,8 +12,8 @@ namespace zem_math {
 //
 // Points are `C2DPoint` (North, East) in metres, areas square metres; the polygon closes from its
 // last point back to its first. The leading `reserved` argument of both functions is never read;
-// pass null. Both append the part's points to `part` and leave the caller's other outputs as they
-// were on failure, except as said.
+// pass null. It keeps the exported signatures. Both append the part's points to `part` and leave
+// the caller's other outputs as they were on failure, except as said.
 
 /// Cuts from the polygon the part of `targetArea` m^2 next to the edge between the adjacent
 /// vertices `vertexA` and `vertexB`, with a line parallel to that edge.

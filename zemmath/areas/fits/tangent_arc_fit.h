@@ -18,7 +18,7 @@ struct TTangentLinePair {
 /// The arc through measured points, by one of two methods:
 ///
 /// - `betweenLines` false: `fitArcPoints` (an algebraic fit, clockwise, with `startIndex` and
-///   `endIndex`); `lines` is not read.
+///   `endIndex`); `lines` is not read, and is there for the other method.
 /// - `betweenLines` true: the arc that TOUCHES both `lines`, taken as infinite lines, and best fits
 ///   the points in the least-squares sense. Its centre lies on the bisector of the corner's sector
 ///   that holds the centroid of the points, and only its distance from the corner is fitted.

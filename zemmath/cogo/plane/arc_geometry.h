@@ -24,8 +24,9 @@ namespace zem_math {
                                              bool counterClockwise);
 
 /// The point `arcLength` along the circle from `start`, good to 1e-9 m at grid coordinates. The
-/// length may be negative or pass `end`, which is not used. `out` gets the start's height, or 0
-/// when it has none, and keeps its mask. False when the point is not finite, as for a radius of 0.
+/// length may be negative or pass `end`, which is not used: it keeps the exported signature. `out`
+/// gets the start's height, or 0 when it has none, and keeps its mask. False when the point is not
+/// finite, as for a radius of 0.
 [[nodiscard]] ZEMMATH_API bool calcArcChordPoint(TCoord3& out, const double& arcLength,
                                                  const TCoord3& start, const TCoord3& end,
                                                  const TCoord3& centre, bool counterClockwise);

@@ -2,6 +2,8 @@
 
 namespace {
 
+// The lines name the library as it is known on its device, on every target: hosts and their logs
+// match these texts, so a Linux build writes them too.
 void onLoad() {
     zem_utils::traceSummary("init zemmath.dll");
 }

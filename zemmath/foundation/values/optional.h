@@ -48,7 +48,8 @@ public:
     }
 
 private:
-    // The places by which the two reports are known in a trace log.
+    // The places by which the two reports are known in a trace log: fixed texts that hosts match,
+    // not the name and lines of this file.
     static constexpr const char* kAssertionHeader = "zem_traits";
     static constexpr int kGetRefAssertionLine = 525;
     static constexpr int kGetAssertionLine = 531;

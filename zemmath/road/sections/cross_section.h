@@ -118,7 +118,7 @@ public:
     virtual bool getElevationAtOffset(double offset, double& elevation,
                                       double* slope = nullptr) const;
     /// As `getElevationAtOffset`, but only between the two hinges, and with the slope on the left
-    /// half given going outward. The second argument is not used.
+    /// half given going outward. The second argument is not used; it keeps the exported signature.
     virtual bool getElevationAtOffsetInside(double offset, double unused, double& elevation,
                                             double* slope) const;
     /// The slope of the segment that holds `offset`; false without one.

@@ -27,7 +27,8 @@ public:
 
     double getOffset() const override { return offset; }
     double getElevation() const override;
-    /// Stores `offset` unless it is NaN; the plan point is not used.
+    /// Stores `offset` unless it is NaN; the plan point is not used; it keeps the interface's
+    /// signature.
     void setOffset(const C2DPoint& planPoint, double offset) override;
     /// Stores an elevation relative to the base elevation, unless it is NaN.
     void setElevation(double elevation) override;

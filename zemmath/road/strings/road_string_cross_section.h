@@ -44,8 +44,8 @@ public:
     /// The piece's profile height at the point; NaN, and tried again on the next call, when the
     /// vertical element gives none. An elevation set by `setElevation` holds instead.
     [[nodiscard]] double getElevation() const override;
-    /// Moves the point to `planPoint`; the offset argument is not used, the offset follows from the
-    /// plan point on the next `getOffset`.
+    /// Moves the point to `planPoint`; the offset argument is not used (it keeps the interface's
+    /// signature), the offset follows from the plan point on the next `getOffset`.
     void setOffset(const C2DPoint& planPoint, double offset) override;
     /// An absolute elevation in metres; NaN changes nothing.
     void setElevation(double elevation) override;

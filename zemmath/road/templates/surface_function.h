@@ -87,7 +87,8 @@ public:
 
     [[nodiscard]] virtual std::uint32_t getNumberOfElements() const = 0;
     [[nodiscard]] virtual const CXsSf* getElement(std::uint32_t index) const = 0;
-    /// The host's own; the library never calls them.
+    /// The host's own; the library never calls them, and declares them to keep the interface's
+    /// layout.
     virtual void hostOperation1() = 0;
     virtual void hostOperation2() = 0;
     virtual void hostOperation3() = 0;

@@ -45,14 +45,14 @@ public:
     Chainage(const Chainage&) = default;
     ~Chainage() override;
 
-    /// The host's own; the library never calls it.
+    /// The host's own; the library never calls it, and declares it to keep the interface's layout.
     virtual void hostOperation1() = 0;
     /// The chainage in metres.
     [[nodiscard]] virtual double getChainage() const = 0;
     [[nodiscard]] virtual const TOptional<std::uint8_t>& getFlag() const = 0;
     /// The chainage point, or null.
     [[nodiscard]] virtual ChainagePoint* getChainagePoint() const = 0;
-    /// The host's own; the library never calls it.
+    /// The host's own; the library never calls it, and declares it to keep the interface's layout.
     virtual void hostOperation2() = 0;
     [[nodiscard]] virtual std::uint32_t getNumberOfElements() const = 0;
     /// Item `index`; the host answers a valid item for every index below the count.
@@ -112,14 +112,15 @@ public:
     [[nodiscard]] virtual std::uint32_t getNumberOfElements() const = 0;
     /// Item `index`; the host answers a valid item for every index below the count.
     [[nodiscard]] virtual CTypedObject* getElement(std::uint32_t index) const = 0;
-    /// The host's own; the library never calls them.
+    /// The host's own; the library never calls them, and declares them to keep the interface's
+    /// layout.
     virtual void hostOperation1() = 0;
     virtual void hostOperation2() = 0;
     /// Item 0, or null when there are none.
     [[nodiscard]] virtual CTypedObject* getFirst() const;
     /// The last item, or null when there are none.
     [[nodiscard]] virtual CTypedObject* getLast() const;
-    /// The host's own; the library never calls it.
+    /// The host's own; the library never calls it, and declares it to keep the interface's layout.
     virtual void hostOperation3() = 0;
 };
 

@@ -22,7 +22,8 @@ public:
     [[nodiscard]] virtual double getValue() const = 0;
     [[nodiscard]] virtual zem_utils::String getFirstText() const = 0;
     [[nodiscard]] virtual zem_utils::String getSecondText() const = 0;
-    /// The host's own; the library never calls it and it takes no part in comparisons.
+    /// The host's own; the library never calls it and it takes no part in comparisons. It is
+    /// declared to keep the interface's layout.
     virtual void hostOperation() = 0;
 
     /// Strict and lexicographic: by value, then the first text, then the second.
@@ -51,7 +52,8 @@ public:
     [[nodiscard]] virtual FormControlPoint* getFirst() const;
     /// The last point, or null when there are none.
     [[nodiscard]] virtual FormControlPoint* getLast() const;
-    /// The host's own; the library never calls them.
+    /// The host's own; the library never calls them, and declares them to keep the interface's
+    /// layout.
     virtual void hostOperation1() = 0;
     virtual void hostOperation2() = 0;
     virtual void hostOperation3() = 0;
@@ -74,14 +76,15 @@ public:
     [[nodiscard]] virtual std::uint32_t getNumberOfElements() const = 0;
     /// Item `index`; the host answers a valid item for every index below the count.
     [[nodiscard]] virtual FormControl* getElement(std::uint32_t index) const = 0;
-    /// The host's own; the library never calls them.
+    /// The host's own; the library never calls them, and declares them to keep the interface's
+    /// layout.
     virtual void hostOperation1() = 0;
     virtual void hostOperation2() = 0;
     /// Item 0, or null when there are none.
     [[nodiscard]] virtual FormControl* getFirst() const;
     /// The last item, or null when there are none.
     [[nodiscard]] virtual FormControl* getLast() const;
-    /// The host's own; the library never calls it.
+    /// The host's own; the library never calls it, and declares it to keep the interface's layout.
     virtual void hostOperation3() = 0;
 
     /// Equal counts, and equal items pair by pair; no item is read when the counts differ.

@@ -109,7 +109,8 @@ public:
     /// iterated or no stop is left; `kinds` may then hold scratch values.
     virtual bool GetNextChainage(double& chainage, CTypeOfChainage& kinds, bool forward,
                                  bool advance);
-    /// An operation of the host's own; the library never calls it.
+    /// An operation of the host's own; the library never calls it, and declares it to keep the
+    /// interface's layout.
     virtual void HostOperation() = 0;
     /// Called after `Restart`, `SetChainage`, `SetAlong` and every advancing step; does nothing
     /// here.

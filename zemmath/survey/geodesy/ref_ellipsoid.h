@@ -16,7 +16,7 @@ namespace zem_math {
 class ZEMMATH_API TRefEllipsoid {
 public:
     /// `semiMajorAxis` in metres; `inverseFlattening` is 1/f, above 1. `reserved` is stored and
-    /// copied but never read.
+    /// copied but never read: it keeps the record's layout and the constructor's signature.
     TRefEllipsoid(double semiMajorAxis, double inverseFlattening, double reserved);
 
     /// Whether the inverse flattening is the largest double.
@@ -40,7 +40,7 @@ private:
     double semiMajorAxis;     ///< a.
     double e2;                ///< The squared first eccentricity (2 - f) f.
     // NOLINTNEXTLINE(clang-diagnostic-unused-private-field): part of the record's layout
-    double reserved; ///< Stored, never read.
+    double reserved; ///< Stored, never read: it keeps the record's layout.
 };
 
 } // namespace zem_math

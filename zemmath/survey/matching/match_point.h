@@ -32,7 +32,7 @@ public:
 
 /// One measured or control point. A measured point is known as a control point only when both
 /// names are equal and not empty and both codes are equal. The three further words are carried
-/// by copies and never read.
+/// by copies and never read: they keep the record's layout.
 struct ZEMMATH_API TMatchPoint {
     std::uint32_t code = 0;
     std::uint32_t firstWord = 0;

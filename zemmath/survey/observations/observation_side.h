@@ -41,7 +41,7 @@ public:
     double slopeDistance = kNaN;
     double targetHeight = kNaN;
     TTargetReference targetReference;
-    double reserved[3] = {0.0, 0.0, 0.0}; ///< Copied, never read.
+    double reserved[3] = {0.0, 0.0, 0.0}; ///< Copied, never read: it keeps the record's layout.
 };
 
 } // namespace zem_math

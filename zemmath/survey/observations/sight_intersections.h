@@ -39,8 +39,8 @@ namespace zem_math {
                                                          double* result);
 
 /// `IntersectDirectionWithLine` for the line through the targets of `observation1` and
-/// `observation2`. `unused` is not read. The height comes from the two sights. 0 also when the
-/// targets coincide in plan.
+/// `observation2`. `unused` is not read: it keeps the exported signature. The height comes from the
+/// two sights. 0 also when the targets coincide in plan.
 [[nodiscard]] ZEMMATH_API int IntersectDirectionWithLineObs(const double* station, double angle1,
                                                             double angle2, double hi, double ht,
                                                             TPolarObservation observation1,

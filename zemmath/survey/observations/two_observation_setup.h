@@ -31,7 +31,7 @@ public:
     CObservationSide first;
     CObservationSide second;
     std::int32_t mode = kHoldFirst;
-    double reserved = 0.0;         ///< Copied, never read.
+    double reserved = 0.0;         ///< Copied, never read: it keeps the record's layout.
     double instrumentHeight = 0.0; ///< Metres.
 };
 
