@@ -97,10 +97,13 @@ TEST(CurveIp, TurnsLeftAndLeavesStraightForParallelTangents) {
     EXPECT_TRUE(define(parallel, {{0.0, 0.0}, {500.0, 0.0}, 0.0, 40.0, 200.0, 30.0}));
     EXPECT_TRUE(parallel.isStraight());
 
-    // A start point within the tangent length of the curve: a tangent of length 0 and a gap.
+    // A start point within the tangent length of the curve cannot reach the curve: a tangent of
+    // length 0, a gap, and an IP that is not valid.
     CCurveIp close;
-    EXPECT_TRUE(define(close, {{490.0, 0.0}, {500.0, 0.0}, 90.0, 0.0, 100.0, 0.0}));
+    EXPECT_FALSE(define(close, {{490.0, 0.0}, {500.0, 0.0}, 90.0, 0.0, 100.0, 0.0}));
     EXPECT_EQ(close.getTangent().getTotalLength(), 0.0);
+    EXPECT_FALSE(close.fitsItsTangent());
+    EXPECT_FALSE(close.isValid());
 }
 
 // Spirals that turn by more than the deflection, or spirals without a radius, cannot be placed.

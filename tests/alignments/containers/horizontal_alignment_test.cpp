@@ -217,26 +217,60 @@ std::unique_ptr<CAlntHe> drawElement(test::Random& random) {
     }
 }
 
+/// What an edit that is refused must leave as it was.
+struct AlignmentState {
+    std::uint32_t count = 0;
+    double length = std::nan("");
+    C2DPoint end{std::nan(""), std::nan("")};
+
+    explicit AlignmentState(const CAlntH& alignment) : count(alignment.getNumberOfElements()) {
+        static_cast<void>(alignment.getHLengthInM(length));
+        static_cast<void>(alignment.getEndPoint(end.x, end.y));
+    }
+    [[nodiscard]] bool operator==(const AlignmentState& other) const {
+        const auto same = [](double a, double b) { return a == b || (a != a && b != b); };
+        return count == other.count && same(length, other.length) && same(end.x, other.end.x) &&
+               same(end.y, other.end.y);
+    }
+};
+
 TEST(HorizontalAlignment, EditsLeaveWhatAFreshBuildGives) {
     test::Random random(23);
     CAlntH edited;
     edited.setStartPoint(test::kGridNorth, test::kGridEast);
     std::vector<std::unique_ptr<CAlntHe>> definitions;
+    int refused = 0;
+    // An edit that would leave an IP whose tangent cannot reach its curve is refused and changes
+    // nothing; a removal is never refused and may leave such an IP behind.
+    const auto edit = [&](bool accepted, const AlignmentState& before) {
+        if (!accepted) {
+            ++refused;
+            EXPECT_TRUE(AlignmentState(edited) == before);
+        }
+        return accepted;
+    };
     for (int step = 0; step < 400; ++step) {
         const std::uint32_t count = edited.getNumberOfElements();
+        const AlignmentState before(edited);
         const int action = random.integer(0, 9);
         if (action < 4 || count == 0) {
-            definitions.push_back(drawElement(random));
-            ASSERT_TRUE(edited.appendElement(*definitions.back()));
+            auto element = drawElement(random);
+            if (edit(edited.appendElement(*element), before)) {
+                definitions.push_back(std::move(element));
+            }
         } else if (action < 6) {
             const auto at = static_cast<std::uint32_t>(random.integer(0, static_cast<int>(count)));
-            definitions.insert(definitions.begin() + at, drawElement(random));
-            ASSERT_TRUE(edited.insertElement(at, *definitions[at]));
+            auto element = drawElement(random);
+            if (edit(edited.insertElement(at, *element), before)) {
+                definitions.insert(definitions.begin() + at, std::move(element));
+            }
         } else if (action < 8) {
             const auto at =
                 static_cast<std::uint32_t>(random.integer(0, static_cast<int>(count) - 1));
-            definitions[at] = drawElement(random);
-            ASSERT_TRUE(edited.replaceElement(at, *definitions[at]));
+            auto element = drawElement(random);
+            if (edit(edited.replaceElement(at, *element), before)) {
+                definitions[at] = std::move(element);
+            }
         } else if (action < 9) {
             const auto at =
                 static_cast<std::uint32_t>(random.integer(0, static_cast<int>(count) - 1));
@@ -257,12 +291,27 @@ TEST(HorizontalAlignment, EditsLeaveWhatAFreshBuildGives) {
         }
         ASSERT_EQ(length, sum);
     }
+    EXPECT_GT(refused, 0) << "the draw holds IPs that cannot be placed";
+    // A frozen build places everything at once, as the edits left it.
     CAlntH fresh;
     fresh.setStartPoint(test::kGridNorth, test::kGridEast);
+    fresh.markFrozen();
     for (const auto& definition : definitions) {
         ASSERT_TRUE(fresh.appendElement(*definition));
     }
-    EXPECT_TRUE(fresh == edited);
+    fresh.recalculate();
+    // Element by element, since an IP left not valid by a removal equals nothing.
+    ASSERT_EQ(fresh.getNumberOfElements(), edited.getNumberOfElements());
+    for (std::uint32_t i = 0; i < fresh.getNumberOfElements(); ++i) {
+        const CAlntHe& mine = *fresh.getElements()[i];
+        const CAlntHe& theirs = *edited.getElements()[i];
+        EXPECT_TRUE(mine.isEqual(&theirs));
+        C2DPoint start[2];
+        ASSERT_EQ(mine.getStartPoint(start[0].x, start[0].y),
+                  theirs.getStartPoint(start[1].x, start[1].y));
+        EXPECT_EQ(start[0], start[1]);
+        EXPECT_EQ(mine.isValid(), theirs.isValid());
+    }
     double north[2] = {0.0, 0.0};
     double east[2] = {0.0, 0.0};
     ASSERT_TRUE(fresh.getEndPoint(north[0], east[0]));

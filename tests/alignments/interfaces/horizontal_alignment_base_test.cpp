@@ -176,10 +176,13 @@ TEST(HorizontalAlignmentBase, PrunedProjectionAnswersAsTheWalkOnATangle) {
 
 TEST(HorizontalAlignmentBase, PrunedProjectionAnswersAsTheWalkOnIpTraverses) {
     test::Random random(13);
-    // Small radii fit every corner; large ones leave gaps that the pruning must not rely on.
+    // Small radii fit every corner; large ones leave gaps that the pruning must not rely on. An
+    // edit refuses an IP that leaves a gap, or whose spirals turn by more than its corner, but a
+    // frozen build placed at once by `recalculate` keeps it.
     for (const double largestRadius : {5.0, 400.0}) {
         CAlntH traverse;
         traverse.setStartPoint(test::kGridNorth, test::kGridEast);
+        traverse.markFrozen();
         for (int i = 0; i < 150; ++i) {
             CAlntHeIp ip;
             const double north = test::kGridNorth + random.uniform(0.0, 1000.0);
@@ -190,6 +193,7 @@ TEST(HorizontalAlignmentBase, PrunedProjectionAnswersAsTheWalkOnIpTraverses) {
             ip.setIp(north, east, spiralIn, radius, spiralOut);
             ASSERT_TRUE(traverse.appendElement(ip));
         }
+        traverse.recalculate();
         std::vector<C2DPoint> points;
         for (int k = 0; k < 300; ++k) {
             const double north = test::kGridNorth + random.uniform(-100.0, 1100.0);

@@ -8,6 +8,7 @@
 #include <zemmath/cogo/intersections/figure_intersection.h>
 #include <zemmath/foundation/plane/ray_intersection.h>
 #include <zemmath/foundation/scalar/tolerance.h>
+#include <zemutils/guard.h>
 
 #include <cmath>
 
@@ -147,42 +148,71 @@ CAlntHe* CAlntH::CloneElement(const CAlntHe& element) const {
     return element.clone();
 }
 
-bool CAlntH::appendElement(const CAlntHe& element) {
-    if (!element.isValid()) {
-        return false;
+bool CAlntH::placedFromAreValid(std::uint32_t index) const {
+    if (isFrozen()) {
+        return true;
     }
+    const std::uint32_t from = index == 0 ? 0 : index - 1;
+    for (std::uint32_t i = from; i < getNumberOfElements(); ++i) {
+        if (!elements[i]->isValid()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CAlntH::appendElement(const CAlntHe& element) {
+    ZEM_GUARD_TRUE(element.isValid(), false);
     std::unique_ptr<CAlntHe> copy(CloneElement(element));
     if (!copy) {
         return false;
     }
+    const std::uint32_t index = getNumberOfElements();
     elements.push_back(std::move(copy));
-    updateGeometryFrom(getNumberOfElements() - 1);
+    updateGeometryFrom(index);
+    if (!placedFromAreValid(index)) {
+        elements.pop_back();
+        updateGeometryFrom(index == 0 ? 0 : index - 1);
+        ZEM_GUARD_TEXT(true, "appended element) should be valid where it is placed.", false);
+    }
     return true;
 }
 
 bool CAlntH::insertElement(std::uint32_t index, const CAlntHe& element) {
-    if (index > elements.size() || !element.isValid()) {
+    if (index > elements.size()) {
         return false;
     }
+    ZEM_GUARD_TRUE(element.isValid(), false);
     std::unique_ptr<CAlntHe> copy(CloneElement(element));
     if (!copy) {
         return false;
     }
     elements.insert(elements.begin() + index, std::move(copy));
     updateGeometryFrom(index);
+    if (!placedFromAreValid(index)) {
+        elements.erase(elements.begin() + index);
+        updateGeometryFrom(index == 0 ? 0 : index - 1);
+        ZEM_GUARD_TEXT(true, "inserted element) should leave every element valid.", false);
+    }
     return true;
 }
 
 bool CAlntH::replaceElement(std::uint32_t index, const CAlntHe& element) {
-    if (index >= elements.size() || !element.isValid()) {
+    if (index >= elements.size()) {
         return false;
     }
+    ZEM_GUARD_TRUE(element.isValid(), false);
     std::unique_ptr<CAlntHe> copy(CloneElement(element));
     if (!copy) {
         return false;
     }
-    elements[index] = std::move(copy);
+    std::swap(elements[index], copy);
     updateGeometryFrom(index);
+    if (!placedFromAreValid(index)) {
+        std::swap(elements[index], copy);
+        updateGeometryFrom(index);
+        ZEM_GUARD_TEXT(true, "replacing element) should leave every element valid.", false);
+    }
     return true;
 }
 
@@ -459,7 +489,8 @@ bool appendStraightToPoint(const C2DPoint& point, CAlntH& alignment) {
         return false;
     }
     Line line;
-    line.setFromTwoPoints(end, point);
+    // A point on the end point, or one that is not finite, gives no direction.
+    ZEM_GUARD_TRUE(line.setFromTwoPoints(end, point), false);
     line.getCurve().setOrigin(end.x, end.y);
     return alignment.appendElement(line);
 }

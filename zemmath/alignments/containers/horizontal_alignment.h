@@ -17,11 +17,18 @@ namespace zem_math {
 /// its predecessor (element 0 at the start chainage and start point) and frees its clones. Points
 /// are (north, east), lengths and chainages metres.
 ///
-/// Edits answer false, changing nothing, for an element that is not valid, a clone that cannot be
-/// made, or an index out of range. Every edit places the elements behind it again, to the end; a
-/// frozen alignment (`markFrozen`) places nothing until `recalculate`, and answers from the
-/// unplaced elements until then, as does its (unfrozen) copy. Appending costs two placements and
-/// a length query after it a constant time, so building element by element is linear.
+/// Edits answer false, changing nothing, for an element that is not valid (a GUARD line says so),
+/// a clone that cannot be made, or an index out of range. An element whose definition cannot be
+/// placed is not valid: a length that is negative or not finite, a radius below 1 mm or not
+/// finite, spiral radii and length that give no curve, a start value that is not finite (see
+/// `curve_definition.h`); a zero-length element is valid. An edit that leaves an element it places
+/// not valid where it lies (an IP element whose back tangent no longer reaches its curve, an
+/// element that would start at a point that is not finite) is undone, with a GUARD line, and
+/// answers false; a frozen alignment checks only the element it is given. Every edit places the
+/// elements behind it again, to the end; a frozen alignment (`markFrozen`) places nothing until
+/// `recalculate`, and answers from the unplaced elements until then, as does its (unfrozen) copy.
+/// Appending costs two placements and a length query after it a constant time, so building element
+/// by element is linear.
 ///
 /// Surprises:
 /// - A first element without the first-element flag points **north**, whatever
@@ -147,6 +154,9 @@ public:
 private:
     /// Places the elements from `index` - 1 (or 0) to the end.
     void updateGeometryFrom(std::uint32_t index);
+    /// Whether every element from `index` - 1 (or 0) to the end is valid where it is placed;
+    /// true while frozen, when nothing is placed.
+    [[nodiscard]] bool placedFromAreValid(std::uint32_t index) const;
     /// Forgets the running sum of lengths from element `index` on.
     void dropLengthsFrom(std::uint32_t index) const;
     void copyElementsFrom(const CAlntH& other);
@@ -166,7 +176,9 @@ private:
 };
 
 /// Appends to `alignment` a straight from its end point to `point` (north, east); the result is
-/// that of the append (false for a point on the end point).
+/// that of the append. False, with a GUARD line and nothing appended, for a point on the end point
+/// (within 1e-12 m in each coordinate), a point that is not finite, or one whose distance
+/// overflows.
 ZEMMATH_API bool appendLineToPoint(const C2DPoint& point, CAlntH& alignment);
 /// The same with a hidden straight.
 ZEMMATH_API bool appendHiddenLineToPoint(const C2DPoint& point, CAlntH& alignment);

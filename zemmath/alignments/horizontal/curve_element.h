@@ -69,40 +69,53 @@ public:
 
     [[nodiscard]] int getType() const override { return TypeCode; }
 
-    /// False when the curve's length is NaN.
+    /// The length of the shape, wherever the element lies; false, `length` untouched, when the
+    /// shape cannot be placed.
     bool getHLengthInM(double& length) const override {
+        if (!curve.getCurveGeom().isValid()) {
+            return false;
+        }
         length = curve.getTotalLength();
-        return !std::isnan(length);
+        return true;
     }
     bool getStartPoint(double& north, double& east) const override {
+        if (!isValid()) {
+            return false;
+        }
         north = curve.getStartNorth();
         east = curve.getStartEast();
         return true;
     }
     bool getEndPoint(double& north, double& east) const override {
-        return curve.getPointAt(curve.getTotalLength(), north, east);
+        return isValid() && curve.getPointAt(curve.getTotalLength(), north, east);
     }
-    /// False when the rotation is not valid.
+    /// Written also for an element that is not valid, which answers false.
     bool getStartAzimuth(CPlaneAngle& direction) const override {
         curve.getStartAzimuth(direction);
-        return curve.getRotation().isValid();
+        return isValid();
     }
     bool getEndAzimuth(CPlaneAngle& direction) const override {
-        return curve.getEndAzimuth(direction);
+        return isValid() && curve.getEndAzimuth(direction);
     }
     bool getPointAt(double distance, double& north, double& east) const override {
-        return curve.getPointAt(distance, north, east);
+        return isValid() && curve.getPointAt(distance, north, east);
     }
     bool getPointAtChainage(double chainage, double& north, double& east) const override {
         double distance = 0.0;
         chainageToDistance(chainage, distance);
-        return curve.getPointAt(distance, north, east);
+        return isValid() && curve.getPointAt(distance, north, east);
     }
     bool getAzimuthAt(double distance, double& degrees) const override {
+        if (!isValid()) {
+            return false;
+        }
         degrees = curve.getAzimuthDegAt(distance);
         return true;
     }
     bool getAzimuthAtChainage(double chainage, double& degrees) const override {
+        if (!isValid()) {
+            return false;
+        }
         double distance = 0.0;
         const bool converted = chainageToDistance(chainage, distance);
         degrees = curve.getAzimuthDegAt(distance);
@@ -110,6 +123,9 @@ public:
     }
     /// Outside the element the direction of the nearer end; 0 degrees where that is undefined.
     bool getAzimuthDegAtChainage(double chainage, double& degrees) const override {
+        if (!isValid()) {
+            return false;
+        }
         double distance = 0.0;
         const bool converted = chainageToDistance(chainage, distance);
         CPlaneAngle direction;
@@ -124,32 +140,33 @@ public:
         }
         return converted;
     }
+    /// 0 for an element that is not valid.
     [[nodiscard]] double getStepLength(double chainage, double tolerance) const override {
+        if (!isValid()) {
+            return 0.0;
+        }
         double distance = 0.0;
         chainageToDistance(chainage, distance);
         return curve.getStepLength(distance, tolerance);
     }
     bool getProjection(double north, double east, double& offset, double& distance) const override {
-        return curve.getProjection(north, east, offset, distance);
+        return isValid() && curve.getProjection(north, east, offset, distance);
     }
     bool getStationOffset(double north, double east, double& distance,
                           double& offset) const override {
-        return curve.getStationOffset(north, east, distance, offset);
+        return isValid() && curve.getStationOffset(north, east, distance, offset);
     }
     bool getDistanceTo(double north, double east, double& distance) const override {
-        return curve.getDistanceTo(north, east, distance);
+        return isValid() && curve.getDistanceTo(north, east, distance);
     }
     /// On the element, or on the extension of its start or end tangent, moved by the offset.
     bool getPointAtChainageOffset(double chainage, double offset, double& north,
                                   double& east) const override {
         double distance = 0.0;
-        if (!chainageToDistance(chainage, distance)) {
+        if (!isValid() || !chainageToDistance(chainage, distance)) {
             return false;
         }
         const double length = curve.getTotalLength();
-        if (std::isnan(length)) {
-            return false;
-        }
         double degrees = 0.0;
         switch (pointOnTangentExtension(curve, distance, length, north, east, degrees)) {
         case TangentExtension::kNoDirection:
@@ -168,6 +185,9 @@ public:
     }
     /// 1/R in 1/m, positive for a right-hand turn.
     bool getCurvatureAt(double distance, double& curvature) const override {
+        if (!isValid()) {
+            return false;
+        }
         curvature = curve.getCurvatureAt(distance);
         return true;
     }
@@ -175,8 +195,11 @@ public:
     bool AcceptCurveVisitor(CGenericSegmentVisitor& visitor) const override {
         return isValid() && curve.Accept(visitor);
     }
-    /// Placed and shaped.
-    [[nodiscard]] bool isValid() const override { return curve.isValid(); }
+    /// A finite start chainage and a curve that can be placed: a finite start point, a valid
+    /// start direction and a shape whose primitive is valid (see `curve_definition.h` for the
+    /// lengths and radii that can be placed). Every query of an element that is not valid answers
+    /// false (`getStepLength` 0), but for `getHLengthInM`, which needs only the shape.
+    [[nodiscard]] bool isValid() const override { return CAlntHe::isValid() && curve.isValid(); }
 
     std::uint32_t placeInSequence(const CHorzAlntBase& alignment, std::uint32_t index) override {
         double chainage = 0.0;

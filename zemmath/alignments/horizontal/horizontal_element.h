@@ -37,7 +37,7 @@ public:
 
     /// The stored start chainage, also when it is NaN; always true.
     bool getStartChainage(double& chainage) const override;
-    /// Whether the start chainage is set; every element class replaces it by its curve's validity.
+    /// Whether the start chainage is finite; every element class adds its curve's validity.
     [[nodiscard]] bool isValid() const override;
     void setOwner(CHalElementsSequenceBase* newOwner) override;
     [[nodiscard]] CHalElementsSequenceBase* getOwner() const override;

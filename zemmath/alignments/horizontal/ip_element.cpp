@@ -14,9 +14,6 @@ namespace zem_math {
 
 namespace {
 
-/// A back tangent that ends farther than this, in metres, from the entry spiral leaves a gap.
-constexpr double kTangentGap = 1e-6;
-
 C2DPoint ipPointOf(const CCurveIp& curve) {
     C2DPoint ip;
     double spiralIn = 0.0;
@@ -63,11 +60,7 @@ void CAlntHeIp::setGeometry(const CCurveIp& newCurve) {
 }
 
 bool CAlntHeIp::fitsItsTangent() const {
-    if (curve.isStraight()) {
-        return true;
-    }
-    return C2DPoint::getDistance(curve.getTangent().getEndPoint(),
-                                 curve.getSpiralIn().getStartPoint()) <= kTangentGap;
+    return curve.fitsItsTangent();
 }
 
 int CAlntHeIp::getType() const {
@@ -197,7 +190,7 @@ bool CAlntHeIp::AcceptCurveVisitor(CGenericSegmentVisitor& visitor) const {
 }
 
 bool CAlntHeIp::isValid() const {
-    return curve.isValid();
+    return CAlntHe::isValid() && curve.isValid();
 }
 
 CAlntHe* CAlntHeIp::clone() const {

@@ -21,8 +21,9 @@ namespace zem_math {
 /// - A new element is straight and not valid; `getHLengthInM` gives 0 and true.
 /// - `placeInSequence` may answer an index below the one it was given, when it had to look back
 ///   past IP elements at the same point for a back direction.
-/// - A start point nearer the IP than the curve's tangent length leaves a gap between the start
-///   point and the entry spiral (see `CCurveIp`).
+/// - A start point nearer the IP than the curve's tangent length cannot reach the entry spiral: the
+///   element is then not valid (see `CCurveIp`), and an alignment refuses the edit that placed it
+///   so.
 /// - `isEqual` compares the IP point and curve values, not the start point or the directions.
 class ZEMMATH_API CAlntHeIp : public CAlntHe {
 public:
@@ -47,7 +48,7 @@ public:
     [[nodiscard]] CCurveIp& getCurve() { return curve; }
     [[nodiscard]] const CCurveIp& getCurve() const { return curve; }
     /// Whether the back tangent reaches the entry spiral, so that the element's parts follow each
-    /// other without a gap.
+    /// other without a gap (`CCurveIp::fitsItsTangent`).
     [[nodiscard]] bool fitsItsTangent() const;
 
     [[nodiscard]] int getType() const override;
@@ -75,7 +76,8 @@ public:
     bool getCurvatureAt(double distance, double& curvature) const override;
     /// Visits the tangent and, unless straight, both spirals and the arc; true when any visit is.
     bool AcceptCurveVisitor(CGenericSegmentVisitor& visitor) const override;
-    /// IP point set and tangent placed.
+    /// A finite start chainage and a valid curve (`CCurveIp::isValid`): IP point set, tangent
+    /// placed, curve values that can be placed, and parts that fit the corner.
     [[nodiscard]] bool isValid() const override;
 
     [[nodiscard]] CAlntHe* clone() const override;

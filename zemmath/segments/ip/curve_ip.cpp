@@ -2,6 +2,7 @@
 #include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/foundation/scalar/tolerance.h>
 #include <zemmath/segments/ip/curve_ip.h>
+#include <zemmath/segments/primitives/curve_definition.h>
 
 #include <algorithm>
 #include <array>
@@ -9,6 +10,9 @@
 
 namespace zem_math {
 namespace {
+
+/// A back tangent that ends farther than this, in metres, from the entry spiral leaves a gap.
+constexpr double kTangentGap = 1e-6;
 
 /// The unit normal to the right of `direction`.
 C2DPoint rightNormal(const CPlaneAngle& direction) {
@@ -38,6 +42,7 @@ void CCurveIp::copyFrom(const CCurveIp& other) {
     ipNorth = other.ipNorth;
     ipEast = other.ipEast;
     straight = other.straight;
+    partsFit = other.partsFit;
     tangent = other.tangent;
     spiralIn = other.spiralIn;
     arc = other.arc;
@@ -48,6 +53,7 @@ void CCurveIp::copyFrom(const CCurveIp& other) {
 
 void CCurveIp::reset() {
     straight = true;
+    partsFit = true;
     ipNorth = ipEast = kNaN;
     spareWord = 0;
     tangent.setPlacementDeg(0.0, 0.0, 0.0);
@@ -129,6 +135,7 @@ bool CCurveIp::setAheadPoint(double north, double east) {
 
 bool CCurveIp::setStraight() {
     straight = true;
+    partsFit = true;
     recomputeStraight();
     return true;
 }
@@ -149,6 +156,7 @@ struct CCurveIp::Turns {
 };
 
 bool CCurveIp::recompute() {
+    partsFit = true;
     if (isStraight()) {
         recomputeStraight();
         return true;
@@ -162,10 +170,11 @@ bool CCurveIp::recompute() {
         return failStraight(true);
     }
     if (!placeCurveParts(turns, toCentre)) {
+        partsFit = false;
         return failStraight(false);
     }
-    fitTangent();
-    return true;
+    partsFit = fitTangent();
+    return partsFit;
 }
 
 bool CCurveIp::readTurns(Turns& turns) const {
@@ -231,13 +240,14 @@ bool CCurveIp::placeCurveParts(const Turns& turns, const C2DPoint& toCentre) {
     return true;
 }
 
-void CCurveIp::fitTangent() {
+bool CCurveIp::fitTangent() {
     const C2DPoint start(getStartNorth(), getStartEast());
     const C2DPoint entryStart = spiralIn.getStartPoint();
     tangent.getCurveGeom().setLength(C2DPoint::getDistance(start, entryStart));
     if (!tangent.getEndPoint().isEqualMM(entryStart)) {
         tangent.getCurveGeom().setLength(0.0);
     }
+    return C2DPoint::getDistance(tangent.getEndPoint(), entryStart) <= kTangentGap;
 }
 
 bool CCurveIp::placeArc(const C2DPoint& centre, const C2DPoint& start, const C2DPoint& end,
@@ -401,7 +411,20 @@ bool CCurveIp::getProjection(double north, double east, double& offset, double& 
 }
 
 bool CCurveIp::isValid() const {
-    return !std::isnan(ipNorth) && !std::isnan(ipEast) && tangent.isPlaced();
+    return std::isfinite(ipNorth) && std::isfinite(ipEast) && tangent.isPlaced() && partsFit &&
+           hasPlaceableValues();
+}
+
+bool CCurveIp::hasPlaceableValues() const {
+    if (isStraightGeometry()) {
+        return true;
+    }
+    return spiralIn.getCurveGeom().isValid() && spiralOut.getCurveGeom().isValid() &&
+           isPlaceableRadius(getSpiralInRadius());
+}
+
+bool CCurveIp::fitsItsTangent() const {
+    return isStraight() || partsFit;
 }
 
 double CCurveIp::getStartNorth() const {

@@ -24,12 +24,18 @@ namespace zem_math {
 /// which alone chooses the side of the turn. Without curve values or an ahead direction the IP is
 /// straight: its tangent runs from the start point to the IP, and the other parts mean nothing.
 ///
+/// Validity: the IP point is finite, the back tangent placed, the curve values can be placed (none
+/// at all, or spiral lengths finite and not negative with a radius finite and at least 1 mm, see
+/// `curve_definition.h`), and the last placement fitted the parts into the corner.
+///
 /// Surprises:
 /// - A failed placement (no ahead direction, spirals that turn by more than the deflection, a
 ///   radius of 0 with spirals, a spiral law that refuses its values) leaves the IP straight and
-///   answers false; parallel tangents leave it straight but answer true.
-/// - A start point nearer the IP than the curve's tangent length gives a tangent of length 0, a gap
-///   between the start point and the entry spiral, and true.
+///   answers false; parallel tangents leave it straight but answer true. Spirals that turn by
+///   more than the deflection also leave the IP not valid until a placement succeeds.
+/// - A start point nearer the IP than the curve's tangent length cannot reach the entry spiral:
+///   the placement answers false and the IP is not valid (`fitsItsTangent` is false), its parts
+///   placed about the corner with a tangent of length 0 and a gap before the entry spiral.
 /// - Within 0.001 m of a part's end a distance is taken as that end.
 /// - The class name and the cast are those of `CGenericIp`.
 class ZEMMATH_API CCurveIp : public CGenericIp {
@@ -80,6 +86,9 @@ public:
     bool isStraight() const override;
     /// True when the back tangent is placed.
     bool isPlaced() const;
+    /// Whether the back tangent reaches the entry spiral (within 1e-6 m), so that the parts follow
+    /// each other without a gap; always true for a straight IP. Found when the curve is placed.
+    bool fitsItsTangent() const;
     /// The used length of the entry spiral, in metres.
     double getSpiralInLength() const;
     /// The signed radius, positive for a right-hand turn.
@@ -149,8 +158,11 @@ private:
     bool findCentre(const Turns& turns, C2DPoint& toCentre) const;
     /// Places the spirals and the arc about the centre; false when the arc would turn against R.
     bool placeCurveParts(const Turns& turns, const C2DPoint& toCentre);
-    /// Extends the tangent to the entry spiral, or gives it length 0 when that lies behind.
-    void fitTangent();
+    /// Extends the tangent to the entry spiral, or gives it length 0 when that lies behind; false
+    /// when the tangent does not reach the spiral.
+    bool fitTangent();
+    /// The IP's curve values can be placed: none, or spirals and a radius that can be.
+    bool hasPlaceableValues() const;
     /// Places the arc between its end points about `centre`; false when it would turn against R.
     bool placeArc(const C2DPoint& centre, const C2DPoint& start, const C2DPoint& end,
                   double expectedTurn);
@@ -161,6 +173,8 @@ private:
     double ipEast;
     std::uint32_t spareWord = 0;
     bool straight = true;
+    /// The last placement fitted the parts into the corner, the tangent reaching the entry spiral.
+    bool partsFit = true;
     CCurveSegment tangent;
     CCurveSpiral spiralIn;
     CCurveArc arc;

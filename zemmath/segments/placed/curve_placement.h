@@ -50,9 +50,9 @@ public:
     Primitive& getCurveGeom() { return geom; }
     const Primitive& getCurveGeom() const { return geom; }
 
-    /// True when the origin is set and the rotation valid.
+    /// True when the origin is set and finite and the rotation valid.
     bool isPlaced() const {
-        return !std::isnan(originNorth) && !std::isnan(originEast) && rotation.isValid();
+        return std::isfinite(originNorth) && std::isfinite(originEast) && rotation.isValid();
     }
     /// A local point in the plane; unchanged while unplaced.
     void convertToGlobal(double n, double e, double& north, double& east) const {

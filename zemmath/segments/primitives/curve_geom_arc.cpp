@@ -1,5 +1,6 @@
 #include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/foundation/scalar/tolerance.h>
+#include <zemmath/segments/primitives/curve_definition.h>
 #include <zemmath/segments/primitives/curve_geom_arc.h>
 #include <zemmath/segments/primitives/distance_snapping.h>
 
@@ -93,7 +94,7 @@ void CCurveGeomArc::setFullCircle(double newRadius, bool positive) {
 }
 
 bool CCurveGeomArc::isValid() const {
-    return !std::isnan(length) && !std::isnan(radius);
+    return isPlaceableLength(length) && isPlaceableRadius(radius, length);
 }
 
 bool CCurveGeomArc::isFullCircle() const {

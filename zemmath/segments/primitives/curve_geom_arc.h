@@ -49,7 +49,9 @@ public:
     /// The whole circle of the magnitude `radius` on the side `positive`.
     void setFullCircle(double radius, bool positive);
 
-    /// True when length and radius are set.
+    /// True when the arc can be placed: a length finite and not negative (`isPlaceableLength`; 0
+    /// is valid) and a radius finite and, unless the length is 0, at least 1 mm in magnitude
+    /// (`isPlaceableRadius`).
     bool isValid() const;
     /// True when the length is 2 pi |R| within 1e-12 of the angle.
     bool isFullCircle() const;

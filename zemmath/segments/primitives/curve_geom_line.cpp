@@ -1,5 +1,6 @@
 #include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/foundation/scalar/tolerance.h>
+#include <zemmath/segments/primitives/curve_definition.h>
 #include <zemmath/segments/primitives/curve_geom_line.h>
 #include <zemmath/segments/primitives/distance_snapping.h>
 
@@ -50,8 +51,11 @@ void CCurveGeomLine::setAzimuthDeg(double degrees) {
 }
 
 bool CCurveGeomLine::isValid() const {
-    return (!std::isnan(endNorth) && !std::isnan(endEast)) ||
-           (direction.isValid() && !std::isnan(length));
+    if (!std::isnan(endNorth) && !std::isnan(endEast)) {
+        // The length is formed from the squares, so they must stay finite too.
+        return std::isfinite(endNorth * endNorth + endEast * endEast);
+    }
+    return direction.isValid() && isPlaceableLength(length);
 }
 
 double CCurveGeomLine::getTotalLength() const {

@@ -27,7 +27,8 @@ public:
     /// Defines the line by its local end point (metres); length and direction are derived.
     void setNorthEast(double north, double east);
     /// Sets the length (metres, stored as given) and keeps the direction, derived first from an
-    /// end point given by `setNorthEast`.
+    /// end point given by `setNorthEast`. A negative or non-finite length is stored but leaves the
+    /// line not valid.
     void setLength(double length);
     /// Sets the direction and keeps the length, derived first from an end point given by
     /// `setNorthEast`.
@@ -37,7 +38,9 @@ public:
     void setAzimuthDeg(double degrees);
     ///@}
 
-    /// True when the end point, or both the direction and the length, are set.
+    /// True when the end point, or both the direction and the length, are set, and the line can be
+    /// placed: an end point finite and not so far out that its distance overflows, a length finite
+    /// and not negative (`isPlaceableLength`). A length of 0 is valid.
     bool isValid() const;
     /// The length in metres; 0 when the line is not valid.
     double getTotalLength() const;

@@ -1,6 +1,7 @@
 #include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/foundation/scalar/tolerance.h>
 #include <zemmath/segments/detail/spiral_projection.h>
+#include <zemmath/segments/primitives/curve_definition.h>
 #include <zemmath/segments/primitives/curve_geom_spiral.h>
 #include <zemmath/segments/primitives/distance_snapping.h>
 
@@ -141,6 +142,22 @@ bool CCurveGeomSpiral::setPositive(bool positive) {
     const double radius = CCurveGeomSpiralBase::getRadius();
     const bool fullIn = isFullIn();
     return setDefinition(length, radius, positive, fullIn);
+}
+
+bool CCurveGeomSpiral::isValid() const {
+    if (!CCurveGeomSpiralBase::isValid()) {
+        return false;
+    }
+    const double lawLength = law->getLength();
+    const double lawRadius = law->getRadius();
+    // The clothoid's points scale by sqrt(pi R L), so that product must stay finite as well.
+    if (!isPlaceableLength(lawLength) || !isPlaceableRadius(lawRadius, lawLength) ||
+        !std::isfinite(kPi * lawLength * lawRadius)) {
+        return false;
+    }
+    return isPlaceableLength(getTotalLength()) &&
+           (std::isnan(secondRadius) || std::isfinite(secondRadius)) && std::isfinite(startNorth) &&
+           std::isfinite(startEast) && startRotation.isValid();
 }
 
 double CCurveGeomSpiral::getTotalLength() const {

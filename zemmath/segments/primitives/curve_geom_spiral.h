@@ -57,6 +57,12 @@ public:
     /// Redefines the spiral as a whole one of the present length on the side `positive`.
     bool setPositive(bool positive);
 
+    /// True when the spiral can be placed: a valid law whose length is finite and not negative
+    /// (`isPlaceableLength`; 0 is valid), whose radius is finite and, unless the length is 0, at
+    /// least 1 mm in magnitude (`isPlaceableRadius`: a law that ends on the straight gives no
+    /// curve) and whose R L stays within doubles; a piece also starts at a finite point of the
+    /// law, at a finite radius.
+    bool isValid() const;
     /// L - s0.
     double getTotalLength() const;
     /// The radius at the start, signed like the turn; NaN for a whole entering spiral.
