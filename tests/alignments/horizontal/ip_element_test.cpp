@@ -3,6 +3,7 @@
 #include <zemmath/alignments/horizontal/straight_element.h>
 
 #include <tests/support/placement.h>
+#include <tests/support/trace_capture.h>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,84 @@ TEST(IpElement, EqualityComparesTheIpAndItsCurveValues) {
     EXPECT_TRUE(fresh.getHLengthInM(length));
     EXPECT_EQ(length, 0.0);
     EXPECT_FALSE(fresh.isValid());
+}
+
+// A start point nearer the IP than the curve's tangent length: the setter and `isValid` say so.
+TEST(IpElement, AnIpThatCannotReachItsTangentPointsIsNotValid) {
+    for (const test::Placement& placement : test::kPlacements) {
+        SCOPED_TRACE(placement.name);
+        const C2DPoint start = placement.at<C2DPoint>(0.0, 0.0);
+        CAlntHeIp close = ipAt(placement.at<C2DPoint>(10.0, 0.0), 100.0);
+        close.getCurve().setBackTangent(start.x, start.y, CPlaneAngle(0.0));
+        EXPECT_FALSE(close.getCurve().setAheadAzimuth(CPlaneAngle(placement.turnDegrees + 90.0)));
+        EXPECT_FALSE(close.fitsItsTangent());
+        EXPECT_FALSE(close.isValid());
+        double north = 0.0;
+        double east = 0.0;
+        EXPECT_FALSE(close.getPointAt(5.0, north, east));
+
+        // In an alignment the corner forms when the next element comes, which is refused.
+        CAlntH alignment;
+        alignment.setStartPoint(start.x, start.y);
+        ASSERT_TRUE(alignment.appendElement(ipAt(placement.at<C2DPoint>(10.0, 0.0), 100.0)));
+        CAlntHeSegment ahead;
+        ahead.getCurve().getCurveGeom().setLength(50.0);
+        ahead.setStartAzimuth(placement.turnDegrees + 90.0);
+        test::TraceCapture trace;
+        EXPECT_FALSE(alignment.appendElement(ahead));
+        EXPECT_TRUE(trace.contains("GUARD"));
+        ASSERT_EQ(alignment.getNumberOfElements(), 1U);
+        EXPECT_TRUE(alignment.getElement(0)->isValid()) << "the IP is its back tangent again";
+        double length = 0.0;
+        ASSERT_TRUE(alignment.getHLengthInM(length));
+        EXPECT_NEAR(length, 10.0, 1e-9);
+    }
+}
+
+// An IP on the end point of a 30-degree straight needs a tangent of 50 tan 15 = 13.4 m that it
+// does not have; an IP 13.5 m on has it, and its parts join without a gap.
+TEST(IpElement, AnIpOnTheEndOfAStraightIsRefusedWhereItsTangentDoesNotFit) {
+    for (const test::Placement& placement : test::kPlacements) {
+        SCOPED_TRACE(placement.name);
+        for (const double beyond : {0.0, 13.5}) {
+            SCOPED_TRACE(beyond);
+            CAlntH alignment;
+            const C2DPoint start = placement.at<C2DPoint>(0.0, 0.0);
+            alignment.setStartPoint(start.x, start.y);
+            CAlntHeSegment first;
+            first.getCurve().getCurveGeom().setLength(100.0);
+            first.setStartAzimuth(placement.turnDegrees + 30.0);
+            ASSERT_TRUE(alignment.appendElement(first));
+            const double along = 100.0 + beyond;
+            const double radians = std::acos(-1.0) / 6.0;
+            const C2DPoint ip =
+                placement.at<C2DPoint>(along * std::cos(radians), along * std::sin(radians));
+            ASSERT_TRUE(alignment.appendElement(ipAt(ip, 50.0)));
+            CAlntHeSegment ahead;
+            ahead.getCurve().getCurveGeom().setLength(100.0);
+            ahead.setStartAzimuth(placement.turnDegrees + 60.0);
+            const bool fits = beyond > 0.0;
+            EXPECT_EQ(alignment.appendElement(ahead), fits);
+            ASSERT_EQ(alignment.getNumberOfElements(), fits ? 3U : 2U);
+            if (!fits) {
+                continue;
+            }
+            const auto* corner = CAlntHeIp::castFrom(alignment.getElement(1));
+            ASSERT_NE(corner, nullptr);
+            EXPECT_TRUE(corner->fitsItsTangent());
+            // Points every 0.5 m along the corner never jump by more than the step.
+            double length = 0.0;
+            ASSERT_TRUE(corner->getHLengthInM(length));
+            C2DPoint previous;
+            ASSERT_TRUE(corner->getPointAt(0.0, previous.x, previous.y));
+            for (double distance = 0.5; distance <= length; distance += 0.5) {
+                C2DPoint point;
+                ASSERT_TRUE(corner->getPointAt(distance, point.x, point.y));
+                EXPECT_LE(C2DPoint::getDistance(previous, point), 0.5 + 1e-9) << distance;
+                previous = point;
+            }
+        }
+    }
 }
 
 } // namespace

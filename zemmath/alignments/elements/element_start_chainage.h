@@ -3,6 +3,8 @@
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/typed_object.h>
 
+#include <cmath>
+
 namespace zem_math {
 
 /// The start chainage that every concrete alignment element carries, in metres.
@@ -35,6 +37,10 @@ public:
     /// Whether the two start chainages agree within 1e-12. A NaN start chainage equals nothing.
     [[nodiscard]] bool operator==(const CAlntElemImpl& other) const;
     [[nodiscard]] bool operator!=(const CAlntElemImpl& other) const { return !(*this == other); }
+
+protected:
+    /// Whether the start chainage is finite; inline, for the queries that check it each time.
+    [[nodiscard]] bool hasFiniteStartChainage() const { return std::isfinite(startChainage); }
 
 private:
     double startChainage = 0.0;

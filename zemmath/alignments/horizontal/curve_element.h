@@ -79,7 +79,7 @@ public:
         return true;
     }
     bool getStartPoint(double& north, double& east) const override {
-        if (!isValid()) {
+        if (!placeable()) {
             return false;
         }
         north = curve.getStartNorth();
@@ -87,33 +87,34 @@ public:
         return true;
     }
     bool getEndPoint(double& north, double& east) const override {
-        return isValid() && curve.getPointAt(curve.getTotalLength(), north, east);
+        return hasFiniteStartChainage() && curve.getPointAt(curve.getTotalLength(), north, east);
     }
     /// Written also for an element that is not valid, which answers false.
     bool getStartAzimuth(CPlaneAngle& direction) const override {
         curve.getStartAzimuth(direction);
-        return isValid();
+        return placeable();
     }
     bool getEndAzimuth(CPlaneAngle& direction) const override {
-        return isValid() && curve.getEndAzimuth(direction);
+        return placeable() && curve.getEndAzimuth(direction);
     }
+    // The curve's own point query fails for a curve that is not valid.
     bool getPointAt(double distance, double& north, double& east) const override {
-        return isValid() && curve.getPointAt(distance, north, east);
+        return hasFiniteStartChainage() && curve.getPointAt(distance, north, east);
     }
     bool getPointAtChainage(double chainage, double& north, double& east) const override {
         double distance = 0.0;
         chainageToDistance(chainage, distance);
-        return isValid() && curve.getPointAt(distance, north, east);
+        return hasFiniteStartChainage() && curve.getPointAt(distance, north, east);
     }
     bool getAzimuthAt(double distance, double& degrees) const override {
-        if (!isValid()) {
+        if (!placeable()) {
             return false;
         }
         degrees = curve.getAzimuthDegAt(distance);
         return true;
     }
     bool getAzimuthAtChainage(double chainage, double& degrees) const override {
-        if (!isValid()) {
+        if (!placeable()) {
             return false;
         }
         double distance = 0.0;
@@ -123,7 +124,7 @@ public:
     }
     /// Outside the element the direction of the nearer end; 0 degrees where that is undefined.
     bool getAzimuthDegAtChainage(double chainage, double& degrees) const override {
-        if (!isValid()) {
+        if (!placeable()) {
             return false;
         }
         double distance = 0.0;
@@ -142,7 +143,7 @@ public:
     }
     /// 0 for an element that is not valid.
     [[nodiscard]] double getStepLength(double chainage, double tolerance) const override {
-        if (!isValid()) {
+        if (!placeable()) {
             return 0.0;
         }
         double distance = 0.0;
@@ -150,20 +151,20 @@ public:
         return curve.getStepLength(distance, tolerance);
     }
     bool getProjection(double north, double east, double& offset, double& distance) const override {
-        return isValid() && curve.getProjection(north, east, offset, distance);
+        return placeable() && curve.getProjection(north, east, offset, distance);
     }
     bool getStationOffset(double north, double east, double& distance,
                           double& offset) const override {
-        return isValid() && curve.getStationOffset(north, east, distance, offset);
+        return placeable() && curve.getStationOffset(north, east, distance, offset);
     }
     bool getDistanceTo(double north, double east, double& distance) const override {
-        return isValid() && curve.getDistanceTo(north, east, distance);
+        return placeable() && curve.getDistanceTo(north, east, distance);
     }
     /// On the element, or on the extension of its start or end tangent, moved by the offset.
     bool getPointAtChainageOffset(double chainage, double offset, double& north,
                                   double& east) const override {
         double distance = 0.0;
-        if (!isValid() || !chainageToDistance(chainage, distance)) {
+        if (!placeable() || !chainageToDistance(chainage, distance)) {
             return false;
         }
         const double length = curve.getTotalLength();
@@ -185,7 +186,7 @@ public:
     }
     /// 1/R in 1/m, positive for a right-hand turn.
     bool getCurvatureAt(double distance, double& curvature) const override {
-        if (!isValid()) {
+        if (!placeable()) {
             return false;
         }
         curvature = curve.getCurvatureAt(distance);
@@ -193,13 +194,13 @@ public:
     }
     /// False, calling nothing, for an element that is not valid.
     bool AcceptCurveVisitor(CGenericSegmentVisitor& visitor) const override {
-        return isValid() && curve.Accept(visitor);
+        return placeable() && curve.Accept(visitor);
     }
     /// A finite start chainage and a curve that can be placed: a finite start point, a valid
     /// start direction and a shape whose primitive is valid (see `curve_definition.h` for the
     /// lengths and radii that can be placed). Every query of an element that is not valid answers
     /// false (`getStepLength` 0), but for `getHLengthInM`, which needs only the shape.
-    [[nodiscard]] bool isValid() const override { return CAlntHe::isValid() && curve.isValid(); }
+    [[nodiscard]] bool isValid() const override { return placeable(); }
 
     std::uint32_t placeInSequence(const CHorzAlntBase& alignment, std::uint32_t index) override {
         double chainage = 0.0;
@@ -216,6 +217,11 @@ public:
     }
 
 protected:
+    /// `isValid`, without the virtual call, for the queries that check it each time.
+    [[nodiscard]] bool placeable() const {
+        return hasFiniteStartChainage() && curve.Curve::isValid();
+    }
+
     /// Directions and shape of two curves of this kind, for `isEqual`.
     [[nodiscard]] bool sameLengthAndDirection(const TAlntHeCurveElem& other) const {
         CPlaneAngle mine;

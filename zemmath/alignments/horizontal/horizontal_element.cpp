@@ -3,10 +3,7 @@
 #include <zemmath/alignments/interfaces/element_sequence.h>
 #include <zemmath/alignments/interfaces/horizontal_alignment_base.h>
 #include <zemmath/foundation/angles/plane_angle.h>
-#include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/segments/generic/generic_segment.h>
-
-#include <cmath>
 
 namespace zem_math {
 
@@ -42,9 +39,7 @@ bool CAlntHe::getStartChainage(double& chainage) const {
 }
 
 bool CAlntHe::isValid() const {
-    double chainage = kNaN;
-    CAlntElemImpl::getStartChainage(chainage);
-    return std::isfinite(chainage);
+    return hasFiniteStartChainage();
 }
 
 void CAlntHe::setOwner(CHalElementsSequenceBase* newOwner) {

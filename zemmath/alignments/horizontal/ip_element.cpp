@@ -73,12 +73,18 @@ bool CAlntHeIp::getHLengthInM(double& length) const {
 }
 
 bool CAlntHeIp::getStartPoint(double& north, double& east) const {
+    if (!isValid()) {
+        return false;
+    }
     north = curve.getStartNorth();
     east = curve.getStartEast();
     return true;
 }
 
 bool CAlntHeIp::getEndPoint(double& north, double& east) const {
+    if (!isValid()) {
+        return false;
+    }
     north = curve.getEndNorth();
     east = curve.getEndEast();
     return true;
@@ -86,24 +92,36 @@ bool CAlntHeIp::getEndPoint(double& north, double& east) const {
 
 bool CAlntHeIp::getStartAzimuth(CPlaneAngle& direction) const {
     curve.getStartAzimuth(direction);
-    return direction.isValid();
+    return isValid() && direction.isValid();
 }
 
 bool CAlntHeIp::getEndAzimuth(CPlaneAngle& direction) const {
+    if (!isValid()) {
+        return false;
+    }
     return curve.getEndAzimuth(direction);
 }
 
 bool CAlntHeIp::getPointAt(double distance, double& north, double& east) const {
+    if (!isValid()) {
+        return false;
+    }
     return curve.getPointAt(distance, north, east);
 }
 
 bool CAlntHeIp::getAzimuthAt(double distance, double& degrees) const {
+    if (!isValid()) {
+        return false;
+    }
     const TOptional<double> direction = curve.getDirectionAt(distance);
     degrees = direction.isSet() ? direction.get() : 0.0;
     return true;
 }
 
 bool CAlntHeIp::getAzimuthAtChainage(double chainage, double& degrees) const {
+    if (!isValid()) {
+        return false;
+    }
     double distance = 0.0;
     const bool converted = chainageToDistance(chainage, distance);
     getAzimuthAt(distance, degrees);
@@ -111,6 +129,9 @@ bool CAlntHeIp::getAzimuthAtChainage(double chainage, double& degrees) const {
 }
 
 bool CAlntHeIp::getAzimuthDegAtChainage(double chainage, double& degrees) const {
+    if (!isValid()) {
+        return false;
+    }
     double distance = 0.0;
     chainageToDistance(chainage, distance);
     CPlaneAngle direction;
@@ -130,26 +151,41 @@ bool CAlntHeIp::getAzimuthDegAtChainage(double chainage, double& degrees) const 
 }
 
 double CAlntHeIp::getStepLength(double chainage, double tolerance) const {
+    if (!isValid()) {
+        return 0.0;
+    }
     double distance = 0.0;
     chainageToDistance(chainage, distance);
     return curve.getStepLength(distance, tolerance);
 }
 
 bool CAlntHeIp::getProjection(double north, double east, double& offset, double& distance) const {
+    if (!isValid()) {
+        return false;
+    }
     return curve.getProjection(north, east, offset, distance);
 }
 
 bool CAlntHeIp::getStationOffset(double north, double east, double& distance,
                                  double& offset) const {
+    if (!isValid()) {
+        return false;
+    }
     return curve.getStationOffset(north, east, distance, offset);
 }
 
 bool CAlntHeIp::getDistanceTo(double north, double east, double& distance) const {
+    if (!isValid()) {
+        return false;
+    }
     return curve.getDistanceTo(north, east, distance);
 }
 
 bool CAlntHeIp::getPointAtChainageOffset(double chainage, double offset, double& north,
                                          double& east) const {
+    if (!isValid()) {
+        return false;
+    }
     double distance = 0.0;
     chainageToDistance(chainage, distance);
     const double length = curve.getTotalLength();
@@ -171,6 +207,9 @@ bool CAlntHeIp::getPointAtChainageOffset(double chainage, double offset, double&
 }
 
 bool CAlntHeIp::getCurvatureAt(double distance, double& curvature) const {
+    if (!isValid()) {
+        return false;
+    }
     curvature = curve.getCurvatureAt(distance);
     return true;
 }

@@ -18,7 +18,8 @@ namespace zem_math {
 /// alignment is always straight: a tangent from its start point to its IP.
 ///
 /// Surprises:
-/// - A new element is straight and not valid; `getHLengthInM` gives 0 and true.
+/// - A new element is straight and not valid; `getHLengthInM` gives 0 and true. Every other query
+///   of an element that is not valid answers false (`getStepLength` 0).
 /// - `placeInSequence` may answer an index below the one it was given, when it had to look back
 ///   past IP elements at the same point for a back direction.
 /// - A start point nearer the IP than the curve's tangent length cannot reach the entry spiral: the

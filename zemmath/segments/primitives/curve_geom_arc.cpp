@@ -28,6 +28,7 @@ CCurveGeomArc::CCurveGeomArc() {
 void CCurveGeomArc::reset() {
     endNorth = endEast = length = radius = kNaN;
     centralAngle.reset();
+    valid = false;
 }
 
 void CCurveGeomArc::resetCache() {
@@ -38,12 +39,14 @@ void CCurveGeomArc::resetCache() {
 void CCurveGeomArc::setLength(double newLength) {
     resetCache();
     length = std::abs(newLength);
+    updateValidity();
 }
 
 void CCurveGeomArc::SetDefinition(double newLength, double newRadius, bool positive) {
     resetCache();
     length = std::abs(newLength);
     radius = positive ? std::abs(newRadius) : -std::abs(newRadius);
+    updateValidity();
 }
 
 void CCurveGeomArc::SetDefinition(double newLength, std::uint32_t lengthForm, double newRadius,
@@ -80,6 +83,7 @@ void CCurveGeomArc::setRadiusAndAngle(const CPlaneAngle& angle, double newRadius
         radius = -radius;
     }
     centralAngle = angle;
+    updateValidity();
 }
 
 void CCurveGeomArc::setRadiusAndAngle(const CPlaneAngle& angle, double newRadius) {
@@ -91,10 +95,15 @@ void CCurveGeomArc::setFullCircle(double newRadius, bool positive) {
     centralAngle.setRadians(0.0);
     radius = positive ? newRadius : -newRadius;
     length = newRadius * kTwoPi;
+    updateValidity();
 }
 
 bool CCurveGeomArc::isValid() const {
-    return isPlaceableLength(length) && isPlaceableRadius(radius, length);
+    return valid;
+}
+
+void CCurveGeomArc::updateValidity() {
+    valid = isPlaceableLength(length) && isPlaceableRadius(radius, length);
 }
 
 bool CCurveGeomArc::isFullCircle() const {

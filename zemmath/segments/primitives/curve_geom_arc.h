@@ -102,11 +102,15 @@ public:
     void setParamTypes(const CCurveParamTypes& types) { paramTypes = types; }
 
 private:
+    /// Finds `valid` from the length and the radius, so that queries need not.
+    void updateValidity();
+
     mutable double endNorth;
     mutable double endEast;
     double length;
     double radius;
     mutable CPlaneAngle centralAngle;
+    bool valid = false;
     CCurveParamTypes paramTypes;
 };
 

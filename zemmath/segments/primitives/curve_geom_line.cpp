@@ -11,6 +11,7 @@ namespace zem_math {
 void CCurveGeomLine::reset() {
     direction.setRadians(0.0);
     endNorth = endEast = length = kNaN;
+    valid = false;
 }
 
 void CCurveGeomLine::setNorthEast(double north, double east) {
@@ -18,6 +19,7 @@ void CCurveGeomLine::setNorthEast(double north, double east) {
     endNorth = north;
     endEast = east;
     direction.reset();
+    updateValidity();
 }
 
 void CCurveGeomLine::derivePolarForm() const {
@@ -34,12 +36,14 @@ void CCurveGeomLine::setLength(double newLength) {
     derivePolarForm();
     length = newLength;
     endNorth = endEast = kNaN;
+    updateValidity();
 }
 
 void CCurveGeomLine::setAzimuth(const CPlaneAngle& newDirection) {
     derivePolarForm();
     direction = newDirection;
     endNorth = endEast = kNaN;
+    updateValidity();
 }
 
 void CCurveGeomLine::setAzimuthRad(double radians) {
@@ -51,11 +55,16 @@ void CCurveGeomLine::setAzimuthDeg(double degrees) {
 }
 
 bool CCurveGeomLine::isValid() const {
+    return valid;
+}
+
+void CCurveGeomLine::updateValidity() {
     if (!std::isnan(endNorth) && !std::isnan(endEast)) {
         // The length is formed from the squares, so they must stay finite too.
-        return std::isfinite(endNorth * endNorth + endEast * endEast);
+        valid = std::isfinite(endNorth * endNorth + endEast * endEast);
+    } else {
+        valid = direction.isValid() && isPlaceableLength(length);
     }
-    return direction.isValid() && isPlaceableLength(length);
 }
 
 double CCurveGeomLine::getTotalLength() const {

@@ -72,11 +72,14 @@ public:
 private:
     /// Fills the length and the direction from an end point given by `setNorthEast`.
     void derivePolarForm() const;
+    /// Finds `valid` from the fields that a setter gave, so that queries need not.
+    void updateValidity();
 
     mutable double endNorth;
     mutable double endEast;
     mutable double length;
     mutable CPlaneAngle direction;
+    bool valid = false;
     CCurveParamTypes paramTypes;
 };
 

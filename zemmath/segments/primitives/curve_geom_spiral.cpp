@@ -26,6 +26,7 @@ CCurveGeomSpiral& CCurveGeomSpiral::operator=(const CCurveGeomSpiral& other) {
     startOffset = other.startOffset;
     secondRadius = other.secondRadius;
     optionalValue = other.optionalValue;
+    valid = other.valid;
     return *this;
 }
 
@@ -40,6 +41,7 @@ void CCurveGeomSpiral::reset() {
     CCurveGeomSpiralBase::reset();
     clearPiece();
     optionalValue.reset();
+    valid = false;
 }
 
 void CCurveGeomSpiral::resetWithType(std::int32_t lawType) {
@@ -49,18 +51,23 @@ void CCurveGeomSpiral::resetWithType(std::int32_t lawType) {
 
 bool CCurveGeomSpiral::setDefinition(double length, double radius, bool positive, bool newIn) {
     reset();
-    return CCurveGeomSpiralBase::setDefinition(length, radius, positive, newIn);
+    return updateValidity(CCurveGeomSpiralBase::setDefinition(length, radius, positive, newIn));
 }
 
 bool CCurveGeomSpiral::setDefinition(double length, std::uint32_t lengthForm, double radius,
                                      std::uint32_t radiusForm, bool positive, bool newIn) {
     reset();
-    return CCurveGeomSpiralBase::setDefinition(length, lengthForm, radius, radiusForm, positive,
-                                               newIn);
+    return updateValidity(CCurveGeomSpiralBase::setDefinition(length, lengthForm, radius,
+                                                              radiusForm, positive, newIn));
 }
 
 bool CCurveGeomSpiral::setDefinition(double partLength, double radius1, double radius2,
                                      bool positive) {
+    return updateValidity(definePiece(partLength, radius1, radius2, positive));
+}
+
+bool CCurveGeomSpiral::definePiece(double partLength, double radius1, double radius2,
+                                   bool positive) {
     const double r1 = std::abs(radius1);
     const double r2 = std::abs(radius2);
     reset();
@@ -127,14 +134,15 @@ bool CCurveGeomSpiral::setDefinition(double radius1, double radius2, double star
 bool CCurveGeomSpiral::setDefinitionByParameter(double length, double parameterSquared,
                                                 bool newIn) {
     clearPiece();
-    return CCurveGeomSpiralBase::setDefinitionByParameter(length, parameterSquared, newIn);
+    return updateValidity(
+        CCurveGeomSpiralBase::setDefinitionByParameter(length, parameterSquared, newIn));
 }
 
 bool CCurveGeomSpiral::setDefinitionPartial(double partLength, double radius1, double radius2,
                                             bool positive, bool newIn) {
     clearPiece();
-    return CCurveGeomSpiralBase::setDefinitionPartial(partLength, radius1, radius2, positive,
-                                                      newIn);
+    return updateValidity(
+        CCurveGeomSpiralBase::setDefinitionPartial(partLength, radius1, radius2, positive, newIn));
 }
 
 bool CCurveGeomSpiral::setPositive(bool positive) {
@@ -145,6 +153,15 @@ bool CCurveGeomSpiral::setPositive(bool positive) {
 }
 
 bool CCurveGeomSpiral::isValid() const {
+    return valid && CCurveGeomSpiralBase::isValid();
+}
+
+bool CCurveGeomSpiral::updateValidity(bool result) {
+    valid = findValidity();
+    return result;
+}
+
+bool CCurveGeomSpiral::findValidity() const {
     if (!CCurveGeomSpiralBase::isValid()) {
         return false;
     }
@@ -245,7 +262,7 @@ double CCurveGeomSpiral::getStepLength(double distance, double tolerance) const 
 }
 
 bool CCurveGeomSpiral::getPointAt(double distance, double& north, double& east) const {
-    if (!IsInRangeMM(distance, 0.0, getTotalLength())) {
+    if (!valid || !IsInRangeMM(distance, 0.0, getTotalLength())) {
         return false;
     }
     double n = 0.0;

@@ -89,6 +89,7 @@ public:
     double getCurvatureAt(double distance) const;
     /// 0 for a distance more than 0.001 m outside [0, L - s0].
     double getStepLength(double distance, double tolerance) const;
+    /// False for a spiral that is not valid or a distance more than 0.001 m outside [0, L - s0].
     bool getPointAt(double distance, double& north, double& east) const;
     double getEndNorth() const;
     double getEndEast() const;
@@ -111,6 +112,12 @@ private:
     /// The nearest point of the spiral to a local point, as `getProjection` finds it, with the
     /// point's run along and across the tangent there.
     bool findFoot(double north, double east, detail::SpiralFoot& foot) const;
+    /// The piece from `radius1` to `radius2`; see `setDefinition` of the same arguments.
+    bool definePiece(double partLength, double radius1, double radius2, bool positive);
+    /// Stores `findValidity`, so that queries need not find it, and passes `result` on.
+    bool updateValidity(bool result);
+    /// See `isValid`.
+    bool findValidity() const;
     bool isPartialIn() const;
     /// The base distance of a distance along the piece.
     double toBase(double distance) const {
@@ -125,6 +132,7 @@ private:
     double startOffset = 0.0;
     double secondRadius;
     TOptional<double> optionalValue;
+    bool valid = false;
 };
 
 } // namespace zem_math

@@ -1,0 +1,376 @@
+#include <zemmath/alignments/containers/horizontal_alignment.h>
+#include <zemmath/alignments/horizontal/arc_element.h>
+#include <zemmath/alignments/horizontal/ip_element.h>
+#include <zemmath/alignments/horizontal/spiral_element.h>
+#include <zemmath/alignments/horizontal/straight_element.h>
+#include <zemmath/segments/generic/bounding_box_visitor.h>
+#include <zemmath/segments/primitives/curve_definition.h>
+
+#include <tests/support/placement.h>
+#include <tests/support/trace_capture.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zem_math {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+const double kNan = std::nan("");
+constexpr double kHuge = std::numeric_limits<double>::max();
+
+/// A definition typed by hand, and the element it gives at the placement's start point heading
+/// the placement's turn.
+struct Definition {
+    std::string name;
+    std::function<std::unique_ptr<CAlntHe>()> make;
+    /// Whether the shape itself cannot be placed (rather than where it starts), so that even its
+    /// length is refused.
+    bool badShape = true;
+};
+
+template <class Element>
+std::unique_ptr<CAlntHe> placed(Element element, const test::Placement& placement) {
+    const C2DPoint start = placement.at<C2DPoint>(0.0, 0.0);
+    element.getCurve().setOrigin(start.x, start.y);
+    element.setStartAzimuth(placement.turnDegrees);
+    return std::make_unique<Element>(element);
+}
+
+CAlntHeSegment straightOf(double length) {
+    CAlntHeSegment element;
+    element.getCurve().getCurveGeom().setLength(length);
+    return element;
+}
+
+CAlntHiddenHeSegment hiddenOf(double length) {
+    CAlntHiddenHeSegment element;
+    element.getCurve().getCurveGeom().setLength(length);
+    return element;
+}
+
+CAlntHeArc arcOf(double length, double radius) {
+    CAlntHeArc element;
+    element.getCurve().getCurveGeom().SetDefinition(length, radius, true);
+    return element;
+}
+
+CAlntHeSpiral spiralOf(double length, double radius, bool entering,
+                       std::int32_t law = kSpiralLawClothoid) {
+    CAlntHeSpiral element;
+    element.getCurve().getCurveGeom().resetWithType(law);
+    element.getCurve().getCurveGeom().setDefinition(length, radius, true, entering);
+    return element;
+}
+
+CAlntHeSpiral pieceOf(double length, double fromRadius, double toRadius) {
+    CAlntHeSpiral element;
+    element.getCurve().getCurveGeom().setDefinition(length, fromRadius, toRadius, true);
+    return element;
+}
+
+/// Every hostile definition of every kind, placed by `placement`.
+std::vector<Definition> hostileDefinitions(const test::Placement& at) {
+    std::vector<Definition> rows;
+    const auto add = [&rows](std::string name, auto element, const test::Placement& placement,
+                             bool badShape = true) {
+        rows.push_back({std::move(name),
+                        [element, placement] { return placed(element, placement); }, badShape});
+    };
+    for (const double length : {-20.0, -10.0, -kInf, kInf, kNan}) {
+        add("straight of length " + std::to_string(length), straightOf(length), at);
+        add("hidden straight of length " + std::to_string(length), hiddenOf(length), at);
+    }
+    // The arc takes the magnitude of its length, so only values without one are hostile.
+    for (const double length : {kInf, kNan}) {
+        add("arc of length " + std::to_string(length), arcOf(length, 100.0), at);
+    }
+    for (const double radius : {0.0, 1e-9, 9.99e-4, kInf, kNan}) {
+        add("arc of radius " + std::to_string(radius), arcOf(50.0, radius), at);
+    }
+    CAlntHeArc infiniteCircle;
+    infiniteCircle.getCurve().getCurveGeom().setFullCircle(kInf, true);
+    add("full circle of infinite radius", infiniteCircle, at);
+    for (const bool entering : {true, false}) {
+        const std::string sense = entering ? "entering " : "leaving ";
+        for (const std::int32_t law : {kSpiralLawClothoid, kSpiralLawCubicParabola}) {
+            const std::string kind = sense + (law == kSpiralLawClothoid ? "clothoid" : "parabola");
+            for (const double length : {-60.0, kInf, kNan}) {
+                add(kind + " of length " + std::to_string(length),
+                    spiralOf(length, 300.0, entering, law), at);
+            }
+            for (const double radius : {0.0, 1e-9, kInf, kNan}) {
+                add(kind + " of radius " + std::to_string(radius),
+                    spiralOf(60.0, radius, entering, law), at);
+            }
+        }
+        add(sense + "clothoid whose R L overflows", spiralOf(3e200, 3e200, entering), at);
+        add(sense + "clothoid whose pi R L overflows", spiralOf(1e154, 1e154, entering), at);
+    }
+    add("piece from an infinite radius", pieceOf(60.0, kInf, 300.0), at);
+    add("piece to an infinite radius", pieceOf(60.0, 300.0, kInf), at);
+    add("piece of infinite length", pieceOf(kInf, 600.0, 300.0), at);
+    add("piece between equal radii", pieceOf(60.0, 300.0, 300.0), at);
+
+    // Start values that are not finite, for each kind: the shape is good.
+    for (const double value : {kInf, kNan}) {
+        const std::string text = std::to_string(value);
+        const test::Placement startNorth{"", value, at.originEast, at.turnDegrees};
+        const test::Placement startEast{"", at.originNorth, value, at.turnDegrees};
+        const test::Placement heading{"", at.originNorth, at.originEast, value};
+        for (const test::Placement& start : {startNorth, startEast, heading}) {
+            add("straight starting at " + text, straightOf(100.0), start, false);
+            add("arc starting at " + text, arcOf(50.0, 100.0), start, false);
+            add("spiral starting at " + text, spiralOf(60.0, 300.0, true), start, false);
+        }
+        CAlntHeArc arc = arcOf(50.0, 100.0);
+        arc.setStartChainage(value);
+        add("arc at start chainage " + text, arc, at, false);
+    }
+    return rows;
+}
+
+/// Definitions that look odd but can be placed.
+std::vector<Definition> placeableDefinitions(const test::Placement& at) {
+    std::vector<Definition> rows;
+    const auto add = [&rows](std::string name, auto element, const test::Placement& placement) {
+        rows.push_back(
+            {std::move(name), [element, placement] { return placed(element, placement); }, false});
+    };
+    add("straight of length 0 (a repeated plan point)", straightOf(0.0), at);
+    add("arc of length 0", arcOf(0.0, 100.0), at);
+    add("arc of length 0 and radius 0", arcOf(0.0, 0.0), at);
+    add("arc of negative length and radius (magnitudes)", arcOf(-50.0, -100.0), at);
+    add("arc of the smallest radius", arcOf(0.002, kSmallestCurveRadius), at);
+    add("spiral of length 0", spiralOf(0.0, 300.0, true), at);
+    add("leaving parabola of length 0", spiralOf(0.0, 300.0, false, kSpiralLawCubicParabola), at);
+    add("piece from 0 (the straight) to 300", pieceOf(60.0, 0.0, 300.0), at);
+    add("clothoid of a large parameter", spiralOf(1e5, 1e150, true), at);
+    return rows;
+}
+
+/// Asks every query of `element` and expects each to fail.
+void expectNoAnswers(const CAlntHe& element, const test::Placement& at, bool badShape) {
+    double north = 0.0;
+    double east = 0.0;
+    double value = 0.0;
+    double other = 0.0;
+    CPlaneAngle direction;
+    const C2DPoint beside = at.at<C2DPoint>(20.0, 3.0);
+    EXPECT_FALSE(element.isValid());
+    EXPECT_EQ(element.getHLengthInM(value), !badShape);
+    EXPECT_FALSE(element.getStartPoint(north, east));
+    EXPECT_FALSE(element.getEndPoint(north, east));
+    EXPECT_FALSE(element.getStartAzimuth(direction));
+    EXPECT_FALSE(element.getEndAzimuth(direction));
+    EXPECT_FALSE(element.getPointAt(20.0, north, east));
+    EXPECT_FALSE(element.getPointAtChainage(20.0, north, east));
+    EXPECT_FALSE(element.getPointAtChainageOrExtension(20.0, north, east));
+    EXPECT_FALSE(element.getPointAtOffset(20.0, 3.0, north, east));
+    EXPECT_FALSE(element.getPointAtChainageOffset(20.0, 3.0, north, east));
+    EXPECT_FALSE(element.getAzimuthAt(20.0, value));
+    EXPECT_FALSE(element.getAzimuthAtChainage(20.0, value));
+    EXPECT_FALSE(element.getAzimuthDegAtChainage(20.0, value));
+    EXPECT_FALSE(element.getCurvatureAt(20.0, value));
+    EXPECT_FALSE(element.getCurvatureAtChainage(20.0, value));
+    EXPECT_FALSE(element.getProjection(beside.x, beside.y, value, other));
+    EXPECT_FALSE(element.getStationOffset(beside.x, beside.y, value, other));
+    EXPECT_FALSE(element.getChainageOffset(beside.x, beside.y, value, other));
+    EXPECT_FALSE(element.getDistanceTo(beside.x, beside.y, value));
+    EXPECT_EQ(element.getStepLength(20.0, 0.01), 0.0);
+    EXPECT_EQ(element.getNextPoint(20.0, 0.01, north, east), 20.0);
+    CBoundingBoxVisitor box;
+    EXPECT_FALSE(element.AcceptCurveVisitor(box));
+}
+
+/// The alignment start, 100 m, heading the placement's turn.
+CAlntH leadIn(const test::Placement& at) {
+    CAlntH alignment;
+    const C2DPoint start = at.at<C2DPoint>(0.0, 0.0);
+    alignment.setStartPoint(start.x, start.y);
+    CAlntHeSegment first = straightOf(100.0);
+    first.setStartAzimuth(at.turnDegrees);
+    EXPECT_TRUE(alignment.appendElement(first));
+    return alignment;
+}
+
+/// Appending, inserting or replacing by `element` fails with a GUARD line and leaves the
+/// alignment's length and end point as they were.
+void expectRefused(const CAlntHe& element, const test::Placement& at) {
+    CAlntH alignment = leadIn(at);
+    const auto expectUnchanged = [&alignment, &at] {
+        EXPECT_EQ(alignment.getNumberOfElements(), 1U);
+        double length = 0.0;
+        ASSERT_TRUE(alignment.getHLengthInM(length));
+        EXPECT_EQ(length, 100.0);
+        C2DPoint end;
+        ASSERT_TRUE(alignment.getEndPoint(end.x, end.y));
+        const C2DPoint expected = at.at<C2DPoint>(100.0, 0.0);
+        EXPECT_NEAR(end.x, expected.x, 1e-9);
+        EXPECT_NEAR(end.y, expected.y, 1e-9);
+    };
+    for (int edit = 0; edit < 3; ++edit) {
+        SCOPED_TRACE(edit);
+        test::TraceCapture trace;
+        const bool done = edit == 0   ? alignment.appendElement(element)
+                          : edit == 1 ? alignment.insertElement(1, element)
+                                      : alignment.replaceElement(0, element);
+        EXPECT_FALSE(done);
+        EXPECT_TRUE(trace.contains("GUARD")) << "a refused element is reported";
+        expectUnchanged();
+    }
+}
+
+TEST(HostileDefinitions, AreNotValidAnswerNoQueryAndAreRefused) {
+    for (const test::Placement& at : test::kPlacements) {
+        SCOPED_TRACE(at.name);
+        for (const Definition& row : hostileDefinitions(at)) {
+            SCOPED_TRACE(row.name);
+            const std::unique_ptr<CAlntHe> element = row.make();
+            expectNoAnswers(*element, at, row.badShape);
+            expectRefused(*element, at);
+        }
+    }
+}
+
+TEST(HostileDefinitions, OddButPlaceableDefinitionsStayValid) {
+    for (const test::Placement& at : test::kPlacements) {
+        SCOPED_TRACE(at.name);
+        for (const Definition& row : placeableDefinitions(at)) {
+            SCOPED_TRACE(row.name);
+            const std::unique_ptr<CAlntHe> element = row.make();
+            EXPECT_TRUE(element->isValid());
+            C2DPoint end;
+            ASSERT_TRUE(element->getEndPoint(end.x, end.y));
+            EXPECT_TRUE(std::isfinite(end.x) && std::isfinite(end.y));
+            CAlntH alignment = leadIn(at);
+            ASSERT_TRUE(alignment.appendElement(*element));
+            ASSERT_TRUE(alignment.getEndPoint(end.x, end.y));
+            EXPECT_TRUE(std::isfinite(end.x) && std::isfinite(end.y));
+        }
+    }
+}
+
+// An element is built in steps and becomes valid with its last value; a line keeps the length it
+// is given.
+TEST(HostileDefinitions, AnElementBuiltInStepsBecomesValidWithItsLastValue) {
+    CAlntHeArc arc;
+    arc.getCurve().getCurveGeom().setLength(50.0);
+    EXPECT_FALSE(arc.isValid());
+    arc.getCurve().getCurveGeom().SetDefinition(50.0, 0.0, true);
+    EXPECT_FALSE(arc.isValid()) << "an empty radius field";
+    arc.getCurve().getCurveGeom().SetDefinition(50.0, 100.0, true);
+    EXPECT_TRUE(arc.isValid());
+
+    CAlntHeSegment line = straightOf(-20.0);
+    EXPECT_FALSE(line.isValid());
+    line.getCurve().getCurveGeom().setLength(20.0);
+    EXPECT_TRUE(line.isValid());
+    double length = 0.0;
+    ASSERT_TRUE(line.getHLengthInM(length));
+    EXPECT_EQ(length, 20.0);
+}
+
+// The road of the field slip: straight, arc of radius 0, straight. The arc is refused, so the
+// second straight follows the first, and a point 141.4 m along the road projects to 141.4 m.
+TEST(HostileDefinitions, AnArcOfRadiusZeroLeavesNoJumpInTheRoad) {
+    for (const test::Placement& at : test::kPlacements) {
+        SCOPED_TRACE(at.name);
+        CAlntH road;
+        const C2DPoint start = at.at<C2DPoint>(0.0, 0.0);
+        road.setStartPoint(start.x, start.y);
+        CAlntHeSegment first = straightOf(100.0);
+        first.setStartAzimuth(at.turnDegrees + 45.0);
+        ASSERT_TRUE(road.appendElement(first));
+        EXPECT_FALSE(road.appendElement(arcOf(50.0, 0.0)));
+        ASSERT_TRUE(road.appendElement(straightOf(100.0)));
+        const C2DPoint point = at.at<C2DPoint>(100.0, 100.0);
+        double chainage = 0.0;
+        double offset = 0.0;
+        ASSERT_TRUE(road.FindChainageOffset(point.x, point.y, chainage, offset, nullptr, nullptr));
+        EXPECT_NEAR(chainage, 100.0 * std::sqrt(2.0), 1e-8);
+        EXPECT_NEAR(offset, 0.0, 1e-8);
+        C2DPoint atChainage;
+        ASSERT_TRUE(road.getPointAtChainage(130.0, atChainage.x, atChainage.y, nullptr));
+        const C2DPoint expected = at.at<C2DPoint>(130.0 / std::sqrt(2.0), 130.0 / std::sqrt(2.0));
+        EXPECT_NEAR(atChainage.x, expected.x, 1e-8);
+        EXPECT_NEAR(atChainage.y, expected.y, 1e-8);
+    }
+}
+
+// A straight to a point that gives no direction is refused: the end point itself, a point that is
+// not finite, and one so far out that its distance overflows.
+TEST(HostileDefinitions, AStraightToAPointWithoutDirectionIsRefused) {
+    for (const test::Placement& at : test::kPlacements) {
+        SCOPED_TRACE(at.name);
+        CAlntH alignment = leadIn(at);
+        const C2DPoint end = at.at<C2DPoint>(100.0, 0.0);
+        for (const C2DPoint& point :
+             {end, C2DPoint(kNan, end.y), C2DPoint(end.x, kInf), C2DPoint(kHuge, -kHuge)}) {
+            test::TraceCapture trace;
+            EXPECT_FALSE(appendLineToPoint(point, alignment));
+            EXPECT_FALSE(appendHiddenLineToPoint(point, alignment));
+            EXPECT_TRUE(trace.contains("GUARD"));
+            EXPECT_EQ(alignment.getNumberOfElements(), 1U);
+        }
+        const C2DPoint ahead = at.at<C2DPoint>(100.0, 50.0);
+        ASSERT_TRUE(appendLineToPoint(ahead, alignment));
+        double length = 0.0;
+        ASSERT_TRUE(alignment.getHLengthInM(length));
+        EXPECT_NEAR(length, 150.0, 1e-8);
+    }
+}
+
+// The IP values that cannot be placed, in an IP that is otherwise fine.
+TEST(HostileDefinitions, IpValuesThatCannotBePlacedAreRefused) {
+    struct IpRow {
+        const char* name;
+        double north;
+        double east;
+        double spiralIn;
+        double radius;
+        double spiralOut;
+    };
+    const IpRow rows[] = {
+        {"IP north infinite", kInf, 300.0, 20.0, 100.0, 20.0},
+        {"IP east not a number", 300.0, kNan, 20.0, 100.0, 20.0},
+        {"entry spiral of negative length", 300.0, 0.0, -10.0, 100.0, 20.0},
+        {"exit spiral of infinite length", 300.0, 0.0, 20.0, 100.0, kInf},
+        {"entry spiral of no length given", 300.0, 0.0, kNan, 100.0, 20.0},
+        {"radius 0 with spirals", 300.0, 0.0, 20.0, 0.0, 20.0},
+        {"radius below a millimetre", 300.0, 0.0, 0.0, 1e-6, 0.0},
+        {"infinite radius", 300.0, 0.0, 0.0, kInf, 0.0},
+        {"spirals that turn by more than the corner", 300.0, 0.0, 200.0, 100.0, 200.0},
+    };
+    for (const test::Placement& at : test::kPlacements) {
+        SCOPED_TRACE(at.name);
+        for (const IpRow& row : rows) {
+            SCOPED_TRACE(row.name);
+            CAlntH alignment = leadIn(at);
+            const C2DPoint ip = at.at<C2DPoint>(row.north, row.east);
+            CAlntHeIp corner;
+            corner.setIp(std::isfinite(row.north) ? ip.x : row.north,
+                         std::isfinite(row.east) ? ip.y : row.east, row.spiralIn, row.radius,
+                         row.spiralOut);
+            // Alone at the end an IP is its back tangent; the corner forms with what follows.
+            CAlntHeSegment ahead = straightOf(100.0);
+            ahead.setStartAzimuth(at.turnDegrees + 30.0);
+            test::TraceCapture trace;
+            const bool appended = alignment.appendElement(corner) && alignment.appendElement(ahead);
+            EXPECT_FALSE(appended);
+            EXPECT_TRUE(trace.contains("GUARD"));
+            for (std::uint32_t i = 0; i < alignment.getNumberOfElements(); ++i) {
+                EXPECT_TRUE(alignment.getElement(i)->isValid()) << i;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace zem_math
