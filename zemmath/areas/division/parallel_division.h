@@ -29,6 +29,33 @@ class CHorzAndVertAlnt;
 /// no cut found, or a null, NaN or negative target or azimuth. A cut line that meets the boundary
 /// more than twice is refused, so a concave parcel can have targets that cannot be reached. On
 /// failure `part` and `rest` hold what the last trial cut left there.
+/// A rectangle of 40 m north to south and 30 m west to east; a line running North cuts off the
+/// 500 m^2 on its left, the west side, 12.5 m wide:
+/// \code
+/// #include <zemmath/areas/boundary/boundary_area.h>
+/// #include <zemmath/areas/boundary/boundary_cut.h>
+/// const TCoord3 southWest(5400000.0, 500000.0, 0.0); // north, east, height (metres)
+/// const TCoord3 northWest(5400040.0, 500000.0, 0.0);
+/// const TCoord3 northEast(5400040.0, 500030.0, 0.0);
+/// const TCoord3 southEast(5400000.0, 500030.0, 0.0);
+/// TBoundary parcel;
+/// parcel.emplace_back(southWest, northWest);
+/// parcel.emplace_back(northWest, northEast);
+/// parcel.emplace_back(northEast, southEast);
+/// parcel.emplace_back(southEast, southWest);
+/// const double north = 0.0;    // the azimuth of the cut line (radians)
+/// const double target = 500.0; // m^2
+/// TBoundary part, rest;
+/// TCoord3 cutStart, cutEnd;
+/// if (divideAreaByParallelLine(&north, &target, true, parcel, part, rest, &cutStart, &cutEnd) ==
+///     kCutSuccess) {
+///     std::printf("cut at E %.4f and E %.4f\n", cutStart.y, cutEnd.y);
+/// }
+/// \endcode
+/// prints
+/// \verbatim
+/// cut at E 500012.5000 and E 500012.5000
+/// \endverbatim
 [[nodiscard]] ZEMMATH_API int divideAreaByParallelLine(const double* azimuth,
                                                        const double* targetArea, bool partOnLeft,
                                                        const TBoundary& boundary, TBoundary& part,

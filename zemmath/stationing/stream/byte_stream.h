@@ -16,6 +16,39 @@ namespace zem_math {
 /// written), boundary indices 4, flags 1; padding is written as 0 and ignored when read. It holds
 /// no magic number, version or checksum: a reader trusts nothing but the record layout, refuses
 /// what no writer produces, and never reserves memory by a count it has read.
+/// A host's stream over a buffer in memory, and a list of indices written to it and read back;
+/// a sampled alignment goes through the same two calls (`putToStream`, `fromStream`):
+/// \code
+/// #include <cstring>
+/// class Memory final : public IByteStream {
+/// public:
+///     bool write(std::uint32_t count, const void* bytes) override {
+///         const auto* first = static_cast<const std::uint8_t*>(bytes);
+///         data.insert(data.end(), first, first + count);
+///         return true;
+///     }
+///     bool read(std::uint32_t count, void* bytes) override {
+///         if (data.size() - position < count) {
+///             return false; // the stream is cut short: the reader refuses it
+///         }
+///         std::memcpy(bytes, data.data() + position, count);
+///         position += count;
+///         return true;
+///     }
+///     std::vector<std::uint8_t> data;
+///     std::size_t position = 0;
+/// };
+/// Memory stream;
+/// std::vector<std::int32_t> indices = {0, 7, 12}, copy;
+/// if (putToStream(indices, stream) && fromStream(copy, stream)) {
+///     const auto bytes = static_cast<unsigned>(stream.data.size());
+///     std::printf("%u bytes, %d %d %d\n", bytes, copy[0], copy[1], copy[2]);
+/// }
+/// \endcode
+/// prints
+/// \verbatim
+/// 20 bytes, 0 7 12
+/// \endverbatim
 class ZEMMATH_API IByteStream {
 public:
     virtual ~IByteStream();
