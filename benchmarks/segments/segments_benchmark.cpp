@@ -146,7 +146,7 @@ BENCHMARK(crossings)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 const Budget kClothoidPoint =
     Budget::inT("a point on a placed clothoid (L 80, R 300)", "clothoidPoint", 10.0);
 const Budget kStationOffset =
-    Budget::inT("getStationOffset beside that clothoid", "clothoidStationOffset", 250.0);
+    Budget::inT("getStationOffset beside that clothoid", "clothoidStationOffset", 30.0);
 const Budget kStationOffsetMemory = Budget::counter("getStationOffset allocates nothing",
                                                     "clothoidStationOffset", "allocations", 0.0);
 const Budget kCrossings =

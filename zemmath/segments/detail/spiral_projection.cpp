@@ -11,7 +11,6 @@
 #include <zemmath/segments/detail/spiral_projection.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace zem_math::detail {
@@ -25,6 +24,9 @@ constexpr double kDistanceSlack = 1e-10;
 /// Curvature bounds from the ends of a piece are widened by this share, for rounding and for the
 /// flat top of the cubic parabola's curvature just before its longest length.
 constexpr double kCurvatureMargin = 1e-6;
+/// A step turns the tangent by at most this, in radians, for its error to follow its leading
+/// terms.
+constexpr double kSmallTurn = 0.01;
 /// A piece is halved at most this many times; a piece that small gives its middle.
 constexpr int kDeepestSplit = 48;
 /// The most points one search computes before it gives up.
@@ -32,22 +34,23 @@ constexpr int kMostSamples = 1000;
 /// The most Newton or bisection steps on one convex piece.
 constexpr int kMostStepsOnAPiece = 200;
 
-/// The curve at one distance, seen from the point.
+/// The curve at one distance, seen from the point. Plain, so that a stack of pieces costs nothing
+/// until it is used.
 struct Sample {
-    double s = 0.0;
-    double along = 0.0;
-    double across = 0.0;
-    double fromCurve = 0.0;
-    double curvature = 0.0;
+    double s;
+    double along;
+    double across;
+    double fromCurve;
+    double curvature;
 };
 
 /// A piece [low, high] of the curve, with its middle sample and the least distance it may have.
 struct Piece {
-    double low = 0.0;
-    double high = 0.0;
-    int depth = 0;
+    double low;
+    double high;
+    int depth;
     Sample middle;
-    double lowerBound = 0.0;
+    double lowerBound;
 };
 
 /// What the bounds of a piece tell.
@@ -58,14 +61,18 @@ enum class PieceKind {
     kUndecided
 };
 
-/// The step along the osculating circle (the tangent where the curve is straight) from a sample
-/// to the foot of the point on that circle, and the signed distance of the point from it there.
+/// The step from a sample to the foot of the point on the osculating circle there (the tangent
+/// where the curve is straight), and the signed distance of the point from that circle at its
+/// foot. Where the curvature changes at the steady rate `rate` (0 where it is not known), the step
+/// goes on by the Newton step that the change gives at the circle's foot: over a step d the
+/// tangent turns by rate d^2 / 2 more than the circle's, and the curve leaves the circle by
+/// rate d^3 / 6.
 struct CircleStep {
-    double step = 0.0;
-    double across = 0.0;
+    double step;
+    double across;
 };
 
-CircleStep circleStepFrom(const Sample& at) {
+CircleStep circleStepFrom(const Sample& at, double rate) {
     const double k = at.curvature;
     const double g = at.along;
     const double h = at.across;
@@ -73,56 +80,64 @@ CircleStep circleStepFrom(const Sample& at) {
     if (k == 0.0) {
         result.step = g;
         result.across = h;
-        return result;
+    } else {
+        // The centre lies at (0, 1/k) in the frame (along, across) of the sample; k |P - centre|
+        // and the distance from the circle are formed without 1/k, which is large where k is
+        // small.
+        const double q = 1.0 - k * h;
+        const double scaledFromCentre = std::sqrt(k * g * k * g + q * q);
+        result.step = std::atan2(std::abs(k) * g, q) / std::abs(k);
+        result.across = (2.0 * h - k * (g * g + h * h)) / (1.0 + scaledFromCentre);
     }
-    // The centre lies at (0, 1/k) in the frame (along, across) of the sample; k |P - centre| and
-    // the distance from the circle are formed without 1/k, which is large where k is small.
-    const double q = 1.0 - k * h;
-    const double scaledFromCentre = std::sqrt(k * g * k * g + q * q);
-    result.step = std::atan2(std::abs(k) * g, q) / std::abs(k);
-    result.across = (2.0 * h - k * (g * g + h * h)) / (1.0 + scaledFromCentre);
+    if (rate != 0.0) {
+        const double d = result.step;
+        const double alongThere = result.across * rate * d * d / 2.0;
+        const double slopeThere = 1.0 - (k + rate * d) * result.across;
+        if (slopeThere > 0.0) {
+            result.step += alongThere / slopeThere;
+        }
+        result.across -= rate * d * d * d / 6.0;
+    }
     return result;
 }
 
 class NearestFootSearch {
 public:
     NearestFootSearch(const SpiralShape& curve, const C2DPoint& from)
-        : shape(curve), point(from), length(curve.length()), speed(curve.speed()),
-          rate(curve.curvatureRate()) {}
+        : shape(curve), point(from), outline(curve.outline()), length(outline.length),
+          speed(outline.speed), rate(outline.curvatureRate) {}
 
     bool run(SpiralFoot& foot) {
+        if (!std::isfinite(length)) {
+            return false;
+        }
         if (length <= kZeroTolerance) {
             foot = {0.0, point.x, point.y, point.getLength()};
             return true;
         }
-        const double startCurvature = shape.curvatureAt(0.0);
-        const double endCurvature = shape.curvatureAt(length);
+        const double startCurvature = outline.startCurvature;
+        const double endCurvature = outline.endCurvature;
         turn = std::abs(endCurvature) >= std::abs(startCurvature) ? endCurvature : startCurvature;
         turn = turn < 0.0 ? -1.0 : 1.0;
+        if (outline.steadyRate) {
+            steadyRate = (endCurvature - startCurvature) / length;
+        }
+        startCurvatureSize = std::abs(startCurvature);
+        endCurvatureSize = std::abs(endCurvature);
         resolution = std::max(kFootTolerance, std::ldexp(length, -kDeepestSplit));
 
         Piece whole;
         whole.low = 0.0;
         whole.high = length;
+        whole.depth = 0;
+        whole.lowerBound = 0.0;
         if (!sampleAt(0.5 * length, whole.middle)) {
             return false;
         }
-        std::array<Piece, 2 * kDeepestSplit + 4> stack;
-        std::size_t size = 0;
-        stack[size++] = whole;
-        while (size > 0) {
-            const Piece piece = stack[--size];
-            Piece halves[2];
-            bool split = false;
-            if (!settle(piece, halves, split)) {
-                return false;
-            }
-            if (split) {
-                // The nearer half last, so that it is taken first.
-                const bool lowNearer = halves[0].lowerBound <= halves[1].lowerBound;
-                stack[size++] = halves[lowNearer ? 1 : 0];
-                stack[size++] = halves[lowNearer ? 0 : 1];
-            }
+        Piece halves[2];
+        bool split = false;
+        if (!settle(whole, halves, split) || (split && !settleHalves(halves))) {
+            return false;
         }
         if (!found || !std::isfinite(best.fromCurve)) {
             return false;
@@ -132,6 +147,31 @@ public:
     }
 
 private:
+    /// Settles the pieces of a curve that one piece did not settle, depth first, the nearer half
+    /// first.
+    bool settleHalves(const Piece (&first)[2]) {
+        Piece stack[2 * kDeepestSplit + 4];
+        std::size_t size = 0;
+        const auto push = [&](const Piece(&halves)[2]) {
+            const bool lowNearer = halves[0].lowerBound <= halves[1].lowerBound;
+            stack[size++] = halves[lowNearer ? 1 : 0];
+            stack[size++] = halves[lowNearer ? 0 : 1];
+        };
+        push(first);
+        while (size > 0) {
+            const Piece piece = stack[--size];
+            Piece halves[2];
+            bool split = false;
+            if (!settle(piece, halves, split)) {
+                return false;
+            }
+            if (split) {
+                push(halves);
+            }
+        }
+        return true;
+    }
+
     bool sampleAt(double s, Sample& sample) {
         if (++samples > kMostSamples) {
             return false;
@@ -202,8 +242,10 @@ private:
 
     Bounds boundsOf(double low, double high, const Sample& middle) const {
         const double halfWidth = 0.5 * (high - low) * speed;
-        const double lowCurvature = std::abs(shape.curvatureAt(low));
-        const double highCurvature = std::abs(shape.curvatureAt(high));
+        const double lowCurvature =
+            low == 0.0 ? startCurvatureSize : std::abs(shape.curvatureAt(low));
+        const double highCurvature =
+            high == length ? endCurvatureSize : std::abs(shape.curvatureAt(high));
         const double least = std::min(lowCurvature, highCurvature) * (1.0 - kCurvatureMargin);
         const double most = std::max(lowCurvature, highCurvature) * (1.0 + kCurvatureMargin);
         const double h = turn * middle.across;
@@ -303,10 +345,13 @@ private:
     /// leaves it. A foot at an end of the piece is that end's sample.
     bool converge(const Piece& piece, const Bounds& bounds) {
         // A step of d along the osculating circle leaves the foot about c d^2 off, with
-        // c = |k' h| / (2 |g'|): the circle holds the curvature at its base, not its change.
+        // c = |k' h| / (2 |g'|): the circle holds the curvature at its base, not its change. Where
+        // that change is steady, the step corrected for it leaves terms of d^4, and a step small
+        // beside the radius is taken without a further point.
         const double flattest = (1.0 - bounds.mostTurning) / speed;
         const double curl = rate * bounds.largestAcross * speed * speed;
-
+        const double c = curl / (2.0 * flattest);
+        const double fourthOrder = 2.0 * (rate * bounds.largestCurvature / flattest + c * c * c);
         double low = piece.low;
         double high = piece.high;
         bool lowKnown = false;  // g > 0 at low: the foot lies beyond
@@ -324,14 +369,18 @@ private:
                 high = current.s;
                 highKnown = true;
             }
-            const CircleStep circle = circleStepFrom(current);
+            const CircleStep circle = circleStepFrom(current, steadyRate);
             const double next = current.s + circle.step;
             const double squared = circle.step * circle.step;
-            const double contraction = (curl + bounds.largestCurvature * bounds.largestCurvature *
-                                                   std::abs(current.along)) /
-                                       (2.0 * flattest);
+            const bool settled =
+                steadyRate != 0.0 ? std::abs(circle.step) * bounds.largestCurvature <= kSmallTurn &&
+                                        fourthOrder * squared * squared <= kFootTolerance
+                                  : (curl + bounds.largestCurvature * bounds.largestCurvature *
+                                                std::abs(current.along)) /
+                                            (2.0 * flattest) * squared <=
+                                        kFootTolerance;
             const bool tiny = std::abs(circle.step) <= kFootTolerance;
-            if (tiny || (next > low && next < high && contraction * squared <= kFootTolerance)) {
+            if (tiny || (next > low && next < high && settled)) {
                 offer(SpiralFoot{std::clamp(next, piece.low, piece.high), 0.0, circle.across,
                                  std::abs(circle.across)});
                 return true;
@@ -372,10 +421,14 @@ private:
 
     const SpiralShape& shape;
     C2DPoint point;
+    SpiralShape::Outline outline;
     double length;
     double speed;
     double rate;
     double turn = 1.0;
+    double steadyRate = 0.0;
+    double startCurvatureSize = 0.0;
+    double endCurvatureSize = 0.0;
     double resolution = kFootTolerance;
     int samples = 0;
     bool found = false;
@@ -389,7 +442,7 @@ private:
 } // namespace
 
 bool findNearestFoot(const SpiralShape& shape, const C2DPoint& point, SpiralFoot& foot) {
-    if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(shape.length())) {
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) {
         return false;
     }
     return NearestFootSearch(shape, point).run(foot);

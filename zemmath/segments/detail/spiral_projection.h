@@ -11,22 +11,31 @@
 namespace zem_math::detail {
 
 /// A curve of monotone curvature, as the nearest-foot search reads it. Distances s run over
-/// [0, `length`]; the curve need not be parametrised by arc length exactly, but its speed
-/// |dC/ds| must not exceed `speed`.
+/// [0, length]; the curve need not be parametrised by arc length exactly, but its speed |dC/ds|
+/// must not exceed the outline's `speed`.
 class SpiralShape {
 public:
+    /// What the search reads once.
+    struct Outline {
+        double length;
+        double startCurvature;
+        double endCurvature;
+        /// A bound of |d curvature / ds| over the whole curve.
+        double curvatureRate;
+        /// A bound of |dC/ds|.
+        double speed;
+        /// True when the curvature changes at one rate all along, as on a clothoid.
+        bool steadyRate;
+    };
+
     virtual ~SpiralShape() = default;
 
-    virtual double length() const = 0;
+    virtual Outline outline() const = 0;
     /// The point, the direction in radians and the signed curvature (positive where the direction
     /// grows) at s; false when the point cannot be computed.
     virtual bool frameAt(double s, C2DPoint& point, double& radians, double& curvature) const = 0;
     /// The signed curvature at s.
     virtual double curvatureAt(double s) const = 0;
-    /// A bound of |d curvature / ds| over the whole curve.
-    virtual double curvatureRate() const = 0;
-    /// A bound of |dC/ds|.
-    virtual double speed() const = 0;
 };
 
 /// The nearest point of a curve to a point.
@@ -54,7 +63,25 @@ class SpiralShapeOf final : public SpiralShape {
 public:
     explicit SpiralShapeOf(const Spiral& shaped) : spiral(shaped) {}
 
-    double length() const override { return spiral.getTotalLength(); }
+    /// The curvature rate is 1 / |R L| for the clothoid and 6 |k| for the cubic parabola, whose
+    /// curvature 6 k x / (1 + 9 k^2 x^4)^1.5 grows no faster than that with x, nor x faster than
+    /// s; its abscissa series leaves its speed within 1e-4 of 1.
+    Outline outline() const override {
+        const CSpiralLaw& law = spiral.getLaw();
+        const double length = spiral.getTotalLength();
+        Outline made{length, spiral.getCurvatureAt(0.0), spiral.getCurvatureAt(length), 0.0, 1.0,
+                     true};
+        if (law.getType() == kSpiralLawCubicParabola) {
+            made.curvatureRate =
+                6.0 * std::abs(static_cast<const CCubicParabolaLaw&>(law).getCoefficient());
+            made.speed = 1.001;
+            made.steadyRate = false;
+        } else {
+            const double constant = std::abs(law.getCurvatureConstant());
+            made.curvatureRate = constant > 0.0 ? 1.0 / constant : 0.0;
+        }
+        return made;
+    }
     bool frameAt(double s, C2DPoint& point, double& radians, double& curvature) const override {
         if (!spiral.getPointAt(s, point.x, point.y)) {
             return false;
@@ -64,20 +91,6 @@ public:
         return true;
     }
     double curvatureAt(double s) const override { return spiral.getCurvatureAt(s); }
-    /// 1 / |R L| for the clothoid; 6 |k| for the cubic parabola, whose curvature
-    /// 6 k x / (1 + 9 k^2 x^4)^1.5 grows no faster than that with x, nor x faster than s.
-    double curvatureRate() const override {
-        const CSpiralLaw& law = spiral.getLaw();
-        if (law.getType() == kSpiralLawCubicParabola) {
-            return 6.0 * std::abs(static_cast<const CCubicParabolaLaw&>(law).getCoefficient());
-        }
-        const double constant = std::abs(law.getCurvatureConstant());
-        return constant > 0.0 ? 1.0 / constant : 0.0;
-    }
-    /// 1 for the clothoid; the cubic parabola's abscissa series leaves its speed within 1e-4 of 1.
-    double speed() const override {
-        return spiral.getLaw().getType() == kSpiralLawCubicParabola ? 1.001 : 1.0;
-    }
 
 private:
     const Spiral& spiral;
