@@ -1,5 +1,6 @@
 // The reference road in plan: building it element by element with a length query after each
-// append, points and offset points at random chainages, and the projection of random points.
+// append, points and offset points at random chainages, the projection of random points and the
+// memory of the projection's index.
 
 #include <zemmath/alignments/containers/horizontal_alignment.h>
 #include <zemmath/alignments/containers/horizontal_and_vertical_alignment.h>
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <malloc.h>
 #include <memory>
 #include <vector>
 
@@ -69,17 +71,33 @@ void referenceRoad(CAlntH& road, std::uint32_t count) {
     }
 }
 
+/// The road of `elements` with a length query after each append, and the projection's index
+/// built once at the end by one projection; the road's length.
+double buildOnce(const std::vector<std::unique_ptr<CAlntHe>>& elements) {
+    CAlntH road;
+    road.setStartPoint(5'400'000.0, 500'000.0);
+    double length = 0.0;
+    for (const auto& element : elements) {
+        road.appendElement(*element);
+        road.getHLengthInM(length);
+    }
+    double chainage = 0.0;
+    double offset = 0.0;
+    road.FindChainageOffset(5'400'000.0, 500'000.0, chainage, offset, nullptr, nullptr);
+    return length + chainage;
+}
+
+// The C library hands the heap back to the system when much of it is free at its top, as after
+// each build, and whether it does so between two builds decided the ratio of the two sizes
+// through the page faults of the next build. So the heap is never trimmed here, and one build
+// is made and freed before the timing, so that every timed build reuses memory that the process
+// already holds.
 void buildRoad(benchmark::State& state) {
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     const auto elements = referenceElements(static_cast<std::uint32_t>(state.range(0)));
+    benchmark::DoNotOptimize(buildOnce(elements));
     for ([[maybe_unused]] auto iteration : state) {
-        CAlntH road;
-        road.setStartPoint(5'400'000.0, 500'000.0);
-        double length = 0.0;
-        for (const auto& element : elements) {
-            road.appendElement(*element);
-            road.getHLengthInM(length);
-        }
-        benchmark::DoNotOptimize(length);
+        benchmark::DoNotOptimize(buildOnce(elements));
     }
 }
 BENCHMARK(buildRoad)->Arg(1000)->Arg(10000);
@@ -114,7 +132,7 @@ void pointAtChainage(benchmark::State& state) {
     });
     state.counters["allocations"] = probe.allocations();
 }
-BENCHMARK(pointAtChainage)->Arg(1000);
+BENCHMARK(pointAtChainage)->Arg(1000)->Arg(10000);
 
 void pointAtChainageOffset(benchmark::State& state) {
     CAlntH road;
@@ -139,9 +157,11 @@ void chainageOffsetOfPoint(benchmark::State& state) {
         C2DPoint& point = points.emplace_back();
         road.getPointAtChainageOffset(station.chainage, station.offset, point.x, point.y, nullptr);
     }
-    const MemoryProbe probe;
     double chainage = 0.0;
     double offset = 0.0;
+    // The first projection builds the index.
+    road.FindChainageOffset(points[0].x, points[0].y, chainage, offset, nullptr, nullptr);
+    const MemoryProbe probe;
     timeOverCases(state, points, [&](const C2DPoint& point) {
         benchmark::DoNotOptimize(
             road.FindChainageOffset(point.x, point.y, chainage, offset, nullptr, nullptr));
@@ -149,6 +169,30 @@ void chainageOffsetOfPoint(benchmark::State& state) {
     state.counters["allocations"] = probe.allocations();
 }
 BENCHMARK(chainageOffsetOfPoint)->Arg(1000)->Arg(10000);
+
+/// What the projection's index holds, measured on the heap across the first projection, which
+/// builds it; the iterations time later projections of one point.
+void projectionIndex(benchmark::State& state) {
+    const auto count = static_cast<std::uint32_t>(state.range(0));
+    CAlntH road;
+    referenceRoad(road, count);
+    C2DPoint point;
+    road.getPointAtChainageOffset(1000.0, 12.0, point.x, point.y, nullptr);
+    double chainage = 0.0;
+    double offset = 0.0;
+    double bytes = 0.0;
+    {
+        const MemoryProbe probe;
+        road.FindChainageOffset(point.x, point.y, chainage, offset, nullptr, nullptr);
+        bytes = probe.heldBytes();
+    }
+    for ([[maybe_unused]] auto iteration : state) {
+        benchmark::DoNotOptimize(
+            road.FindChainageOffset(point.x, point.y, chainage, offset, nullptr, nullptr));
+    }
+    state.counters["bytesPerElement"] = bytes / count;
+}
+BENCHMARK(projectionIndex)->Arg(10000);
 
 /// Records of `count` plain points and three-point arcs on a road that keeps its heading, with
 /// heights, at grid coordinates.
@@ -193,23 +237,29 @@ BENCHMARK(convertRecords)->Arg(1000)->Arg(10000);
 const Budget kConvertRecords =
     Budget::ratio("an alignment from coded point records, 10x the records", "convertRecords/10000",
                   "convertRecords/1000", 15.0);
-const Budget kBuildRoad =
-    Budget::ratio("building a road with a length query after each append, 10x the elements",
-                  "buildRoad/10000", "buildRoad/1000", 15.0);
+const Budget kBuildRoad = Budget::ratio(
+    "building a road with a length query after each append and the index built once, 10x the "
+    "elements",
+    "buildRoad/10000", "buildRoad/1000", 11.0);
 const Budget kPoint =
-    Budget::inT("a point at a random chainage of the reference road", "pointAtChainage/1000", 15.0);
+    Budget::inT("a point at a random chainage of the reference road", "pointAtChainage/1000", 8.0);
+const Budget kPointScale = Budget::ratio("a point at a random chainage, 10x the elements",
+                                         "pointAtChainage/10000", "pointAtChainage/1000", 1.3);
 const Budget kOffsetPoint =
     Budget::inT("an offset point at a random chainage of the reference road",
                 "pointAtChainageOffset/1000", 40.0);
 const Budget kProjection = Budget::inT("chainage and offset of a point beside the reference road",
-                                       "chainageOffsetOfPoint/1000", 600.0);
+                                       "chainageOffsetOfPoint/1000", 100.0);
 const Budget kProjectionScale =
     Budget::ratio("chainage and offset of a point, 10x the elements", "chainageOffsetOfPoint/10000",
-                  "chainageOffsetOfPoint/1000", 2.5);
+                  "chainageOffsetOfPoint/1000", 1.3);
+const Budget kIndexMemory = Budget::counter("memory of the projection's index, bytes an element",
+                                            "projectionIndex/10000", "bytesPerElement", 128.0);
 const Budget kPointAllocates = Budget::counter("a point query allocates nothing",
                                                "pointAtChainageOffset/1000", "allocations", 0.0);
-const Budget kProjectionAllocates = Budget::counter(
-    "a projection allocates nothing", "chainageOffsetOfPoint/10000", "allocations", 0.0);
+const Budget kProjectionAllocates =
+    Budget::counter("a projection allocates nothing once the index is built",
+                    "chainageOffsetOfPoint/10000", "allocations", 0.0);
 
 } // namespace
 } // namespace zem_math::bench

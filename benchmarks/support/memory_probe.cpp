@@ -86,6 +86,10 @@ double MemoryProbe::peakHeapMegabytes() const {
     return static_cast<double>(heap.peakBytes) / kBytesPerMegabyte;
 }
 
+double MemoryProbe::heldBytes() const {
+    return static_cast<double>(heap.bytes);
+}
+
 double MemoryProbe::peakProcessMegabytes() const {
     std::ifstream status("/proc/self/status");
     for (std::string word; status >> word;) {

@@ -23,6 +23,9 @@ public:
     /// The most that the heap has held beyond what it held at the start, in MB (1e6 bytes).
     [[nodiscard]] double peakHeapMegabytes() const;
 
+    /// What the heap holds now beyond what it held at the start, in bytes.
+    [[nodiscard]] double heldBytes() const;
+
     /// The most memory that the whole process has had resident since the start, in MB.
     [[nodiscard]] double peakProcessMegabytes() const;
 };

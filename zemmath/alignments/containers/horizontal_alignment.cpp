@@ -59,6 +59,8 @@ void CAlntH::copyElementsFrom(const CAlntH& other) {
     setPlacedChain(false);
     invalidateLength();
     dropLengthsFrom(0);
+    dropStartChainages();
+    storeStartChainages(0);
 }
 
 double CAlntH::getStartChainage() const {
@@ -91,14 +93,17 @@ void CAlntH::dropLengthsFrom(std::uint32_t index) const {
 
 void CAlntH::updateGeometryFrom(std::uint32_t index) {
     invalidateLength();
+    dropProjectionIndex();
     const std::uint32_t count = getNumberOfElements();
     const std::uint32_t from = index == 0 ? 0 : index - 1;
     dropLengthsFrom(from);
     if (isFrozen()) {
         setPlacedChain(false);
+        dropStartChainages();
         return;
     }
     if (count <= index) {
+        storeStartChainages(from);
         return;
     }
     // Every element to the end is placed: an early stop would leave later elements where they
@@ -117,6 +122,7 @@ void CAlntH::updateGeometryFrom(std::uint32_t index) {
     }
     // An IP whose tangent does not reach its curve leaves a gap in the chain.
     setPlacedChain(firstMisfit == kNoElement);
+    storeStartChainages(from);
 }
 
 void CAlntH::recalculate() {
@@ -224,6 +230,8 @@ bool CAlntH::removeElement(std::uint32_t index) {
     if (elements.empty()) {
         invalidateLength();
         dropLengthsFrom(0);
+        dropProjectionIndex();
+        dropStartChainages();
         return true;
     }
     updateGeometryFrom(index == 0 ? 0 : index - 1);
@@ -235,9 +243,12 @@ void CAlntH::removeAllElements() {
     firstMisfit = kNoElement;
     invalidateLength();
     dropLengthsFrom(0);
+    dropProjectionIndex();
+    dropStartChainages();
 }
 
 void CAlntH::setStartFlag() {
+    dropProjectionIndex();
     if (!elements.empty()) {
         elements.front()->setFirst();
     }

@@ -18,11 +18,16 @@ namespace zem_math::detail {
 /// then by bisection of the starts; the walk is the answer when the search cannot read a start or
 /// a length. Every step returns false when a start or a length cannot be read, and `found` tells
 /// whether there is an element; `upper` is where the element met ends for the search.
+///
+/// `starts`, when not null, holds the start chainage of every element and, last, the last one's
+/// start plus its length: the search reads these in place of the elements, with the same answers.
 template <class Alignment>
 class ElementLookup {
 public:
-    ElementLookup(const Alignment& owner, std::uint32_t rememberedIndex)
-        : alignment(owner), remembered(rememberedIndex), count(owner.getNumberOfElements()) {}
+    ElementLookup(const Alignment& owner, std::uint32_t rememberedIndex,
+                  const double* startChainages = nullptr)
+        : alignment(owner), remembered(rememberedIndex), count(owner.getNumberOfElements()),
+          starts(startChainages) {}
 
     /// The element holding `chainage` and its distance from the element's start, or null when
     /// there is none, `chainage` is NaN or a start or a length cannot be read. On success
@@ -58,13 +63,17 @@ private:
     static constexpr std::uint32_t kNoElement = Alignment::kNoElement;
 
     bool startOf(std::uint32_t index, double& chainage) const {
+        if (starts != nullptr) {
+            chainage = starts[index];
+            return true;
+        }
         const auto* element = alignment.getElement(index);
         return element != nullptr && element->getStartChainage(chainage);
     }
 
     /// Where element `index` ends for the search: the start of its successor, or its own end.
     bool endOf(std::uint32_t index, double start, double& upper) const {
-        if (index + 1 < count) {
+        if (index + 1 < count || starts != nullptr) {
             return startOf(index + 1, upper);
         }
         double length = 0.0;
@@ -156,6 +165,7 @@ private:
     const Alignment& alignment;
     const std::uint32_t remembered;
     const std::uint32_t count;
+    const double* starts;
 };
 
 } // namespace zem_math::detail

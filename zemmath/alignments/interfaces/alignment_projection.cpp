@@ -3,6 +3,7 @@
 
 #include <zemmath/alignments/detail/long_element.h>
 #include <zemmath/alignments/detail/offset_point.h>
+#include <zemmath/alignments/detail/projection_index.h>
 #include <zemmath/alignments/elements/horizontal_element_base.h>
 #include <zemmath/alignments/horizontal/horizontal_element.h>
 #include <zemmath/alignments/interfaces/alignment_lock.h>
@@ -15,6 +16,7 @@
 
 #include <cmath>
 #include <mutex>
+#include <new>
 
 namespace zem_math {
 
@@ -22,8 +24,6 @@ namespace {
 
 /// Projections whose offsets differ by no more than this, in metres, count as equally good.
 constexpr double kProjectionSlack = EPSILON_MM;
-/// What a foot may lie off the chain of elements (a tolerant end, rounding), for the bounds.
-constexpr double kBoundSlack = 0.003;
 /// An alignment whose ends lie closer than this, in metres, may come back to its start.
 constexpr double kClosingGap = 0.5;
 /// ... when its end directions differ by less than this, in degrees.
@@ -68,7 +68,8 @@ struct Best {
 } // namespace
 
 /// The projection of one point onto the alignment: the candidate of each element, the plain walk
-/// over all of them, and the same walk pruned by lower bounds of the distance to runs of elements.
+/// over all of them, and the same walk pruned by the index's lower bounds of the distance to
+/// elements and runs of them.
 class CHorzAlntBase::Projection {
 public:
     Projection(const CHorzAlntBase& alignment, double north, double east)
@@ -97,24 +98,22 @@ public:
 
     /// The walk's answer with fewer projections: a candidate of least |offset| is always taken,
     /// so the walk is replayed from the first one found, passing over runs whose bound exceeds the
-    /// current limit. False when a start or a length cannot be read: the caller walks instead.
-    bool prune(Best& best) {
-        if (count == 0) {
-            return true;
-        }
-        if (!readEnd()) {
+    /// current limit. False when the index is not of these elements: the caller walks instead.
+    bool prune(const detail::ProjectionIndex& index, Best& best) {
+        if (index.size() != count) {
             return false;
         }
         std::uint32_t least = kNoElement;
         double leastSize = kInfinity;
-        if (!findLeast(0, count - 1, least, leastSize)) {
-            return false;
-        }
+        findLeast(index, 0, 0, count - 1, least, leastSize);
         if (least == kNoElement) {
             return true;
         }
         best.offer(candidateAt(least), least);
-        return least + 1 >= count || replay(least + 1, count - 1, best);
+        if (least + 1 < count) {
+            replay(index, least + 1, 0, 0, count - 1, best);
+        }
+        return true;
     }
 
 private:
@@ -159,9 +158,23 @@ private:
     }
 
     /// The foot on `element`, or else the join with `previous` when the point lies in the wedge
-    /// outside the bend.
+    /// outside the bend; none that is not finite, and none on an element without end, whose foot
+    /// no search can reach.
     Candidate candidateOf(const CHorzAlntElemBase& element,
                           const CHorzAlntElemBase* previous) const {
+        double length = 0.0;
+        if (!element.getHLengthInM(length) || !std::isfinite(length)) {
+            return Candidate();
+        }
+        Candidate candidate = footOrJoin(element, previous);
+        if (!std::isfinite(candidate.chainage) || !std::isfinite(candidate.offset)) {
+            candidate.exists = false;
+        }
+        return candidate;
+    }
+
+    Candidate footOrJoin(const CHorzAlntElemBase& element,
+                         const CHorzAlntElemBase* previous) const {
         Candidate candidate;
         double distance = 0.0;
         double offset = 0.0;
@@ -200,106 +213,57 @@ private:
         return candidate;
     }
 
-    bool readEnd() {
-        const CHorzAlntElemBase* last = owner.getElement(count - 1);
-        return last != nullptr && last->getEndPoint(endPoint.x, endPoint.y) &&
-               last->getEndChainage(endChainage);
+    /// The index's bound of elements `low` to `high`, the run at `node` when they are several.
+    double boundOf(const detail::ProjectionIndex& index, std::uint32_t node, std::uint32_t low,
+                   std::uint32_t high) const {
+        return low == high ? index.elementBound(low, point) : index.runBound(node, point);
     }
 
-    /// Start point and chainage of element `index`, or the alignment's end past the last one.
-    bool startOf(std::uint32_t index, C2DPoint& at, double& chainage) const {
-        if (index >= count) {
-            at = endPoint;
-            chainage = endChainage;
-            return true;
-        }
-        const CHorzAlntElemBase* element = owner.getElement(index);
-        return element != nullptr && element->getStartPoint(at.x, at.y) &&
-               element->getStartChainage(chainage);
-    }
-
-    /// The distance from the point to the start of element `index`.
-    bool distanceToStart(std::uint32_t index, double& distance) const {
-        C2DPoint at;
-        double chainage = 0.0;
-        if (!startOf(index, at, chainage)) {
-            return false;
-        }
-        distance = C2DPoint::getDistance(point, at);
-        return true;
-    }
-
-    /// A lower bound of the distance from the point to elements `low` to `high`: no point of a
-    /// chain lies closer to both of its ends than its length allows.
-    bool boundOf(std::uint32_t low, std::uint32_t high, double& bound) const {
-        C2DPoint first;
-        C2DPoint last;
-        double from = 0.0;
-        double to = 0.0;
-        if (!startOf(low, first, from) || !startOf(high + 1, last, to)) {
-            return false;
-        }
-        bound = (C2DPoint::getDistance(point, first) + C2DPoint::getDistance(point, last) -
-                 (to - from)) /
-                    2.0 -
-                kBoundSlack;
-        return true;
-    }
-
-    /// Branch and bound over halved index ranges, nearer half first, for a candidate of least
-    /// |offset| (`least` stays `kNoElement` when there is none).
-    bool findLeast(std::uint32_t low, std::uint32_t high, std::uint32_t& least, double& leastSize) {
+    /// Branch and bound over the halved index ranges, the half of lower bound first, for a
+    /// candidate of least |offset| (`least` stays `kNoElement` when there is none).
+    void findLeast(const detail::ProjectionIndex& index, std::uint32_t node, std::uint32_t low,
+                   std::uint32_t high, std::uint32_t& least, double& leastSize) {
         if (low == high) {
             const Candidate candidate = candidateAt(low);
             if (candidate.exists && candidate.size < leastSize) {
                 least = low;
                 leastSize = candidate.size;
             }
-            return true;
+            return;
         }
         const std::uint32_t middle = low + (high - low) / 2;
-        double lowBound = 0.0;
-        double highBound = 0.0;
-        if (!boundOf(low, middle, lowBound) || !boundOf(middle + 1, high, highBound)) {
-            return false;
-        }
-        // A chain that winds has bounds below zero far from the point, so the half to try first
-        // is the one whose middle lies nearer; the order changes nothing but the work.
-        double lowDistance = 0.0;
-        double highDistance = 0.0;
-        if (!distanceToStart(low + (middle - low) / 2, lowDistance) ||
-            !distanceToStart(middle + 1 + (high - middle - 1) / 2, highDistance)) {
-            return false;
-        }
-        const bool lowFirst = lowDistance <= highDistance;
+        const std::uint32_t nodes[2] = {detail::ProjectionIndex::lowerRun(node),
+                                        detail::ProjectionIndex::upperRun(node, low, middle)};
         const std::uint32_t ranges[2][2] = {{low, middle}, {middle + 1, high}};
-        const double bounds[2] = {lowBound, highBound};
+        const double bounds[2] = {boundOf(index, nodes[0], low, middle),
+                                  boundOf(index, nodes[1], middle + 1, high)};
+        // The order changes nothing but the work.
+        const bool lowFirst = bounds[0] <= bounds[1];
         for (int k = 0; k < 2; ++k) {
             const int which = lowFirst ? k : 1 - k;
-            if (bounds[which] <= leastSize &&
-                !findLeast(ranges[which][0], ranges[which][1], least, leastSize)) {
-                return false;
+            if (bounds[which] <= leastSize) {
+                findLeast(index, nodes[which], ranges[which][0], ranges[which][1], least,
+                          leastSize);
             }
         }
-        return true;
     }
 
-    /// The walk over elements `low` to `high` in order, passing over runs that cannot reach the
-    /// current limit; nothing there could replace the best answer.
-    bool replay(std::uint32_t low, std::uint32_t high, Best& best) {
-        double bound = 0.0;
-        if (!boundOf(low, high, bound)) {
-            return false;
-        }
-        if (bound > best.limit()) {
-            return true;
+    /// The walk over elements `from` to the last in order, within the run at `node` of elements
+    /// `low` to `high`, passing over runs that cannot reach the current limit: nothing there
+    /// could replace the best answer.
+    void replay(const detail::ProjectionIndex& index, std::uint32_t from, std::uint32_t node,
+                std::uint32_t low, std::uint32_t high, Best& best) {
+        if (high < from || boundOf(index, node, low, high) > best.limit()) {
+            return;
         }
         if (low == high) {
             best.offer(candidateAt(low), low);
-            return true;
+            return;
         }
         const std::uint32_t middle = low + (high - low) / 2;
-        return replay(low, middle, best) && replay(middle + 1, high, best);
+        replay(index, from, detail::ProjectionIndex::lowerRun(node), low, middle, best);
+        replay(index, from, detail::ProjectionIndex::upperRun(node, low, middle), middle + 1, high,
+               best);
     }
 
     struct Remembered {
@@ -314,16 +278,29 @@ private:
     Remembered memory[kMemory] = {};
     std::size_t remembered = 0;
     std::size_t nextMemory = 0;
-    C2DPoint endPoint;
-    double endChainage = 0.0;
 };
+
+const detail::ProjectionIndex* CHorzAlntBase::placedIndex() const {
+    if (!projectionIndex) {
+        projectionIndex.reset(new (std::nothrow) detail::ProjectionIndex);
+        if (!projectionIndex) {
+            return nullptr;
+        }
+        projectionIndex->build(*this);
+    }
+    return projectionIndex->size() > 0 ? projectionIndex.get() : nullptr;
+}
 
 bool CHorzAlntBase::FindChainageOffset(double north, double east, double& chainage, double& offset,
                                        std::uint32_t* elementIndex, bool* atJoin) const {
     const std::lock_guard<boost::recursive_mutex> guard(lock->projection);
+    if (!std::isfinite(north) || !std::isfinite(east)) {
+        return false;
+    }
     Best best;
     Projection projection(*this, north, east);
-    if (!isPlacedChain() || !projection.prune(best)) {
+    const detail::ProjectionIndex* index = isPlacedChain() ? placedIndex() : nullptr;
+    if (index == nullptr || !projection.prune(*index, best)) {
         best = Best();
         projection.walk(best);
     }

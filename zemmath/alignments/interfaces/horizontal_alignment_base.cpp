@@ -1,6 +1,7 @@
 #include <zemmath/alignments/detail/element_lookup.h>
 #include <zemmath/alignments/detail/long_element.h>
 #include <zemmath/alignments/detail/offset_point.h>
+#include <zemmath/alignments/detail/projection_index.h>
 #include <zemmath/alignments/elements/horizontal_element_base.h>
 #include <zemmath/alignments/horizontal/horizontal_element.h>
 #include <zemmath/alignments/interfaces/alignment_lock.h>
@@ -264,8 +265,45 @@ CHorzAlntElemBase* CHorzAlntBase::findElementAt(double chainage, double* distanc
     if (indexHint != nullptr) {
         cachedElementIndex = *indexHint;
     }
-    return detail::ElementLookup<CHorzAlntBase>(*this, cachedElementIndex)
+    const bool kept = startChainages.size() == std::size_t{getNumberOfElements()} + 1;
+    return detail::ElementLookup<CHorzAlntBase>(*this, cachedElementIndex,
+                                                kept ? startChainages.data() : nullptr)
         .find(chainage, distance, indexHint, cachedElementIndex);
+}
+
+void CHorzAlntBase::storeStartChainages(std::uint32_t from) {
+    const std::uint32_t count = getNumberOfElements();
+    if (startChainages.empty()) {
+        from = 0;
+    }
+    if (count == 0) {
+        startChainages.clear();
+        return;
+    }
+    startChainages.resize(std::size_t{count} + 1);
+    for (std::uint32_t i = from; i < count; ++i) {
+        const CHorzAlntElemBase* element = getElement(i);
+        if (element == nullptr || !element->getStartChainage(startChainages[i])) {
+            startChainages.clear();
+            return;
+        }
+    }
+    // Where the last element ends for the search, as the search reads it from the element.
+    double length = 0.0;
+    if (!getElement(count - 1)->getHLengthInM(length)) {
+        startChainages.clear();
+        return;
+    }
+    startChainages[count] = startChainages[count - 1] + length;
+}
+
+void CHorzAlntBase::setPlacedChain(bool placed) const {
+    placedChain = placed;
+    dropProjectionIndex();
+}
+
+void CHorzAlntBase::dropProjectionIndex() const {
+    projectionIndex.reset();
 }
 
 CHorzAlntElemBase* CHorzAlntBase::getFirstElement() const {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace zem_math {
 
@@ -15,6 +16,10 @@ class CGenericSegmentVisitor;
 class CHorzAlntElemBase;
 class CPlaneAngle;
 struct TAlntLockPair;
+
+namespace detail {
+class ProjectionIndex;
+} // namespace detail
 
 /// A horizontal alignment: a sequence of horizontal elements in chainage order, with a start
 /// point. Every query is built here on the pure operations (element count, element by index,
@@ -26,10 +31,18 @@ struct TAlntLockPair;
 /// ends a chainage still belongs to the first or last element.
 ///
 /// The element search remembers the element it found last and tries it and its successor first,
-/// then bisects the start chainages: a few reads in order, a logarithm of the element count
-/// otherwise. Since it remembers, even queries change the object: one alignment belongs to one
-/// thread at a time. `FindChainageOffset` also holds the alignment's own recursive mutex, and
-/// `setMeanDirectionAtJoins` a second one while it stores the flag. No query allocates.
+/// then bisects the start chainages (from one array that the containers keep, else read from the
+/// elements): a few reads in order, a logarithm of the element count otherwise. Since it
+/// remembers, even queries change the object: one alignment belongs to one thread at a time,
+/// except that several threads may project points onto it at once. `FindChainageOffset` holds
+/// the alignment's own recursive mutex, and `setMeanDirectionAtJoins` a second one while it
+/// stores the flag.
+///
+/// The projection of a placed chain (the containers' alignments) keeps an index of bounding
+/// circles over its elements (72 bytes an element), which the first projection after an edit
+/// builds under the mutex, in time linear in the element count; after that a projection projects
+/// only the few elements that can hold the nearest foot, and gives, bit for bit, what projecting
+/// every element gives. That first projection allocates the index; no other query allocates.
 ///
 /// Elements shorter than 1e-4 m (a repeated plan point) give no direction: where a longer
 /// element exists, the direction queries, the points at an offset and the projection look past
@@ -93,8 +106,11 @@ public:
     /// offsets within 0.001 m of each other the later element wins. A closed alignment also
     /// examines the join of its last and first element. `elementIndex` (the element that holds the
     /// foot, or that begins at the join) and `atJoin` may be null when the caller does not want
-    /// them. Outputs are written only on success; false for an empty alignment and for a point
-    /// beside no element and no join. Holds the alignment's recursive projection mutex throughout.
+    /// them. Outputs are written only on success, and are then finite; false for an empty
+    /// alignment, for a point beside no element and no join, for a coordinate that is not finite,
+    /// and where the answer is not finite (a start chainage that is NaN, a point so far away that
+    /// its distance overflows). An element of infinite length is passed over. Holds the
+    /// alignment's recursive projection mutex throughout.
     /// @param north, east the point, NORTH FIRST (metres)
     /// @param[out] chainage the chainage of its foot (metres)
     /// @param[out] offset its signed distance, positive to the right (metres)
@@ -174,13 +190,28 @@ protected:
     /// Tells the projection that the elements form a placed chain without gaps, each starting
     /// where the one before ends, at the chainage where it ends. Only then may it prune by
     /// distance bounds; otherwise (the default, and so for every host implementation) it walks
-    /// every element. Containers clear it while frozen and set it once placed.
-    void setPlacedChain(bool placed) const { placedChain = placed; }
+    /// every element. Containers clear it while frozen and set it once placed. Either way it drops
+    /// the projection's index of the elements.
+    void setPlacedChain(bool placed) const;
     [[nodiscard]] bool isPlacedChain() const { return placedChain; }
+    /// Drops the projection's index of the elements, which the next projection of a placed chain
+    /// builds afresh; every edit of the elements or of the start calls it.
+    void dropProjectionIndex() const;
+    /// Keeps the start chainage of every element, and the end chainage of the last one, in one
+    /// array that the element search reads in place of the elements: read afresh from element
+    /// `from` on (from 0 when the array was dropped). Containers call it after every edit that
+    /// places elements, and `dropStartChainages` after one that does not. A start that cannot be
+    /// read drops the array, and the search reads the elements again.
+    void storeStartChainages(std::uint32_t from);
+    void dropStartChainages() { startChainages.clear(); }
 
 private:
     class Projection;
     friend class Projection;
+
+    /// The index of a placed chain, built under the projection lock when there is none; null when
+    /// it cannot be built.
+    [[nodiscard]] const detail::ProjectionIndex* placedIndex() const;
 
     /// The nearest element longer than 1e-4 m from `index` on in the direction `step` (+1 or -1),
     /// or `kNoElement`; `failed` is set when a length cannot be read.
@@ -199,6 +230,10 @@ private:
     std::unique_ptr<TAlntLockPair> lock;
     std::set<std::uint32_t> indexSet;
     mutable bool placedChain = false;
+    /// Built by the first projection of a placed chain, under the projection lock.
+    mutable std::unique_ptr<detail::ProjectionIndex> projectionIndex;
+    /// Empty, or one start chainage for each element and the end chainage of the last one.
+    std::vector<double> startChainages;
 };
 
 } // namespace zem_math
