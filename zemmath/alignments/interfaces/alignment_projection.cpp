@@ -386,94 +386,146 @@ bool comesBackToStart(const TangentRun& start, const TangentRun& end,
     return gap < kClosingGap && delta < kClosingAngle;
 }
 
-/// Where `findChainageOffsetOfPoint` writes its answer.
-struct ChainageOffsetAnswer {
-    double& chainage;
-    double& offset;
-    bool& extended;
-    std::uint32_t* elementIndex;
-
-    void set(double atChainage, double atOffset, std::uint32_t index, bool isExtended) const {
-        chainage = atChainage;
-        offset = atOffset;
-        extended = isExtended;
-        if (elementIndex != nullptr) {
-            *elementIndex = index;
-        }
-    }
+/// One answer of `findChainageOffsetOfPoint`: a projection onto the elements, or an extension.
+struct Answer {
+    bool found = false;
+    double chainage = 0.0;
+    double offset = 0.0;
+    std::uint32_t index = 0;
+    bool extended = false;
 };
+
+/// The point's runs along the start tangent of the first longer element and the end tangent of
+/// the last one, and whether it lies before the start or beyond the end.
+struct EndRuns {
+    TangentRun before;
+    TangentRun beyond;
+    CPlaneAngle startDirection;
+    CPlaneAngle endDirection;
+    bool beforeStart = false;
+    bool beyondEnd = false;
+};
+
+/// The runs of `point` along the ends of `alignment`, whose first and last longer elements are
+/// `first` and `last` (`kNoElement` for none).
+EndRuns endRunsOf(const CHorzAlntBase& alignment, std::uint32_t first, std::uint32_t last,
+                  const C2DPoint& point) {
+    EndRuns ends;
+    if (first != CHorzAlntBase::kNoElement) {
+        ends.before =
+            runAlongStart(*alignment.getElement(first), first, point, ends.startDirection);
+    }
+    ends.beforeStart = ends.before.exists && ends.before.along < 0.0;
+    if (last != CHorzAlntBase::kNoElement) {
+        ends.beyond = runAlongEnd(*alignment.getElement(last), last, point, ends.endDirection);
+    }
+    ends.beyondEnd = ends.beyond.exists && ends.beyond.along > 0.0;
+    return ends;
+}
+
+/// The extensions along the start and the end tangent, and whether one of them was taken.
+struct Extensions {
+    Answer start;
+    Answer end;
+    bool taken = false;
+};
+
+/// `extension` in place of `answer` when nothing has been found or it lies nearer.
+bool takeNearer(const Answer& extension, Answer& answer) {
+    if (answer.found && !(std::abs(extension.offset) < std::abs(answer.offset))) {
+        return false;
+    }
+    answer = extension;
+    return true;
+}
+
+/// The rule for an alignment that comes back to its start, where the extension of one end runs
+/// along the other end: beyond both ends the shorter run along a tangent wins over the other
+/// extension, though an inside projection nearer than both stays; beyond only one end an inside
+/// projection stays whenever there is one.
+/// `insideDistance` is the inside projection's distance from the start.
+Answer closingRule(const EndRuns& ends, const Extensions& extensions, const Answer& inside,
+                   double insideDistance, const Answer& answer) {
+    if (ends.beforeStart && ends.beyondEnd && extensions.taken) {
+        return std::abs(ends.before.along) < std::abs(ends.beyond.along) ? extensions.start
+                                                                         : extensions.end;
+    }
+    if (ends.beforeStart != ends.beyondEnd && inside.found && insideDistance >= 0.0) {
+        return inside;
+    }
+    return answer;
+}
+
+/// `inside`, the projection onto the elements, or an extension along the start tangent of element
+/// `first` or the end tangent of element `last` (the first and last longer ones) where one lies
+/// nearer, with the rule for an alignment that comes back to its start.
+Answer extendAlongEnds(const CHorzAlntBase& alignment, std::uint32_t first, std::uint32_t last,
+                       const C2DPoint& point, const Answer& inside) {
+    double length = 0.0;
+    if (!alignment.getHLengthInM(length)) {
+        length = 0.0;
+    }
+    const EndRuns ends = endRunsOf(alignment, first, last, point);
+    Extensions extensions;
+    extensions.start = {true, alignment.distanceToChainage(ends.before.along), ends.before.across,
+                        ends.before.index, true};
+    extensions.end = {true, alignment.distanceToChainage(length + ends.beyond.along),
+                      ends.beyond.across, ends.beyond.index, true};
+    Answer answer = inside;
+    extensions.taken = ends.beforeStart && takeNearer(extensions.start, answer);
+    if (ends.beyondEnd && length > 0.0 && takeNearer(extensions.end, answer)) {
+        extensions.taken = true;
+    }
+    if (!comesBackToStart(ends.before, ends.beyond, ends.startDirection, ends.endDirection)) {
+        return answer;
+    }
+    return closingRule(ends, extensions, inside, alignment.chainageToDistance(inside.chainage),
+                       answer);
+}
 
 } // namespace
 
 bool CHorzAlntBase::findChainageOffsetOfPoint(double north, double east, double& chainage,
                                               double& offset, bool& extended,
                                               std::uint32_t* elementIndex, bool* atJoin) const {
-    bool found = FindChainageOffset(north, east, chainage, offset, elementIndex, atJoin);
-    const double foundDistance = found ? chainageToDistance(chainage) : kNaN;
-    const double foundChainage = chainage;
-    const double foundOffset = offset;
-    const std::uint32_t foundIndex = elementIndex != nullptr ? *elementIndex : 0;
-    if (found) {
-        extended = false;
-        if (isClosedLoop()) {
-            return true;
-        }
+    if (!std::isfinite(north) || !std::isfinite(east)) {
+        return false;
     }
-    double length = 0.0;
-    if (!getHLengthInM(length)) {
-        length = 0.0;
+    Answer inside;
+    bool insideAtJoin = false;
+    inside.found = FindChainageOffset(north, east, inside.chainage, inside.offset, &inside.index,
+                                      &insideAtJoin);
+    Answer answer = inside;
+    if (!(inside.found && isClosedLoop())) {
+        std::uint32_t first = kNoElement;
+        std::uint32_t last = kNoElement;
+        findLongEnds(first, last);
+        answer = extendAlongEnds(*this, first, last, C2DPoint(north, east), inside);
     }
-    const C2DPoint point(north, east);
+    if (!answer.found || !std::isfinite(answer.chainage) || !std::isfinite(answer.offset)) {
+        return false;
+    }
+    chainage = answer.chainage;
+    offset = answer.offset;
+    extended = answer.extended;
+    if (elementIndex != nullptr) {
+        *elementIndex = answer.index;
+    }
+    if (atJoin != nullptr && inside.found) {
+        *atJoin = insideAtJoin;
+    }
+    return true;
+}
+
+void CHorzAlntBase::findLongEnds(std::uint32_t& first, std::uint32_t& last) const {
     const std::uint32_t count = getNumberOfElements();
-    const ChainageOffsetAnswer answer{chainage, offset, extended, elementIndex};
+    if (count == 0) {
+        return;
+    }
     bool failed = false;
-    bool chose = false;
-
-    // Before the start, along the first longer element's start tangent.
-    const std::uint32_t firstIndex = count > 0 ? nearestLongElement(0, +1, failed) : kNoElement;
-    CPlaneAngle startDirection;
-    const TangentRun before =
-        firstIndex != kNoElement
-            ? runAlongStart(*getElement(firstIndex), firstIndex, point, startDirection)
-            : TangentRun();
-    const bool beforeStart = before.exists && before.along < 0.0;
-    if (beforeStart && (!found || std::abs(before.across) < std::abs(offset))) {
-        answer.set(distanceToChainage(before.along), before.across, before.index, true);
-        found = chose = true;
-    }
-
-    // Beyond the end, along the last longer element's end tangent.
+    first = nearestLongElement(0, +1, failed);
     failed = false;
-    const std::uint32_t lastIndex =
-        count > 0 ? nearestLongElement(count - 1, -1, failed) : kNoElement;
-    CPlaneAngle endDirection;
-    const TangentRun beyond = lastIndex != kNoElement ? runAlongEnd(*getElement(lastIndex),
-                                                                    lastIndex, point, endDirection)
-                                                      : TangentRun();
-    const bool beyondEnd = beyond.exists && beyond.along > 0.0;
-    if (beyondEnd && (!found || std::abs(beyond.across) < std::abs(offset)) && length > 0.0) {
-        answer.set(distanceToChainage(length + beyond.along), beyond.across, beyond.index, true);
-        found = chose = true;
-    }
-
-    if (!comesBackToStart(before, beyond, startDirection, endDirection)) {
-        return found;
-    }
-    if (beforeStart && beyondEnd && chose) {
-        // Near the join of a loop the shorter run along a tangent wins.
-        if (std::abs(before.along) < std::abs(beyond.along)) {
-            answer.set(distanceToChainage(before.along), before.across, before.index, true);
-        } else {
-            answer.set(distanceToChainage(length + beyond.along), beyond.across, beyond.index,
-                       true);
-        }
-        return true;
-    }
-    if (beforeStart != beyondEnd && !std::isnan(foundDistance) && foundDistance >= 0.0) {
-        answer.set(foundChainage, foundOffset, foundIndex, false);
-        return true;
-    }
-    return found;
+    last = nearestLongElement(count - 1, -1, failed);
 }
 
 bool CHorzAlntBase::FindChainageByTangent(double chainage, double north, double east,
@@ -481,7 +533,7 @@ bool CHorzAlntBase::FindChainageByTangent(double chainage, double north, double 
     outChainage = 0.0;
     outOffset = 0.0;
     const std::uint32_t count = getNumberOfElements();
-    if (count == 0) {
+    if (count == 0 || !std::isfinite(chainage) || !std::isfinite(north) || !std::isfinite(east)) {
         return false;
     }
     std::uint32_t index = 0;
@@ -512,8 +564,14 @@ bool CHorzAlntBase::FindChainageByTangent(double chainage, double north, double 
         return true;
     }
     const double radians = degrees * kRadiansPerDegree;
-    outOffset = std::cos(radians) * dEast - std::sin(radians) * dNorth;
-    outChainage = chainage + (std::sin(radians) * dEast + std::cos(radians) * dNorth);
+    const double across = std::cos(radians) * dEast - std::sin(radians) * dNorth;
+    const double along = chainage + (std::sin(radians) * dEast + std::cos(radians) * dNorth);
+    // Differences that overflow give no frame.
+    if (!std::isfinite(across) || !std::isfinite(along)) {
+        return false;
+    }
+    outOffset = across;
+    outChainage = along;
     return true;
 }
 

@@ -93,10 +93,19 @@ public:
                                            double& degrees) const;
     /// `FindChainageOffset`, extended along the start tangent of the first element and the end
     /// tangent of the last one (`extended` set): of a projection and an extension the one of
-    /// smaller |offset| wins. Where the alignment comes back to its start (ends less than 0.5 m
-    /// apart, directions within 11.25 degrees), an inside projection is kept for a point beyond
-    /// only one end. The at-join flag comes from `FindChainageOffset` alone. `elementIndex` and
-    /// `atJoin` may be null. False when nothing applies.
+    /// smaller |offset| wins. A closed loop (`isClosedLoop`) answers with its projection alone.
+    /// Where the alignment comes back to its start (ends less than 0.5 m apart, directions within
+    /// 11.25 degrees taken as lines):
+    /// - for a point beyond both ends, of the two extensions the one with the shorter run along
+    ///   its tangent wins, even where the other lies nearer; but a projection onto the elements
+    ///   that lies nearer than both extensions stays, since the nearest element is the sound
+    ///   answer there;
+    /// - for a point beyond only one end, a projection onto the elements (from the start on)
+    ///   stays whenever there is one, however near the extension.
+    /// The at-join flag comes from `FindChainageOffset` alone and is written only when that found
+    /// a projection. `elementIndex` and `atJoin` may be null. Outputs are written only on success
+    /// and are then finite; false when nothing applies, for a coordinate that is not finite and
+    /// where the answer is not finite.
     virtual bool findChainageOffsetOfPoint(double north, double east, double& chainage,
                                            double& offset, bool& extended,
                                            std::uint32_t* elementIndex, bool* atJoin) const;
@@ -118,7 +127,8 @@ public:
                                     std::uint32_t* elementIndex, bool* atJoin) const;
     /// The chainage and offset of the point relative to the tangent line at `chainage`: the
     /// chainage plus the distance along the tangent, and the signed distance across it. Both
-    /// outputs are 0 and the result false when no tangent can be formed.
+    /// outputs are 0 and the result false when no tangent can be formed, for an input that is not
+    /// finite and where the answer overflows.
     virtual bool FindChainageByTangent(double chainage, double north, double east,
                                        double& outChainage, double& outOffset) const;
     /// The point on the alignment or on the extension of its end tangents.
@@ -221,6 +231,9 @@ private:
     [[nodiscard]] const CHorzAlntElemBase* firstLongElement() const;
     [[nodiscard]] const CHorzAlntElemBase* lastLongElement() const;
     ///@}
+    /// The indices of the first and last element longer than 1e-4 m; left as they are where
+    /// there is no element, `kNoElement` where there is no longer one.
+    void findLongEnds(std::uint32_t& first, std::uint32_t& last) const;
     /// The bisector of `before`'s end and `after`'s start direction, in [0, 360].
     static bool bisect(const CHorzAlntElemBase& before, const CHorzAlntElemBase& after,
                        double& degrees);
