@@ -105,7 +105,8 @@ TEST(ConcurrentProjection, ThreadsProjectingOntoOneRoadGetWhatOneThreadGets) {
     const CAlntH road = bentRoad(placement, random);
     const std::vector<C2DPoint> points = drawPoints(road, random, kPoints);
     // The threads share a twin built alike that nothing has asked yet, so that whatever the first
-    // queries of an alignment fill in is filled in while they run.
+    // queries of an alignment fill in, the index of the projection above all, is filled in while
+    // they run.
     test::Random twinRandom(kSeed);
     CAlntH twin = bentRoad(placement, twinRandom);
 
@@ -123,54 +124,62 @@ TEST(ConcurrentProjection, ThreadsProjectingOntoOneRoadGetWhatOneThreadGets) {
     ASSERT_GT(atJoins, 0);
     ASSERT_LT(found, kPoints);
 
-    std::atomic<int> waiting{kProjectingThreads + 1};
-    std::atomic<bool> projecting{true};
-    const auto startTogether = [&waiting] {
-        waiting.fetch_sub(1);
-        while (waiting.load() > 0) {
-            std::this_thread::yield();
+    // Twice: the first projection of each round builds the twin's index of its elements, the
+    // second round after an edit that places every element again where it was.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 1) {
+            twin.setStartPoint(twin.getStartNorth(), twin.getStartEast());
         }
-    };
-    std::vector<int> mismatches(kProjectingThreads, 0);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kProjectingThreads; ++t) {
-        threads.emplace_back([&, t] {
-            startTogether();
-            // Each thread starts at its own place, so that neighbouring queries differ.
-            const std::size_t n = points.size();
-            for (int pass = 0; pass < kPasses; ++pass) {
-                for (std::size_t k = 0; k < n; ++k) {
-                    const std::size_t i =
-                        (k + static_cast<std::size_t>(t) * n / kProjectingThreads) % n;
-                    if (!project(twin, points[i]).sameAs(expected[i])) {
-                        ++mismatches[static_cast<std::size_t>(t)];
+        std::atomic<int> waiting{kProjectingThreads + 1};
+        std::atomic<bool> projecting{true};
+        const auto startTogether = [&waiting] {
+            waiting.fetch_sub(1);
+            while (waiting.load() > 0) {
+                std::this_thread::yield();
+            }
+        };
+        std::vector<int> mismatches(kProjectingThreads, 0);
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kProjectingThreads; ++t) {
+            threads.emplace_back([&, t] {
+                startTogether();
+                // Each thread starts at its own place, so that neighbouring queries differ.
+                const std::size_t n = points.size();
+                for (int pass = 0; pass < kPasses; ++pass) {
+                    for (std::size_t k = 0; k < n; ++k) {
+                        const std::size_t i =
+                            (k + static_cast<std::size_t>(t) * n / kProjectingThreads) % n;
+                        if (!project(twin, points[i]).sameAs(expected[i])) {
+                            ++mismatches[static_cast<std::size_t>(t)];
+                        }
                     }
                 }
+            });
+        }
+        std::thread toggler([&] {
+            startTogether();
+            bool mean = false;
+            while (projecting.load()) {
+                twin.setMeanDirectionAtJoins(mean);
+                mean = !mean;
+                std::this_thread::yield();
             }
         });
-    }
-    std::thread toggler([&] {
-        startTogether();
-        bool mean = false;
-        while (projecting.load()) {
-            twin.setMeanDirectionAtJoins(mean);
-            mean = !mean;
-            std::this_thread::yield();
+        for (std::thread& thread : threads) {
+            thread.join();
         }
-    });
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
-    projecting.store(false);
-    toggler.join();
-    twin.setMeanDirectionAtJoins(true);
+        projecting.store(false);
+        toggler.join();
+        twin.setMeanDirectionAtJoins(true);
 
-    for (int t = 0; t < kProjectingThreads; ++t) {
-        EXPECT_EQ(mismatches[static_cast<std::size_t>(t)], 0) << "thread " << t;
-    }
-    // Afterwards the twin still answers as the road does.
-    for (std::size_t i = 0; i < points.size(); i += 7) {
-        EXPECT_TRUE(project(twin, points[i]).sameAs(expected[i])) << "point " << i;
+        for (int t = 0; t < kProjectingThreads; ++t) {
+            EXPECT_EQ(mismatches[static_cast<std::size_t>(t)], 0) << "thread " << t;
+        }
+        // Afterwards the twin still answers as the road does.
+        for (std::size_t i = 0; i < points.size(); i += 7) {
+            EXPECT_TRUE(project(twin, points[i]).sameAs(expected[i])) << "point " << i;
+        }
     }
 }
 

@@ -308,14 +308,33 @@ TEST(HorizontalAlignmentBase, ExtensionsAndTheNearlyClosedRule) {
     EXPECT_NEAR(chainage, -5.0, 1e-12);
     EXPECT_NEAR(offset, 2.0, 1e-12);
 
-    // A loop that ends 0.3 m short of its start: a point on it stays on it.
+    // A loop, 399.7 m long, that ends 0.3 m short of its start, heading east at both ends: every
+    // point with an east coordinate between -0.3 and 0 lies before its start and beyond its end.
     const CAlntH loop = polyline(
         {{0.0, 0.0}, {0.0, 50.0}, {100.0, 50.0}, {100.0, -50.0}, {0.0, -50.0}, {0.0, -0.3}});
-    ASSERT_TRUE(
-        loop.findChainageOffsetOfPoint(100.0, -0.1, chainage, offset, extended, nullptr, nullptr));
-    EXPECT_FALSE(extended);
-    EXPECT_NEAR(chainage, 200.1, 1e-9);
-    EXPECT_NEAR(offset, 0.0, 1e-9);
+    struct Case {
+        C2DPoint point;
+        double chainage;
+        double offset;
+        bool extended;
+    };
+    const Case cases[] = {
+        // Near the ends the extension with the shorter run along its tangent wins: the start's,
+        // and the end's, though both lie as near.
+        {{0.2, -0.1}, -0.1, -0.2, true},
+        {{0.2, -0.25}, 399.75, -0.2, true},
+        // On the far side, a projection onto the elements nearer than both extensions stays.
+        {{100.0, -0.1}, 200.1, 0.0, false},
+        {{99.9, -0.1}, 200.1, -0.1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.point.x << " " << c.point.y);
+        ASSERT_TRUE(loop.findChainageOffsetOfPoint(c.point.x, c.point.y, chainage, offset, extended,
+                                                   nullptr, nullptr));
+        EXPECT_EQ(extended, c.extended);
+        EXPECT_NEAR(chainage, c.chainage, 1e-9);
+        EXPECT_NEAR(offset, c.offset, 1e-9);
+    }
 }
 
 TEST(HorizontalAlignmentBase, TangentFrameAtAChainage) {
