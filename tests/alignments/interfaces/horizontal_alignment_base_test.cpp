@@ -253,6 +253,63 @@ TEST(HorizontalAlignmentBase, ElementSearchReachesAMillimetreBeyondTheEnds) {
     }
 }
 
+// Element lengths from 0 to 2 km, at chainages on, just beside and between the starts, beyond
+// the ends and at random, searched from every kind of hint: the element found is the last one
+// that starts at or before the chainage (the first within 1 mm before the start, the last within
+// 1 mm beyond the end).
+TEST(HorizontalAlignmentBase, ElementSearchFindsTheLastElementStartingAtTheChainage) {
+    test::Random random(23);
+    CAlntH road;
+    road.setStartPoint(test::kGridNorth, test::kGridEast);
+    road.setStartChainage(1234.5);
+    for (int i = 0; i < 300; ++i) {
+        const int kind = random.integer(0, 3);
+        const double length = kind == 0   ? 0.0
+                              : kind == 1 ? random.uniform(0.001, 5.0)
+                                          : random.uniform(50.0, 2000.0);
+        ASSERT_TRUE(road.appendElement(test::straight(length)));
+    }
+    const std::uint32_t count = road.getNumberOfElements();
+    std::vector<double> starts;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        double start = 0.0;
+        ASSERT_TRUE(road.getElement(i)->getStartChainage(start));
+        starts.push_back(start);
+    }
+    double end = 0.0;
+    ASSERT_TRUE(road.getEndChainage(end));
+    std::vector<double> chainages = {starts.front() - 0.0015, starts.front() - 0.0005, end + 0.0005,
+                                     end + 0.0015};
+    for (const double start : starts) {
+        for (const double beside : {-1e-9, 0.0, 1e-9, 0.3}) {
+            chainages.push_back(start + beside);
+        }
+    }
+    for (int k = 0; k < 500; ++k) {
+        chainages.push_back(random.uniform(starts.front() - 1.0, end + 1.0));
+    }
+    for (const double chainage : chainages) {
+        SCOPED_TRACE(chainage);
+        std::uint32_t last = 0;
+        while (last + 1 < count && starts[last + 1] <= chainage) {
+            ++last;
+        }
+        const double upper = last + 1 < count ? starts[last + 1] : end;
+        const bool exists = chainage >= starts.front() - 0.001 && chainage < upper + 0.001;
+        const std::uint32_t hints[] = {CHorzAlntBase::kNoElement, 0, last, last + 1,
+                                       static_cast<std::uint32_t>(random.integer(0, 299))};
+        for (std::uint32_t hint : hints) {
+            double distance = 0.0;
+            const CHorzAlntElemBase* found = road.findElementAt(chainage, &distance, &hint);
+            ASSERT_EQ(found, exists ? road.getElement(last) : nullptr);
+            if (exists) {
+                EXPECT_EQ(distance, chainage - starts[last]);
+                EXPECT_EQ(hint, last);
+            }
+        }
+    }
+}
+
 TEST(HorizontalAlignmentBase, OuterWedgeOfABendGivesTheJoin) {
     struct Case {
         C2DPoint turnTo; ///< the second straight's end

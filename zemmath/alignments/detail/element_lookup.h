@@ -20,7 +20,8 @@ namespace zem_math::detail {
 /// whether there is an element; `upper` is where the element met ends for the search.
 ///
 /// `starts`, when not null, holds the start chainage of every element and, last, the last one's
-/// start plus its length: the search reads these in place of the elements, with the same answers.
+/// start plus its length, in an order that does not decrease: the search reads these in place of
+/// the elements, with the same answers.
 template <class Alignment>
 class ElementLookup {
 public:
@@ -107,6 +108,10 @@ private:
         }
         std::uint32_t low = 0; // becomes the first element whose start exceeds the chainage
         std::uint32_t high = count;
+        if (starts != nullptr) {
+            low = firstStartAbove(chainage);
+            high = low;
+        }
         while (low < high) {
             const std::uint32_t middle = low + (high - low) / 2;
             double middleStart = 0.0;
@@ -125,6 +130,50 @@ private:
         }
         found = low > 0 || chainage >= start - EPSILON_MM;
         return !found || endOf(index, start, upper);
+    }
+
+    /// The first element whose start exceeds `chainage`, or the count: the same element as the
+    /// bisection of the elements, since the array's starts do not decrease. Roads have elements
+    /// of like lengths, so the search starts where the chainage lies in proportion to the length
+    /// and gallops outwards from there: a few reads near each other in place of a bisection of
+    /// the whole array, and never more than twice the bisection's.
+    [[nodiscard]] std::uint32_t firstStartAbove(double chainage) const {
+        // Element `i` starts at or before the chainage.
+        const auto startsBefore = [this, chainage](std::uint32_t i) {
+            return !(chainage < starts[i]);
+        };
+        if (!startsBefore(0)) {
+            return 0;
+        }
+        if (startsBefore(count - 1)) {
+            return count;
+        }
+        // Now element 0 starts before the chainage and element count - 1 after it.
+        const double span = starts[count] - starts[0];
+        const double share = (chainage - starts[0]) / span;
+        std::uint32_t guess = count / 2;
+        if (span > 0.0 && share >= 0.0 && share < 1.0) {
+            guess = static_cast<std::uint32_t>(share * (count - 1));
+        }
+        std::uint32_t low = 0;          // starts before
+        std::uint32_t high = count - 1; // starts after
+        for (std::uint32_t step = 1; low + 1 < high; step *= 2) {
+            if (guess <= low || guess >= high) {
+                break;
+            }
+            if (startsBefore(guess)) {
+                low = guess;
+                guess = high - low > step ? low + step : high;
+            } else {
+                high = guess;
+                guess = guess - low > step ? high - step : low;
+            }
+        }
+        while (low + 1 < high) {
+            const std::uint32_t middle = low + (high - low) / 2;
+            (startsBefore(middle) ? low : high) = middle;
+        }
+        return high;
     }
 
     /// Backwards from the remembered element when the chainage lies before its successor, else

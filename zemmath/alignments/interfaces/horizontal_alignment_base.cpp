@@ -295,6 +295,13 @@ void CHorzAlntBase::storeStartChainages(std::uint32_t from) {
         return;
     }
     startChainages[count] = startChainages[count - 1] + length;
+    // The search bisects the array only while its chainages do not decrease (nor are NaN).
+    for (std::uint32_t i = from == 0 ? 1 : from; i <= count; ++i) {
+        if (!(startChainages[i - 1] <= startChainages[i])) {
+            startChainages.clear();
+            return;
+        }
+    }
 }
 
 void CHorzAlntBase::setPlacedChain(bool placed) const {

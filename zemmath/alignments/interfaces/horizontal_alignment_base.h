@@ -211,7 +211,8 @@ protected:
     /// array that the element search reads in place of the elements: read afresh from element
     /// `from` on (from 0 when the array was dropped). Containers call it after every edit that
     /// places elements, and `dropStartChainages` after one that does not. A start that cannot be
-    /// read drops the array, and the search reads the elements again.
+    /// read, or chainages that decrease or are NaN, drop the array, and the search reads the
+    /// elements again.
     void storeStartChainages(std::uint32_t from);
     void dropStartChainages() { startChainages.clear(); }
 
