@@ -48,6 +48,9 @@ ZEMMATH_API bool AreaOfTriangleSidesAngle(double a, double b, double angle, doub
 /// The point at `r1` from point 1 and `r2` from point 2, to the left of the line from 1 to 2 when
 /// `leftSide` is set, else to its right. EAST FIRST. False, with the outputs untouched, when the
 /// circles do not meet (there is no tolerance), the points coincide or `r1` is 0.
+/// @param east1, north1, east2, north2 the two points, EAST FIRST (metres)
+/// @param r1, r2 the distances from point 1 and point 2 (metres)
+/// @param[out] outEast, outNorth the point, EAST FIRST (metres)
 [[nodiscard]] ZEMMATH_API bool DistanceDistanceIntersection(double east1, double north1,
                                                             double east2, double north2, double r1,
                                                             double r2, bool leftSide,

@@ -17,6 +17,9 @@ namespace zem_math {
 /// The sphere is good for short lines only: against the ellipsoid the east offset is up to
 /// 3.4 m per km off at the equator and 1.5 m per km at latitude 48. No failure value: a NaN
 /// passes through.
+/// @param[out] north, east the offsets from point 1 to point 2, NORTH FIRST (metres)
+/// @param latitude1, longitude1, latitude2, longitude2 the two points (degrees)
+/// @param height, radius the height above the sphere and its radius, or 0 (metres)
 ZEMMATH_API void GetMetresFromGeoDelta(double& north, double& east, double latitude1,
                                        double longitude1, double latitude2, double longitude2,
                                        double height, double radius);

@@ -19,6 +19,8 @@ namespace zem_math {
 /// pole comes down on the far side of it: the latitude is reflected there and the longitude turns
 /// by 180 degrees. The latitude ends in [-90, 90], the longitude in [-180, 180]. NaN and infinite
 /// input give NaN.
+/// @param north, east the offsets, NORTH FIRST (metres)
+/// @param[in,out] latitude, longitude the position (degrees)
 ZEMMATH_API void shiftGeographic(double north, double east, double& latitude, double& longitude);
 
 /// Moves a position by the offsets (`d1`, `d2`, `d3`) of a frame turned by the angles `g1`, `g2`,
