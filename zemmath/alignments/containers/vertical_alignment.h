@@ -37,7 +37,9 @@ namespace zem_math {
 /// - `setStartHeight` and `setStartChainage` rewrite the first PVI from the new value and the
 ///   start value the profile answers for the other (its first PVI when it has one) and move no
 ///   other PVI; a profile of grades moves whole.
-/// - The first PVI is the start point: a curve length given there builds no curve.
+/// - The first PVI is the start point and the last the end point: a curve length given at either
+///   builds no curve (it has no grade on one side), so the last curve of a profile that is still
+///   being entered appears only with the PVI after it.
 /// - Copies and appended elements lose their names.
 /// A crest curve of 160 m over a PVI at chainage 260 m between grades of +2.4 % and -1.6 %: the
 /// height on the tangent, at the PVI (0.8 m below it: the grade change times the length over 8)
