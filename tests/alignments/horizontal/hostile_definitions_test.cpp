@@ -270,6 +270,7 @@ TEST(HostileDefinitions, AnElementBuiltInStepsBecomesValidWithItsLastValue) {
 
     CAlntHeSegment line = straightOf(-20.0);
     EXPECT_FALSE(line.isValid());
+    EXPECT_EQ(line.getCurve().getCurveGeom().getTotalLength(), -20.0) << "stored as given";
     line.getCurve().getCurveGeom().setLength(20.0);
     EXPECT_TRUE(line.isValid());
     double length = 0.0;

@@ -69,7 +69,8 @@ void CCurveGeomLine::updateValidity() {
 
 double CCurveGeomLine::getTotalLength() const {
     if (!isValid()) {
-        return 0.0;
+        // A length that cannot be placed reads back as it was given.
+        return std::isnan(length) ? 0.0 : length;
     }
     if (std::isnan(length)) {
         length = std::sqrt(endNorth * endNorth + endEast * endEast);

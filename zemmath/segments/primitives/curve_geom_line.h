@@ -42,7 +42,8 @@ public:
     /// placed: an end point finite and not so far out that its distance overflows, a length finite
     /// and not negative (`isPlaceableLength`). A length of 0 is valid.
     bool isValid() const;
-    /// The length in metres; 0 when the line is not valid.
+    /// The length in metres; for a line that is not valid the length as `setLength` stored it, or
+    /// 0 when none was given.
     double getTotalLength() const;
     /// The local end point; NaN when the line is not valid.
     double getEndNorth() const;
