@@ -437,6 +437,39 @@ TEST(IntersectDirectionWithLineObs, CrossesWeakFiguresOrRefusesThem) {
     }
 }
 
+// A station on the observed line, wherever it stands: no side of the line to leave, so neither
+// a sight across it nor the foot of a third point is offered.
+TEST(ProjectObservedPointOnLine, RefusesAStationOnTheObservedLine) {
+    Random random(1056);
+    for (const Placement& placement : kPlacements) {
+        for (int i = 0; i < 50; ++i) {
+            SCOPED_TRACE(testing::Message() << placement.name << " case " << i);
+            const Triple station =
+                place(placement, random.uniform(-50.0, 50.0), random.uniform(-50.0, 50.0), 100.0);
+            const double bearing = random.uniform(0.0, 2.0 * kPi);
+            const double behind = random.uniform(5.0, 300.0);
+            const double ahead = random.uniform(5.0, 300.0);
+            const double across = random.uniform(20.0, 160.0);
+            const Triple eye = {0.0, 0.0, station[2]};
+            const TPolarObservation o1 =
+                observe(eye, kAngle1 - kAngle2, kHi - kHt,
+                        Triple{-behind * std::cos(bearing), -behind * std::sin(bearing), 99.0});
+            const TPolarObservation o2 =
+                observe(eye, kAngle1 - kAngle2, kHi - kHt,
+                        Triple{ahead * std::cos(bearing), ahead * std::sin(bearing), 101.0});
+            const double third = bearing / kRad + across - (kAngle1 - kAngle2);
+            Triple result = kUntouched;
+            EXPECT_EQ(ProjectObservedPointOnLine(station.data(), kAngle1, kAngle2, kHi, kHt, o1, o2,
+                                                 {third, 90.0, 30.0}, result.data()),
+                      0);
+            EXPECT_EQ(IntersectDirectionWithLineObs(station.data(), kAngle1, kAngle2, kHi, kHt, o1,
+                                                    o2, third, 0.0, result.data()),
+                      0);
+            EXPECT_EQ(result, kUntouched);
+        }
+    }
+}
+
 using Exact = boost::multiprecision::cpp_bin_float_50;
 
 /// The crossing of the lines through p0, p1 and p2, p3 as given, in 50 digits; false when they

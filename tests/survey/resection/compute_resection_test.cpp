@@ -392,6 +392,60 @@ TEST(ComputeResection, AReusedRecordDescribesOnlyTheLastComputation) {
     }
 }
 
+/// The plan cofactors (North, East) of the kernel run on `s` in plan, without residuals: what a
+/// host reads to tell a set-up that the data cannot check.
+double planCofactors(const Sightings& s) {
+    std::vector<double> scratch(s.directions.size(), 0.0);
+    double station[3] = {0.0, 0.0, 0.0};
+    double scale = 0.0;
+    double orientation = 0.0;
+    double statistics[kResectionStatistics] = {};
+    std::uint8_t heightDetermined = 0;
+    EXPECT_EQ(TotalStationResection(
+                  0, s.size(), s.knownFirst.data(), s.knownSecond.data(), s.knownHeight.data(),
+                  s.useForPosition.data(), s.useForHeight.data(), 1.6, s.targetHeight.data(),
+                  s.directions.data(), s.zenithAngles.data(), s.slopeDistances.data(),
+                  s.directionValid.data(), s.zenithValid.data(), s.distanceMeasured.data(),
+                  s.distanceEnabled.data(), 3.0, 3.0, 2.0, 0.002, station, scale, 0.0, orientation,
+                  statistics, 0, scratch.data(), scratch.data(), scratch.data(), scratch.data(),
+                  scratch.data(), scratch.data(), heightDetermined, kResectionPlanOnly, 1e-6),
+              kResectionConverged);
+    return statistics[2] + statistics[5];
+}
+
+// Three directions and nothing more: the station is the data's exact answer, and its "standard
+// deviations" are RMS differences, about 0, however close it stands to the danger circle. What
+// tells the host is the count of observations and the plan cofactors, which grow towards that
+// circle.
+TEST(ComputeResection, StatisticsWithoutRedundancyAreNoCheck) {
+    const double centre[2] = {test::kGridNorth + 1000.0, test::kGridEast + 1000.0};
+    const double bearings[3] = {10.0, 130.0, 245.0};
+    double cofactors[2] = {};
+    const double fromCentre[2] = {20.0, 99.0}; // well inside, and 1 m inside the danger circle
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(fromCentre[k]);
+        const Station truth{centre[0] + fromCentre[k] * std::cos(0.7),
+                            centre[1] + fromCentre[k] * std::sin(0.7), 10.0, 77.0};
+        Sightings s;
+        for (const double bearing : bearings) {
+            s.add(truth.north, truth.east, truth.height, 1.6, truth.orientation,
+                  centre[0] + 100.0 * std::cos(bearing * kRadian),
+                  centre[1] + 100.0 * std::sin(bearing * kRadian), 10.0);
+        }
+        for (std::int32_t t = 0; t < s.size(); ++t) {
+            s.directionOnly(t);
+        }
+        TResectionResult result;
+        ASSERT_EQ(ComputeResection(inputOf(s, 1.6, kStationPlanOnly), result), kResectionConverged);
+        EXPECT_NEAR(result.station.x, truth.north, 1e-4);
+        EXPECT_NEAR(result.station.y, truth.east, 1e-4);
+        EXPECT_LT(result.standardDeviations.x, 1e-9);
+        EXPECT_LT(result.standardDeviations.y, 1e-9);
+        cofactors[k] = planCofactors(s);
+    }
+    EXPECT_GT(cofactors[1], 1000.0 * cofactors[0]);
+}
+
 TEST(ResectionTarget, Usability) {
     struct Case {
         bool direction, zenith, distance, position, height;
