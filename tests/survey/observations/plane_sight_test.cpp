@@ -109,9 +109,10 @@ TEST(IntersectDirectionWithPlaneObs, WeakFiguresAreRightOrRefused) {
                 for (int i = 0; i < 30; ++i) {
                     SCOPED_TRACE(testing::Message() << placement.name << " angle " << angle.radians
                                                     << " sense " << sense << " case " << i);
-                    const Triple station =
-                        place(placement, random.uniform(-50.0, 50.0), random.uniform(-50.0, 50.0),
-                              random.uniform(0.0, 300.0));
+                    const double north = random.uniform(-50.0, 50.0);
+                    const double east = random.uniform(-50.0, 50.0);
+                    const double height = random.uniform(0.0, 300.0);
+                    const Triple station = place(placement, north, east, height);
                     const double eyeHeight = station[2] + hi;
                     // A vertical facade through `hit`, running along `run`.
                     const double range = random.uniform(10.0, 200.0);

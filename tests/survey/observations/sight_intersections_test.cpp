@@ -282,8 +282,10 @@ struct CrossingFigure {
 CrossingFigure drawCrossing(Random& random, const Placement& placement, double angle,
                             double sense) {
     CrossingFigure figure;
-    figure.station = place(placement, random.uniform(-50.0, 50.0), random.uniform(-50.0, 50.0),
-                           random.uniform(0.0, 300.0));
+    const double north = random.uniform(-50.0, 50.0);
+    const double east = random.uniform(-50.0, 50.0);
+    const double height = random.uniform(0.0, 300.0);
+    figure.station = place(placement, north, east, height);
     const double range = random.uniform(40.0, 300.0);
     const double bearing = random.uniform(0.0, 2.0 * kPi);
     const double lineBearing = random.uniform(0.0, 2.0 * kPi);
@@ -444,8 +446,9 @@ TEST(ProjectObservedPointOnLine, RefusesAStationOnTheObservedLine) {
     for (const Placement& placement : kPlacements) {
         for (int i = 0; i < 50; ++i) {
             SCOPED_TRACE(testing::Message() << placement.name << " case " << i);
-            const Triple station =
-                place(placement, random.uniform(-50.0, 50.0), random.uniform(-50.0, 50.0), 100.0);
+            const double north = random.uniform(-50.0, 50.0);
+            const double east = random.uniform(-50.0, 50.0);
+            const Triple station = place(placement, north, east, 100.0);
             const double bearing = random.uniform(0.0, 2.0 * kPi);
             const double behind = random.uniform(5.0, 300.0);
             const double ahead = random.uniform(5.0, 300.0);
