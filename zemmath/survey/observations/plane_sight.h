@@ -13,8 +13,10 @@ namespace zem_math {
 ///
 /// The arrays hold four horizontal directions and four ZENITH angles, in DEGREES, and four slope
 /// distances in metres, of which the fourth is only written. True when the plane lies ahead on the
-/// fourth sight. Otherwise (the sight parallel to the plane, the instrument in it, the plane
-/// behind, three points in line) false with `distances[3]` = 0.
+/// fourth sight. Otherwise (three points within 1e-8 m of one line, the instrument in the plane
+/// within 1e-12 m, the sight parallel to it or so nearly that the rounding alone could move the
+/// point by more than 1 mm, or a millionth of its distance where that is more, the plane behind)
+/// false with `distances[3]` = 0.
 [[nodiscard]] ZEMMATH_API bool
 IntersectDirectionWithPlane(const double* directions, const double* zeniths, double* distances);
 
@@ -23,8 +25,10 @@ IntersectDirectionWithPlane(const double* directions, const double* zeniths, dou
 /// of the three observations, into `result` (North, East, height). The orientation is `angle1` -
 /// `angle2`; the targets take the height term hi - ht.
 ///
-/// 0, writing nothing, when the eye lies in the plane, the sight runs parallel to it (each within
-/// 1e-12) or the plane lies behind the eye; else 1.
+/// Computed relative to the eye, so that it is as good at grid coordinates as at the origin. 0,
+/// writing nothing, when the targets lie within 1e-8 m of one line, when the eye lies in the plane
+/// (within 1e-12 m), when the sight does not meet it at an angle that means anything (as for
+/// `IntersectDirectionWithPlane`) or when the plane lies behind the eye; else 1.
 [[nodiscard]] ZEMMATH_API int
 IntersectDirectionWithPlaneObs(const double* station, double angle1, double angle2, double hi,
                                double ht, TPolarObservation observation1,

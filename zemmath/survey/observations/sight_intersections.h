@@ -13,11 +13,11 @@
 /// height term hi - ht. Heights of their results lie on the line through two of those targets,
 /// at the heights that the sights give them.
 ///
-/// Every crossing is computed relative to the station (or the first point of the coordinate
-/// forms), so that it is as good at grid coordinates as at the origin. Lines that are one line,
-/// or cross at so small an angle that the rounding of the computation alone could move the
-/// crossing by more than 1 mm, do not cross: about 1e-9 radians for a figure of 300 m. Two
-/// targets closer together than their rounding give no line.
+/// Every crossing is computed relative to the station (to `p0` in `IntersectTwoLines3D`), so that
+/// it is as good at grid coordinates as at the origin. Lines that are one line, or cross at so
+/// small an angle that the rounding of the computation alone could move the crossing by more than 1
+/// mm (or a millionth of its distance, where that is more), do not cross: below about 1e-9 radians
+/// for a figure of 300 m. Two targets closer together than their rounding give no line.
 ///
 /// Functions that return an int give 1 on success and 0 on failure, and then write nothing.
 
