@@ -43,6 +43,68 @@ TEST(GenericArc, StationOffsetRoundTrip) {
     }
 }
 
+/// The least distance from `point` to dense points of the arc of `sweep` radians about `centre`
+/// from the radial bearing `startRadial`, turning with `sense`, in long double: within 2e-10 m of
+/// the least for a point within 0.001 m of the centre.
+long double nearestOfArc(const C2DPoint& point, const C2DPoint& centre, long double radius,
+                         long double startRadial, long double sweep, long double sense) {
+    long double nearest = 1e300L;
+    constexpr int kSamples = 4000;
+    for (int k = 0; k <= kSamples; ++k) {
+        const long double bearing = startRadial + sense * sweep * k / kSamples;
+        const long double dn = centre.x + radius * std::cos(bearing) - point.x;
+        const long double de = centre.y + radius * std::sin(bearing) - point.y;
+        nearest = std::fmin(nearest, std::sqrt(dn * dn + de * de));
+    }
+    return nearest;
+}
+
+// A point within a millimetre of the centre lies beside the arc, at its true distance from the
+// nearest point of the arc, on the side of the turn, and its foot lies that far from it; this
+// holds also where the arc does not pass the point's radial direction (a short arc), and for the
+// centre itself.
+TEST(GenericArc, StationOffsetNearTheCentreIsTheTrueDistance) {
+    test::Random random(43);
+    for (const test::Placement& placement : test::kPlacements) {
+        for (const double radius : {24.999065, 300.0}) {
+            for (const double sweep : {0.4, 4.0}) {
+                for (const bool positive : {true, false}) {
+                    SCOPED_TRACE(testing::Message() << placement.name << " R " << radius
+                                                    << " sweep " << sweep << " " << positive);
+                    CCurveArc arc;
+                    const auto start = placement.at<C2DPoint>(0.0, 0.0);
+                    arc.setPlacementDeg(start.x, start.y, placement.turnDegrees);
+                    arc.getCurveGeom().SetDefinition(sweep * radius, radius, positive);
+                    // The centre lies the radius to the right of the start, or to the left.
+                    const double sense = positive ? 1.0 : -1.0;
+                    const auto centre = placement.at<C2DPoint>(0.0, sense * radius);
+                    const long double startRadial =
+                        std::atan2(start.y - centre.y, start.x - centre.x);
+                    for (int i = 0; i < 8; ++i) {
+                        const double north = random.uniform(-0.0009, 0.0009);
+                        const double east = random.uniform(-0.0009, 0.0009);
+                        const C2DPoint point =
+                            i == 0 ? centre : C2DPoint(centre.x + north, centre.y + east);
+                        const double nearest = static_cast<double>(
+                            nearestOfArc(point, centre, radius, startRadial, sweep, sense));
+                        double distance = 0.0;
+                        double offset = 0.0;
+                        ASSERT_TRUE(arc.getStationOffset(point, distance, offset)) << i;
+                        EXPECT_NEAR(offset, sense * nearest, 2e-9) << i;
+                        C2DPoint foot;
+                        ASSERT_TRUE(arc.getPointAt(distance, foot));
+                        EXPECT_NEAR(C2DPoint::getDistance(foot, point), nearest, 2e-9) << i;
+
+                        double unsignedOffset = 0.0;
+                        ASSERT_TRUE(arc.getProjection(point.x, point.y, unsignedOffset, distance));
+                        EXPECT_NEAR(unsignedOffset, nearest, 2e-9) << i;
+                    }
+                }
+            }
+        }
+    }
+}
+
 // A millimetre along the arc beyond either end is still beside it in the tolerant mode.
 TEST(GenericArc, TolerantModeAcceptsAMillimetreBeyondTheEnds) {
     for (const test::Placement& placement : test::kPlacements) {

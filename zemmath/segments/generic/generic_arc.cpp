@@ -61,6 +61,17 @@ double distanceAtSweep(const CGenericArc& arc, double sweep) {
     return atStart ? 0.0 : radius * sweep;
 }
 
+/// The nearer end of the arc as the foot of a point inside its circle: its distance along the
+/// arc, and the point's distance from it, signed for the side of the turn.
+bool nearerEnd(const CGenericArc& arc, const C2DPoint& point, double& distance, double& offset) {
+    const double fromStart = C2DPoint::getDistance(point, arc.getStartPoint());
+    const double fromEnd = C2DPoint::getDistance(point, arc.getEndPoint());
+    const bool endNearer = fromEnd < fromStart;
+    distance = endNearer ? arc.getTotalLength() : 0.0;
+    offset = std::copysign(endNearer ? fromEnd : fromStart, arc.hasPositiveRadius() ? 1.0 : -1.0);
+    return true;
+}
+
 } // namespace
 
 ZEMMATH_DEFINE_TYPED_OBJECT(CGenericArc, CGenericSegment);
@@ -90,20 +101,17 @@ bool CGenericArc::getStationOffset(const C2DPoint& point, double& distance, doub
     }
     const double radius = getRadius();
     const C2DPoint centre = getArcCenter();
-    if (point.isEqualMM(centre)) {
-        distance = 0.0;
-        offset = radius;
-        return true;
-    }
-
     const CPlaneAngle start = radialDirection(centre, getStartPoint());
     const CPlaneAngle end = radialDirection(centre, getEndPoint());
     const CPlaneAngle radial = radialDirection(centre, point);
     const double allowance = projectionAllowance(*this);
-    const bool beside = isAngleInRange(start, end, radial) || radial.isEqual(start, allowance) ||
-                        radial.isEqual(end, allowance) || isClosedCircle(*this);
+    const bool beside = radial.isValid() &&
+                        (isAngleInRange(start, end, radial) || radial.isEqual(start, allowance) ||
+                         radial.isEqual(end, allowance) || isClosedCircle(*this));
     if (!beside) {
-        return false;
+        // Within 0.001 m of the centre every point of the arc is as near within 0.001 m, so the
+        // point lies beside the arc whatever its direction: the nearer end is its foot.
+        return point.isEqualMM(centre) && nearerEnd(*this, point, distance, offset);
     }
 
     const double fromCentre = C2DPoint::getDistance(centre, point);

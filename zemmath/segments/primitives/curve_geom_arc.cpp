@@ -14,8 +14,6 @@ namespace {
 constexpr double kFallbackRadius = 1e-6;
 /// The largest step along an arc, as a fraction of its radius: 11.25 degrees.
 constexpr double kLargestStepAngle = 0.19634954084936207;
-/// How close to the centre a point has no radial direction.
-constexpr double kCentreTolerance = 1e-5;
 
 } // namespace
 
@@ -205,7 +203,7 @@ bool CCurveGeomArc::getProjection(double north, double east, double& offset,
     const double r = std::abs(radius);
     const C2DPoint centre(0.0, radius);
     const C2DPoint fromCentre = point - centre;
-    if (isZero(fromCentre.x, kCentreTolerance) && isZero(fromCentre.y, kCentreTolerance)) {
+    if (fromCentre.x == 0.0 && fromCentre.y == 0.0) {
         offset = r;
         distance = total;
         return true;
@@ -222,24 +220,20 @@ bool CCurveGeomArc::getProjection(double north, double east, double& offset,
         }
         return r * sweep;
     };
+    // The radial foot is the nearest point of the circle; the opposite foot is its farthest.
     const double nearRadial = std::atan2(fromCentre.y, fromCentre.x);
-    const double farRadial = nearRadial > 0.0 ? nearRadial - kPi : nearRadial + kPi;
-    const double fromCircle = fromCentre.getLength();
-    const double nearOffset = std::abs(fromCircle - r);
-    const double farOffset = fromCircle + r;
     const double nearDistance = arcLengthTo(nearRadial);
-    const double farDistance = arcLengthTo(farRadial);
-
     if (nearDistance <= total) {
-        const bool farWins = farDistance <= total && farOffset <= nearOffset + EPSILON_MM;
-        offset = farWins ? farOffset : nearOffset;
-        distance = farWins ? farDistance : nearDistance;
+        offset = std::abs(fromCentre.getLength() - r);
+        distance = nearDistance;
         return true;
     }
     const double fromStart = point.getLength();
     const double fromEnd = C2DPoint::getDistance(point, C2DPoint(getEndNorth(), getEndEast()));
+    // The end wins a tie within 0.001 m; the offset is the distance from the nearer end all the
+    // same, as near the centre, where the two ends lie almost equally far.
     const bool endWins = fromEnd <= fromStart + EPSILON_MM;
-    offset = endWins ? fromEnd : fromStart;
+    offset = std::min(fromStart, fromEnd);
     distance = endWins ? total : 0.0;
     return true;
 }

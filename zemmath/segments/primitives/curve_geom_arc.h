@@ -89,8 +89,10 @@ public:
     /// than 0.001 m outside [0, length].
     bool getPointAt(double distance, double& north, double& east) const;
     /// The unsigned distance `offset` of the local point from the arc and the `distance` along it
-    /// of its radial foot. A point whose nearer foot lies off the arc gets the nearer end, the end
-    /// point winning a tie within 0.001 m; the centre itself gets the end and |R|. Always true.
+    /// of its radial foot, the nearest point of the circle. A point whose radial foot lies off the
+    /// arc gets the nearer end, the end point winning a tie within 0.001 m (the offset is the
+    /// distance from the nearer one all the same); the centre itself gets the end and |R|.
+    /// Always true.
     bool getProjection(double north, double east, double& offset, double& distance) const;
     /// 2 R cos(theta/2) of the signed radius and the central angle.
     double getChordFactor() const;
