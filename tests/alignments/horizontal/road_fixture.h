@@ -81,4 +81,31 @@ inline void buildReferenceProfile(CAlntV& profile, double length, Random& random
     }
 }
 
+/// A host's alignment over the elements of a container, which it borrows: the library answers it
+/// through the pure operations alone, so its projection walks every element, as for any host.
+class WalkedAlignment : public CHorzAlntBase {
+public:
+    explicit WalkedAlignment(const CAlntH& elements) : source(elements) {}
+
+    std::uint32_t getNumberOfElements() const override { return source.getNumberOfElements(); }
+    CHorzAlntElemBase* getElement(std::uint32_t index) const override {
+        return source.getElement(index);
+    }
+    double getStartNorth() const override { return source.getStartNorth(); }
+    double getStartEast() const override { return source.getStartEast(); }
+    bool isClosed() const override { return source.isClosed(); }
+    std::uint32_t getFlags() const override { return source.getFlags(); }
+    double getStartChainage() const override { return source.getStartChainage(); }
+    bool getHLengthInM(double& length) const override { return source.getHLengthInM(length); }
+
+    const char* getTypeName() const override { return "WalkedAlignment"; }
+    const char* getTypeId() const override { return "WalkedAlignment"; }
+    void* dynamicCast(const char* typeName) override {
+        return CHorzAlntBase::dynamicCast(typeName);
+    }
+
+private:
+    const CAlntH& source;
+};
+
 } // namespace zem_math::test

@@ -233,7 +233,7 @@ TEST(AlignmentProjection, SwitchbackPointsGetTheNearestFootOfTheDrawnRoad) {
             DrawnRoad drawn(placement.originNorth, placement.originEast,
                             placement.turnDegrees * kRadiansPerDegree);
             buildSwitchback(placement, firstTurn, road, drawn);
-            const CAlntH walked(road); // projects every element
+            const test::WalkedAlignment walked(road);
             test::Random random(41);
             for (int k = 0; k < 60; ++k) {
                 const double along = random.uniform(0.0, static_cast<double>(drawn.length()));
@@ -242,7 +242,9 @@ TEST(AlignmentProjection, SwitchbackPointsGetTheNearestFootOfTheDrawnRoad) {
                 Real e = 0;
                 drawn.pointAt(along, beside, n, e);
                 const Real nearest = drawn.distanceTo(n, e);
-                for (const CAlntH* alignment : {static_cast<const CAlntH*>(&road), &walked}) {
+                for (const CHorzAlntBase* alignment :
+                     {static_cast<const CHorzAlntBase*>(&road),
+                      static_cast<const CHorzAlntBase*>(&walked)}) {
                     double chainage = 0.0;
                     double offset = 0.0;
                     bool atJoin = false;
@@ -398,9 +400,9 @@ TEST(AlignmentProjection, InputsThatAreNotFiniteGiveNoAnswer) {
     ASSERT_TRUE(bend.appendElement(northEast));
     CAlntH unset(bend);
     unset.setStartChainage(kNaN);
-    // Copies, which project every element.
-    const CAlntH walked(bend);
-    const CAlntH unsetWalked(unset);
+    // Hosts' alignments over the same elements, which project every element.
+    const test::WalkedAlignment walked(bend);
+    const test::WalkedAlignment unsetWalked(unset);
     struct Case {
         const char* name;
         const CAlntH& alignment;
@@ -420,10 +422,11 @@ TEST(AlignmentProjection, InputsThatAreNotFiniteGiveNoAnswer) {
         {"the largest double", bend, -kLargest, -kLargest, true},
     };
     for (const Case& c : cases) {
-        const CAlntH& copy = &c.alignment == &bend ? walked : unsetWalked;
-        for (const CAlntH* alignment : {&c.alignment, &copy}) {
+        const CHorzAlntBase& copy = &c.alignment == &bend ? walked : unsetWalked;
+        for (const CHorzAlntBase* alignment : {static_cast<const CHorzAlntBase*>(&c.alignment),
+                                               static_cast<const CHorzAlntBase*>(&copy)}) {
             SCOPED_TRACE(c.name);
-            SCOPED_TRACE(alignment == &copy ? "copied" : "placed");
+            SCOPED_TRACE(alignment == &copy ? "walked" : "placed");
             double chainage = 7.0;
             double offset = 7.0;
             bool extended = false;

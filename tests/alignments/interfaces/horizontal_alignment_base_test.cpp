@@ -107,25 +107,30 @@ TEST(HorizontalAlignmentBase, PointsSquareToEveryJoinProjectOntoIt) {
     }
 }
 
-/// The pruned projection of a placed alignment against the plain walk of its copy, which may not
-/// rely on the chain: every output bit for bit.
+/// The pruned projection of a placed alignment, and of its copy with an index of its own, against
+/// the plain walk of a host's alignment over the same elements, which may not rely on the chain:
+/// every output bit for bit.
 void expectPrunedEqualsWalk(const CAlntH& alignment, const std::vector<C2DPoint>& points) {
+    const test::WalkedAlignment walked(alignment);
     const CAlntH copy(alignment);
     for (const C2DPoint& point : points) {
         double chainage[2] = {0.0, 0.0};
         double offset[2] = {0.0, 0.0};
         std::uint32_t index[2] = {0, 0};
         bool atJoin[2] = {false, false};
-        const bool found0 = alignment.FindChainageOffset(point.x, point.y, chainage[0], offset[0],
-                                                         &index[0], &atJoin[0]);
-        const bool found1 = copy.FindChainageOffset(point.x, point.y, chainage[1], offset[1],
-                                                    &index[1], &atJoin[1]);
-        ASSERT_EQ(found0, found1);
-        if (found0) {
-            EXPECT_TRUE(sameBits(chainage[0], chainage[1])) << chainage[0] << " " << chainage[1];
-            EXPECT_TRUE(sameBits(offset[0], offset[1])) << offset[0] << " " << offset[1];
-            EXPECT_EQ(index[0], index[1]);
-            EXPECT_EQ(atJoin[0], atJoin[1]);
+        const bool found1 = walked.FindChainageOffset(point.x, point.y, chainage[1], offset[1],
+                                                      &index[1], &atJoin[1]);
+        for (const CAlntH* pruned : {&alignment, &copy}) {
+            const bool found0 = pruned->FindChainageOffset(point.x, point.y, chainage[0], offset[0],
+                                                           &index[0], &atJoin[0]);
+            ASSERT_EQ(found0, found1);
+            if (found0) {
+                EXPECT_TRUE(sameBits(chainage[0], chainage[1]))
+                    << chainage[0] << " " << chainage[1];
+                EXPECT_TRUE(sameBits(offset[0], offset[1])) << offset[0] << " " << offset[1];
+                EXPECT_EQ(index[0], index[1]);
+                EXPECT_EQ(atJoin[0], atJoin[1]);
+            }
         }
     }
 }
@@ -339,8 +344,9 @@ TEST(HorizontalAlignmentBase, ClosedLoopJoinsItsFirstElementToTheLastLongOne) {
     CAlntH square =
         polyline({{0.0, 0.0}, {0.0, 100.0}, {100.0, 100.0}, {100.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}});
     square.setClosed(true);
-    const CAlntH copy(square); // walks every element
-    for (const CAlntH* loop : {static_cast<const CAlntH*>(&square), &copy}) {
+    const test::WalkedAlignment walked(square);
+    for (const CHorzAlntBase* loop :
+         {static_cast<const CHorzAlntBase*>(&square), static_cast<const CHorzAlntBase*>(&walked)}) {
         double chainage = 9.0;
         double offset = 9.0;
         std::uint32_t index = 9;

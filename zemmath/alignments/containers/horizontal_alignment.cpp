@@ -55,8 +55,9 @@ void CAlntH::copyElementsFrom(const CAlntH& other) {
             elements.emplace_back(copy);
         }
     }
-    // The copies are not placed again: the projection may not rely on them forming a chain.
-    setPlacedChain(false);
+    // The clones stand where the originals stand, so they form a chain where those do.
+    firstMisfit = other.firstMisfit;
+    setPlacedChain(other.isPlacedChain() && elements.size() == other.elements.size());
     invalidateLength();
     dropLengthsFrom(0);
     dropStartChainages();

@@ -75,7 +75,7 @@ public:
 
     CAlntH() = default;
     /// Clones the elements of `other` without placing them again; the copy is not frozen and has
-    /// its own lock.
+    /// its own lock and its own index of the projection, which its first projection builds.
     CAlntH(const CAlntH& other);
     ~CAlntH() override;
     /// The same as the copy; assigning an alignment to itself changes nothing.
