@@ -1,11 +1,13 @@
 #include <zemmath/foundation/geodesy/earth_models.h>
 #include <zemmath/foundation/geodesy/geodesic_inverse.h>
+#include <zemmath/foundation/scalar/constants.h>
 
 #include <tests/support/random.h>
 #include <tests/support/trace_capture.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -151,7 +153,7 @@ TEST(InverseGeodesic, RandomLinesAgreeWithAnExactSolution) {
         double worst = 0.0;
         double worstAzimuth = 0.0;
         for (int i = 0; i < 2000; ++i) {
-            const double lat1 = random.uniform(-89.0, 89.0);
+            const double lat1 = random.uniform(-90.0, 90.0);
             const double lon1 = random.uniform(-180.0, 180.0);
             const double azimuth = random.uniform(0.0, 360.0);
             const double length = random.uniform(100.0, band.distance);
@@ -176,6 +178,44 @@ TEST(InverseGeodesic, RandomLinesAgreeWithAnExactSolution) {
         EXPECT_LT(worst, band.tolerance) << "lines up to " << band.distance << " m";
         EXPECT_LT(worstAzimuth, kAzimuthTolerance) << "lines up to " << band.distance << " m";
     }
+}
+
+// Beside a pole the meridians converge: a start point from 1 mm to 100 m from it, in either
+// hemisphere, has its lines of 1 m to 10 km as right as anywhere, in distance and in the sideways
+// displacement that an azimuth error makes at the far end.
+TEST(InverseGeodesic, IsAsAccurateBesideThePolesAsElsewhere) {
+    const GeographicLib::Geodesic& exact = GeographicLib::Geodesic::WGS84();
+    constexpr double kMetresPerDegreeOfLatitude = 111694.0; // at the pole
+    test::Random random(9000);
+    double worst = 0.0;
+    double worstSideways = 0.0;
+    for (int i = 0; i < 4000; ++i) {
+        const double fromPole = std::pow(10.0, random.uniform(-3.0, 2.0));
+        const double hemisphere = random.uniform(0.0, 1.0) < 0.5 ? -1.0 : 1.0;
+        const double lat1 = hemisphere * (90.0 - fromPole / kMetresPerDegreeOfLatitude);
+        const double lon1 = random.uniform(-180.0, 180.0);
+        const double azimuth = random.uniform(0.0, 360.0);
+        const double length = std::pow(10.0, random.uniform(0.0, 4.0));
+        double lat2 = 0.0;
+        double lon2 = 0.0;
+        exact.Direct(lat1, lon1, azimuth, length, lat2, lon2);
+        double forward = 0.0;
+        double distance = 0.0;
+        double back = 0.0;
+        ASSERT_TRUE(
+            invertGeodesicNormalized(kA, kInvF, lat1, lon1, lat2, lon2, forward, distance, back))
+            << lat1 << " " << lon1 << " " << lat2 << " " << lon2;
+        double exactDistance = 0.0;
+        double exactForward = 0.0;
+        double exactBack = 0.0;
+        exact.Inverse(lat1, lon1, lat2, lon2, exactDistance, exactForward, exactBack);
+        worst = std::max(worst, std::abs(distance - exactDistance));
+        const double turn = std::max(std::abs(std::remainder(forward - exactForward, 360.0)),
+                                     std::abs(std::remainder(back - (exactBack + 180.0), 360.0)));
+        worstSideways = std::max(worstSideways, turn * kRadiansPerDegree * exactDistance);
+    }
+    EXPECT_LT(worst, 1.3e-6);
+    EXPECT_LT(worstSideways, 1e-6);
 }
 
 // Refusing near the antipode must cost nothing short of 19,200 km, and an accepted answer is

@@ -32,12 +32,14 @@ struct ReducedLatitude {
     double cosU;
 };
 
+/// tan U = (1 - f) tan phi. Both are divided by one length, so that the cosine keeps its digits
+/// beside a pole, where 1 - sin^2 U would leave almost none.
 ReducedLatitude reducedLatitude(double latitude, double f) {
     const double sinPhi = std::sin(latitude);
     const double cosPhi = std::cos(latitude);
     const double scaledSin = (1.0 - f) * sinPhi;
-    const double sinU = scaledSin / std::sqrt(cosPhi * cosPhi + scaledSin * scaledSin);
-    return {sinU, std::sqrt(1.0 - sinU * sinU)};
+    const double length = std::sqrt(cosPhi * cosPhi + scaledSin * scaledSin);
+    return {scaledSin / length, cosPhi / length};
 }
 
 /// The great circle of the auxiliary sphere for one value of lambda.
