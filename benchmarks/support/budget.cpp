@@ -60,6 +60,14 @@ public:
         if (reference == results.end()) {
             return std::nullopt;
         }
+        if (!budget.counterName.empty()) {
+            const auto counter = result.counters.find(budget.counterName);
+            const auto base = reference->second.counters.find(budget.counterName);
+            return result.failed || reference->second.failed || counter == result.counters.end() ||
+                           base == reference->second.counters.end()
+                       ? kFailed
+                       : counter->second / base->second;
+        }
         return result.failed || reference->second.failed
                    ? kFailed
                    : result.seconds / reference->second.seconds;
@@ -118,17 +126,23 @@ int report(const Measurements& measurements) {
 } // namespace
 
 Budget Budget::inT(const std::string& what, const std::string& benchmark, double limit) {
-    return declare({what, benchmark, "sineAndCosine", "T", limit});
+    return declare({what, benchmark, "sineAndCosine", "T", limit, ""});
 }
 
 Budget Budget::ratio(const std::string& what, const std::string& benchmark,
                      const std::string& reference, double limit) {
-    return declare({what, benchmark, reference, "times", limit});
+    return declare({what, benchmark, reference, "times", limit, ""});
 }
 
 Budget Budget::counter(const std::string& what, const std::string& benchmark,
                        const std::string& counter, double limit) {
-    return declare({what, benchmark, "", counter, limit});
+    return declare({what, benchmark, "", counter, limit, ""});
+}
+
+Budget Budget::counterRatio(const std::string& what, const std::string& benchmark,
+                            const std::string& reference, const std::string& counter,
+                            double limit) {
+    return declare({what, benchmark, reference, "times", limit, counter});
 }
 
 } // namespace zem_math::bench

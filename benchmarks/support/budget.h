@@ -26,11 +26,18 @@ struct Budget {
     static Budget counter(const std::string& what, const std::string& benchmark,
                           const std::string& counter, double limit);
 
+    /// The largest `state.counters[counter]` of the benchmark over its repetitions is at most
+    /// `limit` times the largest of the benchmark `reference`.
+    static Budget counterRatio(const std::string& what, const std::string& benchmark,
+                               const std::string& reference, const std::string& counter,
+                               double limit);
+
     std::string what;
     std::string benchmark;
     std::string reference; ///< Empty for a budget on a counter.
     std::string unit;      ///< Also the name of the counter.
     double limit = 0.0;
+    std::string counterName; ///< The counter that a ratio of counters compares.
 };
 
 } // namespace zem_math::bench

@@ -179,14 +179,18 @@ BENCHMARK(outlineOfStrip)->Arg(10000)->Arg(100000);
 
 const Budget kTriangulateRandom =
     Budget::ratio("building a million random points with breaklines, against bare CGAL",
-                  "surfaceTriangulation/0", "bareTriangulation/0", 1.75);
+                  "surfaceTriangulation/0", "bareTriangulation/0", 1.25);
 const Budget kTriangulateLattice =
     Budget::ratio("building a million lattice points with breaklines, against bare CGAL",
-                  "surfaceTriangulation/1", "bareTriangulation/1", 1.75);
-const Budget kMemoryRandom = Budget::counter("process memory building random points, MB",
-                                             "surfaceTriangulation/0", "processMB", 500.0);
-const Budget kMemoryLattice = Budget::counter("process memory building lattice points, MB",
-                                              "surfaceTriangulation/1", "processMB", 500.0);
+                  "surfaceTriangulation/1", "bareTriangulation/1", 1.25);
+// The peak resident memory of the process, the surface's own points and index included, against
+// that of the bare triangulation with its copy of the points; both hold the two data sets.
+const Budget kMemoryRandom =
+    Budget::counterRatio("process memory building random points, against bare CGAL",
+                         "surfaceTriangulation/0", "bareTriangulation/0", "processMB", 1.5);
+const Budget kMemoryLattice =
+    Budget::counterRatio("process memory building lattice points, against bare CGAL",
+                         "surfaceTriangulation/1", "bareTriangulation/1", "processMB", 1.5);
 const Budget kAddRandom = Budget::ratio("adding a million random points, against bare CGAL",
                                         "addingPoints/0", "bareTriangulation/0", 1.0);
 const Budget kAddLattice = Budget::ratio("adding a million lattice points, against bare CGAL",

@@ -1,4 +1,6 @@
 #include <zemmath/surfaces/surface_tin.h>
+#include <zemmath/surfaces/triangulator/triangulate.h>
+#include <zemmath/surfaces/triangulator/triangulateio.h>
 
 #include <tests/support/placement.h>
 #include <tests/support/random.h>
@@ -8,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <vector>
 
 namespace zem_math {
@@ -253,6 +257,165 @@ TEST(SurfaceTinBuild, PointsAtOnePlanPositionGiveTheLowerNumberedHeight) {
         const auto& tri = surface.getTriangle(t);
         EXPECT_EQ(std::count(tri.begin(), tri.end(), 5), 0);
     }
+}
+
+/// A heap copy of `values` for an exchange record, which frees its arrays itself.
+template <class T>
+T* heapArray(const std::vector<T>& values) {
+    auto* array = static_cast<T*>(std::malloc(std::max<std::size_t>(1, values.size()) * sizeof(T)));
+    std::copy(values.begin(), values.end(), array);
+    return array;
+}
+
+/// The surface's triangles as the triangulator's entry builds them from the exchange record that
+/// the surface's points and constraints make: every point once, in order, with its height and its
+/// index plus 65536 as marker; each constraint's steps with its kind's marker; the inside points
+/// that the surface's build cached.
+std::vector<SurfaceTin::TriangleIndices> trianglesThroughTheRecord(const SurfaceTin& surface,
+                                                                   int inputCount) {
+    std::vector<double> plan;
+    std::vector<double> heights;
+    std::vector<int> markers;
+    for (int i = 0; i < inputCount; ++i) {
+        plan.push_back(surface.getPoint(i).x);
+        plan.push_back(surface.getPoint(i).y);
+        heights.push_back(surface.getPoint(i).z);
+        markers.push_back(0x10000 + i);
+    }
+    std::vector<int> segments;
+    std::vector<int> segmentMarkers;
+    std::vector<double> holes;
+    std::vector<double> regions;
+    const auto append = [&](const SurfaceTin::ConstraintPointer& c, int marker,
+                            std::vector<double>* area, int values) {
+        const std::vector<std::int32_t>& indices = c->getPointIndices();
+        const std::size_t steps = indices.size() - (c->isClosed() ? 0 : 1);
+        for (std::size_t k = 0; k < steps; ++k) {
+            segments.push_back(indices[k]);
+            segments.push_back(indices[(k + 1) % indices.size()]);
+            segmentMarkers.push_back(marker);
+        }
+        TCartesianVector3 inside;
+        if (area != nullptr && c->getInsidePoint(inside)) {
+            area->insert(area->end(), {inside.x, inside.y, 0.0, 0.0});
+            area->resize(area->size() - 4 + static_cast<std::size_t>(values));
+        }
+    };
+    for (int k = 0; k < surface.getNumberOfBreaklines(); ++k) {
+        append(surface.getBreakline(k), kBreaklineMarker, nullptr, 0);
+    }
+    for (int k = 0; k < surface.getNumberOfRegions(); ++k) {
+        append(surface.getRegion(k), kRegionBoundaryMarker, &regions, 4);
+    }
+    for (int k = 0; k < surface.getNumberOfHoles(); ++k) {
+        append(surface.getHole(k), kHoleMarker, &holes, 2);
+    }
+    triangulateio in;
+    in.pointList = heapArray(plan);
+    in.pointAttributeList = heapArray(heights);
+    in.pointMarkerList = heapArray(markers);
+    in.numberOfPoints = inputCount;
+    in.numberOfPointAttributes = 1;
+    in.segmentList = heapArray(segments);
+    in.segmentMarkerList = heapArray(segmentMarkers);
+    in.numberOfSegments = static_cast<int>(segmentMarkers.size());
+    in.holeList = heapArray(holes);
+    in.numberOfHoles = static_cast<int>(holes.size() / 2);
+    in.regionList = heapArray(regions);
+    in.numberOfRegions = static_cast<int>(regions.size() / 4);
+    triangulateio out;
+    const int code = triangulate(surface.getNumberOfRegions() == 0 ? L"jpnzQSYc" : L"jpnzQSY", &in,
+                                 &out, nullptr, nullptr);
+    out.holeList = out.regionList = nullptr;
+    EXPECT_EQ(code, kTriangulationOk);
+    std::vector<int> surfaceIndex;
+    int next = inputCount;
+    for (int k = 0; k < out.numberOfPoints; ++k) {
+        const int marker = out.pointMarkerList[k];
+        surfaceIndex.push_back(marker >= 0x10000 ? marker - 0x10000 : next++);
+    }
+    std::vector<SurfaceTin::TriangleIndices> triangles(
+        static_cast<std::size_t>(out.numberOfTriangles));
+    for (int t = 0; t < out.numberOfTriangles; ++t) {
+        for (int c = 0; c < 3; ++c) {
+            triangles[t][c] = surfaceIndex[out.triangleList[3 * t + c]];
+        }
+    }
+    return triangles;
+}
+
+// The surface hands its points to the triangulator where they are, not through the exchange
+// record; the triangles are the same, in the same order, also where the Delaunay triangulation is
+// not unique (a lattice, whose squares have four points on one circle).
+TEST(SurfaceTinBuild, GivesTheTrianglesOfTheTriangulatorEntry) {
+    test::Random random(29);
+    for (const bool lattice : {false, true}) {
+        for (const test::Placement& at : test::kPlacements) {
+            SCOPED_TRACE(at.name);
+            std::vector<TCartesianVector3> points;
+            for (int i = 0; i < 900; ++i) {
+                const double north = lattice ? (i / 30) * 4.0 : random.uniform(0.0, 120.0);
+                const double east = lattice ? (i % 30) * 4.0 : random.uniform(0.0, 120.0);
+                points.push_back(at.at<TCartesianVector3>(north, east, random.uniform(0.0, 9.0)));
+            }
+            std::vector<std::vector<TCartesianVector3>> lines;
+            for (int b = 0; b < 6; ++b) {
+                std::vector<TCartesianVector3> line;
+                for (int k = 0; k < 5; ++k) {
+                    const double along = 3.1 + 26.0 * k;
+                    const double level = 10.7 + 18.0 * b + random.uniform(-6.0, 6.0);
+                    line.push_back(b % 2 == 0 ? at.at<TCartesianVector3>(along, level, 5.0)
+                                              : at.at<TCartesianVector3>(level, along, 5.0));
+                }
+                lines.push_back(line);
+            }
+            for (const bool boundaries : {false, true}) {
+                SurfaceTin surface;
+                for (const TCartesianVector3& p : points) {
+                    surface.addPoint(p);
+                }
+                for (const auto& line : lines) {
+                    ASSERT_TRUE(surface.addConstraint(line, SurfaceTin::kBreakline, false));
+                }
+                if (boundaries) {
+                    ASSERT_TRUE(surface.addConstraint(square(at, 10.3, 10.3, 90.0),
+                                                      SurfaceTin::kRegionBoundary, true));
+                    ASSERT_TRUE(surface.addConstraint(square(at, 50.1, 50.1, 20.0),
+                                                      SurfaceTin::kHole, true));
+                }
+                const int inputCount = surface.getNumberOfPoints();
+                ASSERT_TRUE(surface.triangulate(nullptr));
+                ASSERT_GE(surface.getNumberOfIgnoredPoints(), 6);
+                EXPECT_EQ(Snapshot(surface).triangles,
+                          trianglesThroughTheRecord(surface, inputCount));
+            }
+        }
+    }
+}
+
+// Coordinates whose differences are subnormal or underflow to zero are handled exactly, without
+// undefined behaviour, -0.0 being the plan position of 0.0.
+TEST(SurfaceTinBuild, PointsASubnormalApartAreTriangulated) {
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    SurfaceTin surface;
+    ASSERT_EQ(surface.addPoint({0.0, 0.0, 1.0}), 0);
+    ASSERT_EQ(surface.addPoint({tiny, 0.0, 2.0}), 1);
+    ASSERT_EQ(surface.addPoint({0.0, tiny, 3.0}), 2);
+    ASSERT_EQ(surface.addPoint({-0.0, 0.0, 4.0}), 3);
+    ASSERT_TRUE(surface.triangulate(nullptr));
+    ASSERT_EQ(surface.getNumberOfTriangles(), 1);
+    SurfaceTin::TriangleIndices corners = surface.getTriangle(0);
+    std::rotate(corners.begin(), std::min_element(corners.begin(), corners.end()), corners.end());
+    EXPECT_EQ(corners, (SurfaceTin::TriangleIndices{0, 1, 2})) << "counter-clockwise";
+
+    SurfaceTin wide;
+    for (const TCartesianVector3& p :
+         {TCartesianVector3(0.0, 0.0, 0.0), TCartesianVector3(tiny, 1e15, 0.0),
+          TCartesianVector3(-1e15, tiny, 0.0), TCartesianVector3(1e15, -1e15, 0.0)}) {
+        wide.addPoint(p);
+    }
+    ASSERT_TRUE(wide.triangulate(nullptr));
+    EXPECT_EQ(wide.getNumberOfTriangles(), 3) << "the origin lies inside the other three";
 }
 
 TEST(SurfaceTinBuild, CancelledOrFailedBuildChangesNothing) {

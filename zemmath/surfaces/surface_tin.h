@@ -145,6 +145,12 @@ public:
     /// at one plan position only the lower-numbered one is triangulated. A crossing point takes its
     /// height along one of the two segments, not their mean.
     ///
+    /// The triangulator reads the points where they are. Beyond its own triangulation the build
+    /// holds a few integers a point and the new triangles, and it frees each working list as soon
+    /// as it is done with it; plan positions are merged exactly, in time that grows with the number
+    /// of points whatever their layout. Coordinates whose differences are subnormal, or underflow,
+    /// are triangulated exactly like any others.
+    ///
     /// `callback` (may be null) receives percentages from 0 to 99, which never fall, and is asked
     /// before each report whether to stop; its range is never set and its progress span is not
     /// read. True when the surface holds the new triangulation, or
@@ -183,7 +189,7 @@ private:
     std::vector<ConstraintPointer>* listOfKind(int kind);
 
     std::vector<std::int32_t> computeRemap() const;
-    std::vector<std::int32_t> findPlanRepresentatives(const std::vector<std::int32_t>& remap) const;
+    void numberInputPoints(BuildInput& input, const std::vector<std::int32_t>& remap) const;
     bool fillBuildInput(BuildInput& input, const std::vector<std::int32_t>& remap) const;
     static bool appendConstraintSegments(SurfaceTinConstraint& constraint, int marker,
                                          bool needsAreaRecord, BuildInput& input);

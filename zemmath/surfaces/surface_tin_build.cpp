@@ -1,22 +1,17 @@
-#include <zemmath/surfaces/point_index/point_quadtree.h>
 #include <zemmath/surfaces/surface_tin.h>
+#include <zemmath/surfaces/triangulator/detail/surface_triangulation.h>
 #include <zemmath/surfaces/triangulator/triangulate.h>
 #include <zemmath/surfaces/triangulator/triangulateio.h>
-#include <zemutils/string.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
+#include <cstring>
 #include <utility>
 
 namespace zem_math {
 
 namespace {
 
-constexpr std::int32_t kLeafCapacity = 10;
-/// Input points carry their surface index plus this, which tells them from every marker that the
-/// triangulator gives the points it inserts.
-constexpr int kInputMarker = 0x10000;
 constexpr std::size_t kValuesPerHole = 2;
 constexpr std::size_t kValuesPerRegion = 4;
 
@@ -26,46 +21,81 @@ bool allocateArray(T*& array, std::size_t count) {
     return count == 0 || array != nullptr;
 }
 
-/// Clears the pointers that an output record hands back from the input.
-void detachSharedArrays(triangulateio& out, const triangulateio& in) {
-    if (out.holeList == in.holeList) {
-        out.holeList = nullptr;
-    }
-    if (out.regionList == in.regionList) {
-        out.regionList = nullptr;
-    }
-}
-
-/// Spreads the bits of `value` to the even bits of the result.
-std::uint64_t spreadBits(std::uint32_t value) {
-    std::uint64_t x = value;
-    x = (x | (x << 16)) & 0x0000FFFF0000FFFFull;
-    x = (x | (x << 8)) & 0x00FF00FF00FF00FFull;
-    x = (x | (x << 4)) & 0x0F0F0F0F0F0F0F0Full;
-    x = (x | (x << 2)) & 0x3333333333333333ull;
-    x = (x | (x << 1)) & 0x5555555555555555ull;
-    return x;
-}
-
-/// The triangles of `out` in surface indices below `pointCount`; false for a corner out of range
-/// or a triangle with a repeated corner.
-bool readBuiltTriangles(const triangulateio& out, const std::vector<std::int32_t>& surfaceIndex,
-                        std::int32_t pointCount, std::vector<SurfaceTin::TriangleIndices>& built) {
-    built.resize(static_cast<std::size_t>(out.numberOfTriangles));
-    for (int t = 0; t < out.numberOfTriangles; ++t) {
-        for (int c = 0; c < 3; ++c) {
-            const int corner = out.triangleList[3 * t + c];
-            if (corner < 0 || corner >= out.numberOfPoints) {
-                return false;
-            }
-            const std::int32_t index = surfaceIndex[corner];
-            if (index < 0 || index >= pointCount) {
-                return false;
-            }
-            built[t][c] = index;
+/// The distinct plan positions of a build: an open-addressed hash table of input numbers, which
+/// compares plan coordinates exactly (-0.0 equals 0.0). Its work grows with the number of points,
+/// whatever their layout.
+class PlanPositionTable {
+public:
+    /// A table for up to `capacity` positions, at most half full.
+    explicit PlanPositionTable(std::size_t capacity) {
+        std::size_t size = 16;
+        while (size < 2 * capacity) {
+            size *= 2;
         }
-        if (built[t][0] == built[t][1] || built[t][1] == built[t][2] ||
-            built[t][0] == built[t][2]) {
+        slots.assign(size, kEmpty);
+        mask = size - 1;
+    }
+
+    /// The input number of the position of point `i` when one is filed, else `next`, filed for it.
+    /// `rows` gives the point of each input number.
+    std::int32_t findOrInsert(const std::vector<TCartesianVector3>& points,
+                              const std::vector<std::int32_t>& rows, std::int32_t i,
+                              std::int32_t next) {
+        const TCartesianVector3& p = points[i];
+        for (std::size_t slot = hashOf(p) & mask;; slot = (slot + 1) & mask) {
+            const std::int32_t number = slots[slot];
+            if (number == kEmpty) {
+                slots[slot] = next;
+                return next;
+            }
+            const TCartesianVector3& filed = points[rows[number]];
+            if (filed.x == p.x && filed.y == p.y) {
+                return number;
+            }
+        }
+    }
+
+private:
+    static constexpr std::int32_t kEmpty = -1;
+
+    static std::uint64_t bitsOf(double value) {
+        const double normal = value + 0.0; // -0.0 becomes 0.0, which it equals
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &normal, sizeof bits);
+        return bits;
+    }
+
+    static std::size_t hashOf(const TCartesianVector3& p) {
+        std::uint64_t h = bitsOf(p.x) * 0x9E3779B97F4A7C15ull ^ bitsOf(p.y) * 0xC2B2AE3D27D4EB4Full;
+        h ^= h >> 29;
+        h *= 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 32;
+        return static_cast<std::size_t>(h);
+    }
+
+    std::vector<std::int32_t> slots;
+    std::size_t mask = 0;
+};
+
+/// Renumbers the corners of the built triangles from input numbers to surface indices in place:
+/// input point k takes `surfaceIndex[k]`, and crossing point k the index `kept` + k. False for a
+/// corner out of range or a triangle with a repeated corner.
+bool renumberBuiltTriangles(std::vector<SurfaceTin::TriangleIndices>& built,
+                            const std::vector<std::int32_t>& surfaceIndex, std::int32_t kept,
+                            std::int32_t crossingCount) {
+    const auto inputCount = static_cast<std::int32_t>(surfaceIndex.size());
+    for (SurfaceTin::TriangleIndices& triangle : built) {
+        for (std::int32_t& corner : triangle) {
+            if (corner < 0 || corner >= inputCount + crossingCount) {
+                return false;
+            }
+            corner = corner < inputCount ? surfaceIndex[corner] : kept + (corner - inputCount);
+            if (corner < 0 || corner >= kept + crossingCount) {
+                return false;
+            }
+        }
+        if (triangle[0] == triangle[1] || triangle[1] == triangle[2] ||
+            triangle[0] == triangle[2]) {
             return false;
         }
     }
@@ -74,9 +104,11 @@ bool readBuiltTriangles(const triangulateio& out, const std::vector<std::int32_t
 
 } // namespace
 
-/// The input record of a build and the input number of every surface point (-1 for none).
+/// The constraints of a build, the surface row of every input point, and the input number of
+/// every surface point (-1 for none). The points stay where they are.
 struct SurfaceTin::BuildInput {
     triangulateio record;
+    std::vector<std::int32_t> rows;
     std::vector<std::int32_t> inputNumber;
 };
 
@@ -163,60 +195,28 @@ void SurfaceTin::remapConstraintIndices(SurfaceTinConstraint& constraint,
     }
 }
 
-// For every kept point the lowest-numbered kept point at its plan position (-1 for the others).
-// The points are visited along a space-filling curve, so that each query of the plan index starts
-// near the previous one, and points of one plan position come out lowest-numbered first.
-std::vector<std::int32_t>
-SurfaceTin::findPlanRepresentatives(const std::vector<std::int32_t>& remap) const {
+// Numbers the kept points in increasing order, one input point for each plan position, which the
+// lowest-numbered point there gives; the others at that position share its number.
+void SurfaceTin::numberInputPoints(BuildInput& input,
+                                   const std::vector<std::int32_t>& remap) const {
     const std::int32_t count = getNumberOfPoints();
-    double low[2] = {std::numeric_limits<double>::infinity(),
-                     std::numeric_limits<double>::infinity()};
-    double high[2] = {-low[0], -low[1]};
+    PlanPositionTable positions(static_cast<std::size_t>(count - getNumberOfIgnoredPoints()));
+    input.inputNumber.assign(static_cast<std::size_t>(count), -1);
+    input.rows.reserve(static_cast<std::size_t>(count - getNumberOfIgnoredPoints()));
     for (std::int32_t i = 0; i < count; ++i) {
-        if (remap[i] >= 0) {
-            for (int axis = 0; axis < 2; ++axis) {
-                low[axis] = std::min(low[axis], points[i].at(axis));
-                high[axis] = std::max(high[axis], points[i].at(axis));
-            }
+        if (remap[i] < 0) {
+            continue;
         }
-    }
-    constexpr double kCells = 4294967295.0;
-    double scale[2];
-    for (int axis = 0; axis < 2; ++axis) {
-        const double extent = high[axis] - low[axis];
-        scale[axis] = extent > 0.0 ? kCells / extent : 0.0;
-    }
-    std::vector<std::pair<std::uint64_t, std::int32_t>> order;
-    order.reserve(static_cast<std::size_t>(count));
-    for (std::int32_t i = 0; i < count; ++i) {
-        if (remap[i] >= 0) {
-            const auto cell = [&](int axis) {
-                const double q = (points[i].at(axis) - low[axis]) * scale[axis];
-                return static_cast<std::uint32_t>(std::min(q, kCells));
-            };
-            order.emplace_back(spreadBits(cell(0)) | (spreadBits(cell(1)) << 1), i);
+        const auto next = static_cast<std::int32_t>(input.rows.size());
+        const std::int32_t number = positions.findOrInsert(points, input.rows, i, next);
+        if (number == next) {
+            input.rows.push_back(i);
         }
+        input.inputNumber[i] = number;
     }
-    std::sort(order.begin(), order.end());
-
-    TSurfacePointQuadtree planIndex(points, kLeafCapacity);
-    std::vector<std::int32_t> representative(static_cast<std::size_t>(count), -1);
-    for (const auto& entry : order) {
-        const std::int32_t i = entry.second;
-        const std::int32_t found = planIndex.findPointIndex(points[i]);
-        if (found < 0) {
-            planIndex.insertPoint(i);
-            representative[i] = i;
-        } else {
-            representative[i] = found;
-        }
-    }
-    return representative;
 }
 
 bool SurfaceTin::fillBuildInput(BuildInput& input, const std::vector<std::int32_t>& remap) const {
-    const std::int32_t count = getNumberOfPoints();
-    const std::size_t kept = static_cast<std::size_t>(count - getNumberOfIgnoredPoints());
     std::size_t segmentCount = 0;
     for (const auto* list : {&breaklines, &regions, &holes}) {
         for (const ConstraintPointer& constraint : *list) {
@@ -224,37 +224,14 @@ bool SurfaceTin::fillBuildInput(BuildInput& input, const std::vector<std::int32_
         }
     }
     triangulateio& in = input.record;
-    if (!allocateArray(in.pointList, 2 * kept) || !allocateArray(in.pointAttributeList, kept) ||
-        !allocateArray(in.pointMarkerList, kept) ||
-        !allocateArray(in.segmentList, 2 * segmentCount) ||
+    if (!allocateArray(in.segmentList, 2 * segmentCount) ||
         !allocateArray(in.segmentMarkerList, segmentCount) ||
         !allocateArray(in.holeList, kValuesPerHole * holes.size()) ||
         !allocateArray(in.regionList, kValuesPerRegion * regions.size())) {
         return false;
     }
-    in.numberOfPointAttributes = 1;
 
-    // Points at one plan position become one input point, which the lower-numbered one gives.
-    const std::vector<std::int32_t> representative = findPlanRepresentatives(remap);
-    input.inputNumber.assign(static_cast<std::size_t>(count), -1);
-    std::int32_t inputCount = 0;
-    for (std::int32_t i = 0; i < count; ++i) {
-        if (remap[i] < 0) {
-            continue;
-        }
-        if (representative[i] != i) {
-            input.inputNumber[i] = input.inputNumber[representative[i]];
-            continue;
-        }
-        const std::int32_t number = inputCount++;
-        const TCartesianVector3& point = points[i];
-        in.pointList[2 * number] = point.x;
-        in.pointList[2 * number + 1] = point.y;
-        in.pointAttributeList[number] = point.z;
-        in.pointMarkerList[number] = remap[i] + kInputMarker;
-        input.inputNumber[i] = number;
-    }
-    in.numberOfPoints = inputCount;
+    numberInputPoints(input, remap);
 
     for (const ConstraintPointer& constraint : breaklines) {
         if (!appendConstraintSegments(*constraint, kBreaklineMarker, false, input)) {
@@ -318,57 +295,50 @@ bool SurfaceTin::triangulate(IProgressCallback* callback) {
     if (!fillBuildInput(input, remap)) {
         return false;
     }
+    // The segments are written: only the rows are still needed.
+    std::vector<std::int32_t>().swap(input.inputNumber);
 
-    zem_utils::String switches(L"jpnzQSY");
-    if (regions.empty()) {
-        switches += L'c';
-    }
-    triangulateio out;
-    const int code =
-        ::zem_math::triangulate(switches.c_str(), &input.record, &out, nullptr, callback);
-    detachSharedArrays(out, input.record);
+    SurfaceTriangulationInput request;
+    request.points = points.data();
+    request.rows = input.rows.data();
+    request.count = static_cast<std::int32_t>(input.rows.size());
+    request.constraints = &input.record;
+    request.keepConvexHull = regions.empty();
+    SurfaceTriangulation built;
+    const int code = detail::triangulateSurface(request, built, callback);
     input.record.reset();
-    if (code != kTriangulationOk || out.numberOfTriangles == 0) {
+    if (code != kTriangulationOk || built.triangles.empty()) {
         return false;
     }
-
-    // Output points: inserted ones are numbered after the kept points.
-    std::vector<std::int32_t> surfaceIndex(static_cast<std::size_t>(out.numberOfPoints));
-    std::int32_t next = kept;
-    for (int k = 0; k < out.numberOfPoints; ++k) {
-        const int marker = out.pointMarkerList[k];
-        if (marker < kInputMarker) {
-            const TCartesianVector3 inserted(out.pointList[2 * k], out.pointList[2 * k + 1],
-                                             out.pointAttributeList[k]);
-            const std::int32_t existing = pointIndex->findPointIndex(inserted);
-            if (!isAcceptable(inserted) || (existing >= 0 && !isIgnoredPoint(existing))) {
-                return false;
-            }
-            surfaceIndex[k] = next++;
-        } else {
-            surfaceIndex[k] = marker - kInputMarker;
+    for (const TCartesianVector3& inserted : built.crossings) {
+        const std::int32_t existing = pointIndex->findPointIndex(inserted);
+        if (!isAcceptable(inserted) || (existing >= 0 && !isIgnoredPoint(existing))) {
+            return false;
         }
     }
-    std::vector<TriangleIndices> built;
-    if (!readBuiltTriangles(out, surfaceIndex, next, built)) {
+    // Each input point's surface index once the ignored points are gone.
+    for (std::int32_t& row : input.rows) {
+        row = remap[row];
+    }
+    const auto crossingCount = static_cast<std::int32_t>(built.crossings.size());
+    if (!renumberBuiltTriangles(built.triangles, input.rows, kept, crossingCount)) {
         return false;
     }
+    std::vector<std::int32_t>().swap(input.rows);
 
     // From here on the surface changes, and nothing fails.
-    triangles.clear();
+    std::vector<TriangleIndices>().swap(triangles);
     if (ignoredFirst != -1) {
         removeIgnoredPoints(remap);
     }
-    for (int k = 0; k < out.numberOfPoints; ++k) {
-        if (out.pointMarkerList[k] < kInputMarker) {
-            addPoint({out.pointList[2 * k], out.pointList[2 * k + 1], out.pointAttributeList[k]});
-        }
+    for (const TCartesianVector3& inserted : built.crossings) {
+        addPoint(inserted);
     }
-    if (next > kept) {
+    if (crossingCount > 0) {
         ignoredFirst = kept;
-        ignoredEnd = next;
+        ignoredEnd = kept + crossingCount;
     }
-    triangles = std::move(built);
+    triangles = std::move(built.triangles);
     return true;
 }
 

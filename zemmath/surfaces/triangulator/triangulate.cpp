@@ -1,4 +1,5 @@
 // The one source of the library that uses CGAL's triangulation package.
+#include <zemmath/surfaces/triangulator/detail/surface_triangulation.h>
 #include <zemmath/surfaces/triangulator/triangulate.h>
 #include <zemmath/surfaces/triangulator/triangulation_error.h>
 #include <zemmath/surfaces/triangulator/triangulation_progress.h>
@@ -124,6 +125,46 @@ bool readSwitches(const wchar_t* text, Switches& switches) {
     return true;
 }
 
+/// The input points of one run: those of an exchange record, or the rows of a surface's point
+/// list that a build names, read where they are.
+class InputPoints {
+public:
+    explicit InputPoints(const triangulateio& record)
+        : list(record.pointList), attributeList(record.pointAttributeList),
+          attributeCount(record.pointAttributeList == nullptr ? 0 : record.numberOfPointAttributes),
+          count(record.numberOfPoints) {}
+
+    InputPoints(const TCartesianVector3* points, const std::int32_t* rows, std::int32_t size)
+        : surfacePoints(points), surfaceRows(rows), attributeCount(1), count(size) {}
+
+    std::int32_t size() const { return count; }
+    int attributes() const { return attributeCount; }
+    bool isMissing() const { return list == nullptr && surfacePoints == nullptr; }
+
+    Point plan(std::int32_t i) const {
+        if (surfacePoints != nullptr) {
+            const TCartesianVector3& p = surfacePoints[surfaceRows[i]];
+            return {p.x, p.y};
+        }
+        return {list[2 * static_cast<std::size_t>(i)], list[2 * static_cast<std::size_t>(i) + 1]};
+    }
+
+    double attribute(std::int32_t i, int k) const {
+        if (surfacePoints != nullptr) {
+            return surfacePoints[surfaceRows[i]].z;
+        }
+        return attributeList[static_cast<std::size_t>(i) * attributeCount + k];
+    }
+
+private:
+    const double* list = nullptr;
+    const double* attributeList = nullptr;
+    const TCartesianVector3* surfacePoints = nullptr;
+    const std::int32_t* surfaceRows = nullptr;
+    int attributeCount = 0;
+    std::int32_t count = 0;
+};
+
 template <class T>
 T* allocateArray(std::size_t count) {
     if (count == 0) {
@@ -143,15 +184,22 @@ std::uint64_t edgeKey(std::int32_t a, std::int32_t b) {
 }
 
 /// One run of the triangulator: the input, the triangulation and what is learnt on the way.
+/// `input` gives the segments, holes and regions, and the markers of its points.
 class Triangulator {
 public:
-    Triangulator(const Switches& s, const triangulateio& input, IProgressCallback* callback)
-        : switches(s), in(input) {
+    Triangulator(const Switches& s, const triangulateio& input, const InputPoints& inputPoints,
+                 IProgressCallback* callback)
+        : switches(s), in(input), points(inputPoints) {
         progress.callback = callback;
     }
 
     int validate() const;
-    void run(triangulateio& out);
+    /// Triangulates the points and segments and clears what the switches remove.
+    void run();
+    /// Writes the result into an exchange record.
+    void write(triangulateio& out);
+    /// Writes the result for a surface: triangles by input number, crossing points after them.
+    void write(SurfaceTriangulation& out);
 
 private:
     struct Segment {
@@ -172,7 +220,6 @@ private:
     void clear();
     void removeFrom(FaceHandle seed);
     bool isBoundary(FaceHandle face, int i) const;
-    void write(triangulateio& out);
     /// Numbers the kept faces from 0 and, when unused points are dropped, marks their corners.
     std::int32_t numberTriangles();
     /// Gives each written point its output number; the count of written points.
@@ -183,20 +230,13 @@ private:
                      const std::vector<std::int32_t>& outputOfCrossing) const;
     void writeTriangles(triangulateio& out, std::int32_t triangles, bool planar);
 
-    double attribute(std::int32_t point, int k) const {
-        return in.pointAttributeList[static_cast<std::size_t>(point) * attributes() + k];
-    }
-    int attributes() const {
-        return in.pointAttributeList == nullptr ? 0 : in.numberOfPointAttributes;
-    }
+    double attribute(std::int32_t point, int k) const { return points.attribute(point, k); }
+    int attributes() const { return points.attributes(); }
     std::int32_t firstNumber() const { return switches.zeroBased ? 0 : 1; }
-    Point inputPoint(std::int32_t i) const {
-        return {in.pointList[2 * static_cast<std::size_t>(i)],
-                in.pointList[2 * static_cast<std::size_t>(i) + 1]};
-    }
 
     const Switches& switches;
     const triangulateio& in;
+    const InputPoints& points;
     TriangulationProgressState progress;
     Triangulation triangulation;
     std::vector<VertexHandle> handles;
@@ -207,12 +247,13 @@ private:
 };
 
 int Triangulator::validate() const {
-    if (in.numberOfPoints < 3 || in.pointList == nullptr || in.numberOfCorners < 3 ||
+    if (points.size() < 3 || points.isMissing() || in.numberOfCorners < 3 ||
         in.numberOfPointAttributes < 0) {
         return kTriangulationInvalidInput;
     }
-    for (std::size_t k = 0; k < 2 * static_cast<std::size_t>(in.numberOfPoints); ++k) {
-        if (!std::isfinite(in.pointList[k])) {
+    for (std::int32_t i = 0; i < points.size(); ++i) {
+        const Point p = points.plan(i);
+        if (!isFinite(p)) {
             return kTriangulationInvalidInput;
         }
     }
@@ -227,14 +268,14 @@ int Triangulator::validate() const {
     for (std::size_t k = 0; k < 2 * static_cast<std::size_t>(std::max(in.numberOfSegments, 0));
          ++k) {
         const std::int32_t point = in.segmentList[k] - firstNumber();
-        if (point < 0 || point >= in.numberOfPoints) {
+        if (point < 0 || point >= points.size()) {
             return kTriangulationInvalidInput;
         }
     }
     return kTriangulationOk;
 }
 
-void Triangulator::run(triangulateio& out) {
+void Triangulator::run() {
     const std::int32_t segmentCount = switches.segments ? std::max(in.numberOfSegments, 0) : 0;
     double clearingUnits = 0.0;
     if (switches.segments) {
@@ -245,7 +286,7 @@ void Triangulator::run(triangulateio& out) {
         clearingUnits += kUnitsForTheOutside;
     }
     // One total for all stages, so that the percentage runs evenly through them up to 99.
-    progress.stageTotal = in.numberOfPoints + segmentCount + clearingUnits;
+    progress.stageTotal = points.size() + segmentCount + clearingUnits;
 
     insertPoints();
     if (triangulation.number_of_vertices() == 1) {
@@ -255,21 +296,20 @@ void Triangulator::run(triangulateio& out) {
         insertSegments();
         clear();
     }
-    write(out);
 }
 
 void Triangulator::insertPoints() {
     using Entry = std::pair<Point, std::int32_t>;
     std::vector<Entry> sorted;
-    sorted.reserve(static_cast<std::size_t>(in.numberOfPoints));
-    for (std::int32_t i = 0; i < in.numberOfPoints; ++i) {
-        sorted.emplace_back(inputPoint(i), i);
+    sorted.reserve(static_cast<std::size_t>(points.size()));
+    for (std::int32_t i = 0; i < points.size(); ++i) {
+        sorted.emplace_back(points.plan(i), i);
     }
     using Traits =
         CGAL::Spatial_sort_traits_adapter_2<Kernel, CGAL::First_of_pair_property_map<Entry>>;
     CGAL::spatial_sort(sorted.begin(), sorted.end(), Traits());
 
-    handles.assign(static_cast<std::size_t>(in.numberOfPoints), VertexHandle());
+    handles.assign(static_cast<std::size_t>(points.size()), VertexHandle());
     FaceHandle hint;
     for (const Entry& entry : sorted) {
         reportTriangulationProgress(progress, 1.0);
@@ -334,9 +374,12 @@ void Triangulator::traceSegment(const Segment& segment) {
     for (++vertex; vertex != end; ++vertex) {
         const VertexHandle current = *vertex;
         if (current->info().id == -1) {
+            // A segment so short that its squared length underflows gives the height of its start.
             const double t =
-                ((current->point().x() - a.x()) * dx + (current->point().y() - a.y()) * dy) /
-                lengthSquared;
+                lengthSquared > 0.0
+                    ? ((current->point().x() - a.x()) * dx + (current->point().y() - a.y()) * dy) /
+                          lengthSquared
+                    : 0.0;
             describeCrossing(current, segment, std::min(std::max(t, 0.0), 1.0));
         }
         if (boundary) {
@@ -347,7 +390,7 @@ void Triangulator::traceSegment(const Segment& segment) {
 }
 
 void Triangulator::describeCrossing(VertexHandle vertex, const Segment& segment, double t) {
-    vertex->info().id = in.numberOfPoints + static_cast<std::int32_t>(crossings.size());
+    vertex->info().id = points.size() + static_cast<std::int32_t>(crossings.size());
     crossings.push_back({vertex, segment.marker});
     const std::int32_t from = handles[static_cast<std::size_t>(segment.from)]->info().id;
     const std::int32_t to = handles[static_cast<std::size_t>(segment.to)]->info().id;
@@ -430,8 +473,8 @@ void Triangulator::write(triangulateio& out) {
     const std::int32_t triangles = planar ? numberTriangles() : 0;
     std::vector<std::int32_t> outputOfInput;
     std::vector<std::int32_t> outputOfCrossing;
-    const std::int32_t points = numberPoints(outputOfInput, outputOfCrossing);
-    writePoints(out, points, outputOfInput, outputOfCrossing);
+    const std::int32_t written = numberPoints(outputOfInput, outputOfCrossing);
+    writePoints(out, written, outputOfInput, outputOfCrossing);
     writeTriangles(out, triangles, planar);
     if (switches.segments) {
         out.holeList = in.holeList;
@@ -460,7 +503,7 @@ std::int32_t Triangulator::numberTriangles() {
 std::int32_t Triangulator::numberPoints(std::vector<std::int32_t>& outputOfInput,
                                         std::vector<std::int32_t>& outputOfCrossing) {
     // Output numbers: input points in order, then the crossing points in the order found.
-    const std::size_t inputCount = static_cast<std::size_t>(in.numberOfPoints);
+    const std::size_t inputCount = static_cast<std::size_t>(points.size());
     outputOfInput.assign(inputCount, -1);
     std::int32_t next = 0;
     for (std::size_t i = 0; i < inputCount; ++i) {
@@ -502,11 +545,12 @@ void Triangulator::writePoints(triangulateio& out, std::int32_t count,
         if (o < 0) {
             continue;
         }
-        out.pointList[2 * o] = in.pointList[2 * i];
-        out.pointList[2 * o + 1] = in.pointList[2 * i + 1];
+        const Point p = points.plan(static_cast<std::int32_t>(i));
+        out.pointList[2 * o] = p.x();
+        out.pointList[2 * o + 1] = p.y();
         for (int k = 0; k < attributeCount; ++k) {
             out.pointAttributeList[o * attributeCount + k] =
-                in.pointAttributeList[i * attributeCount + k];
+                points.attribute(static_cast<std::int32_t>(i), k);
         }
         out.pointMarkerList[o] = in.pointMarkerList == nullptr ? 0 : in.pointMarkerList[i];
     }
@@ -553,6 +597,66 @@ void Triangulator::writeTriangles(triangulateio& out, std::int32_t triangles, bo
     }
 }
 
+void Triangulator::write(SurfaceTriangulation& out) {
+    // The vertices know their input numbers: the handles of the input points are done with.
+    std::vector<VertexHandle>().swap(handles);
+    if (triangulation.dimension() != 2) {
+        return;
+    }
+    // One pass over the kept faces writes crossing point k as input count + k and marks it used;
+    // the crossing points that no kept face uses are then left out and the others close up.
+    const std::int32_t inputCount = points.size();
+    const std::size_t faces = triangulation.number_of_faces();
+    out.triangles.reserve(faces);
+    std::vector<bool> used(crossings.size(), false);
+    for (auto face = triangulation.finite_faces_begin(); face != triangulation.finite_faces_end();
+         ++face) {
+        if (face->info() == kFaceRemoved) {
+            continue;
+        }
+        std::array<std::int32_t, 3> corners;
+        for (int k = 0; k < 3; ++k) {
+            corners[k] = face->vertex(k)->info().id;
+            if (corners[k] >= inputCount) {
+                used[static_cast<std::size_t>(corners[k] - inputCount)] = true;
+            }
+        }
+        out.triangles.push_back(corners);
+    }
+    std::vector<std::int32_t> number(crossings.size(), -1);
+    for (std::size_t k = 0; k < crossings.size(); ++k) {
+        if (used[k]) {
+            number[k] = inputCount + static_cast<std::int32_t>(out.crossings.size());
+            const Point& p = crossings[k].vertex->point();
+            out.crossings.emplace_back(p.x(), p.y(), crossingAttributes[k]);
+        }
+    }
+    if (out.crossings.size() != crossings.size()) {
+        for (std::array<std::int32_t, 3>& corners : out.triangles) {
+            for (std::int32_t& corner : corners) {
+                if (corner >= inputCount) {
+                    corner = number[static_cast<std::size_t>(corner - inputCount)];
+                }
+            }
+        }
+    }
+    // Faces that the clearing removed leave room that the surface would keep for good.
+    if (out.triangles.capacity() - out.triangles.size() > out.triangles.size() / 8) {
+        out.triangles.shrink_to_fit();
+    }
+}
+
+/// Releases what a failed run wrote into `out`, leaving the input's arrays to the input.
+void releaseOutput(triangulateio& out, const triangulateio& in) {
+    if (out.holeList == in.holeList) {
+        out.holeList = nullptr;
+    }
+    if (out.regionList == in.regionList) {
+        out.regionList = nullptr;
+    }
+    out.reset();
+}
+
 } // namespace
 
 int triangulate(const wchar_t* switchText, triangulateio* in, triangulateio* out,
@@ -564,10 +668,12 @@ int triangulate(const wchar_t* switchText, triangulateio* in, triangulateio* out
     }
     int code = kTriangulationOk;
     try {
-        Triangulator triangulator(switches, *in, callback);
+        const InputPoints points(*in);
+        Triangulator triangulator(switches, *in, points, callback);
         code = triangulator.validate();
         if (code == kTriangulationOk) {
-            triangulator.run(*out);
+            triangulator.run();
+            triangulator.write(*out);
         }
     } catch (const TErrorOfTriangul& error) {
         code = error.getCode();
@@ -575,25 +681,47 @@ int triangulate(const wchar_t* switchText, triangulateio* in, triangulateio* out
         code = kTriangulationIntersectionFailed;
     } catch (...) {
         // Allocation failure goes on to the caller, after the output is released.
-        if (out->holeList == in->holeList) {
-            out->holeList = nullptr;
-        }
-        if (out->regionList == in->regionList) {
-            out->regionList = nullptr;
-        }
-        out->reset();
+        releaseOutput(*out, *in);
         throw;
     }
     if (code != kTriangulationOk) {
-        if (out->holeList == in->holeList) {
-            out->holeList = nullptr;
-        }
-        if (out->regionList == in->regionList) {
-            out->regionList = nullptr;
-        }
-        out->reset();
+        releaseOutput(*out, *in);
     }
     return code;
 }
+
+namespace detail {
+
+int triangulateSurface(const SurfaceTriangulationInput& input, SurfaceTriangulation& out,
+                       IProgressCallback* callback) {
+    Switches switches;
+    switches.segments = true;
+    switches.convexHull = input.keepConvexHull;
+    switches.zeroBased = true;
+    switches.dropUnused = true;
+    int code = kTriangulationOk;
+    try {
+        const InputPoints points(input.points, input.rows, input.count);
+        Triangulator triangulator(switches, *input.constraints, points, callback);
+        code = triangulator.validate();
+        if (code == kTriangulationOk) {
+            triangulator.run();
+            triangulator.write(out);
+        }
+    } catch (const TErrorOfTriangul& error) {
+        code = error.getCode();
+    } catch (const CGAL::Failure_exception&) {
+        code = kTriangulationIntersectionFailed;
+    } catch (...) {
+        out = SurfaceTriangulation();
+        throw;
+    }
+    if (code != kTriangulationOk) {
+        out = SurfaceTriangulation();
+    }
+    return code;
+}
+
+} // namespace detail
 
 } // namespace zem_math
