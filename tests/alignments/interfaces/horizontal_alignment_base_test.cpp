@@ -152,6 +152,31 @@ TEST(HorizontalAlignmentBase, PrunedProjectionAnswersAsTheWalkOnARoad) {
     expectPrunedEqualsWalk(road, points);
 }
 
+// Tight clothoids and arcs of radius 15 to 60 m that turn by up to a whole circle bulge far from
+// their chords, and wind back past each other.
+TEST(HorizontalAlignmentBase, PrunedProjectionAnswersAsTheWalkOnTightCurves) {
+    test::Random random(31);
+    CAlntH winding;
+    winding.setStartPoint(test::kGridNorth, test::kGridEast);
+    for (int i = 0; i < 40; ++i) {
+        const double radius = random.uniform(15.0, 60.0) * random.sign();
+        const double spiral = random.uniform(10.0, 60.0);
+        const double sweep = random.uniform(0.2, 6.0);
+        ASSERT_TRUE(winding.appendElement(test::spiral(spiral, radius, true)));
+        ASSERT_TRUE(winding.appendElement(test::arc(sweep * std::abs(radius), radius)));
+        ASSERT_TRUE(winding.appendElement(test::spiral(spiral, radius, false)));
+    }
+    C2DMinMaxBox box = winding.getBoundingBox();
+    box.inflate(30.0);
+    std::vector<C2DPoint> points;
+    for (int k = 0; k < 3000; ++k) {
+        const double north = random.uniform(box.getBottomLeft().x, box.getTopRight().x);
+        const double east = random.uniform(box.getBottomLeft().y, box.getTopRight().y);
+        points.emplace_back(north, east);
+    }
+    expectPrunedEqualsWalk(winding, points);
+}
+
 TEST(HorizontalAlignmentBase, PrunedProjectionAnswersAsTheWalkOnATangle) {
     test::Random random(11);
     // A self-crossing tangle on a 10 m lattice with repeated points, so that ties abound.
