@@ -52,8 +52,9 @@ long double nearestOfArc(const C2DPoint& point, const C2DPoint& centre, long dou
     constexpr int kSamples = 4000;
     for (int k = 0; k <= kSamples; ++k) {
         const long double bearing = startRadial + sense * sweep * k / kSamples;
-        const long double dn = centre.x + radius * std::cos(bearing) - point.x;
-        const long double de = centre.y + radius * std::sin(bearing) - point.y;
+        // The point's offset from the centre first: exact, also on the grid and in double.
+        const long double dn = (centre.x - point.x) + radius * std::cos(bearing);
+        const long double de = (centre.y - point.y) + radius * std::sin(bearing);
         nearest = std::fmin(nearest, std::sqrt(dn * dn + de * de));
     }
     return nearest;

@@ -121,12 +121,20 @@ public:
                 local = advance(local, parameters.back(), s);
             }
             parameters.push_back(s);
-            localSamples.push_back(local);
-            samples.push_back(place(local));
+            samples.push_back(local);
         }
     }
 
-    RealPoint pointAt(Real s) const override { return place(localAt(s)); }
+    /// The curve in its own frame, from its start along its start tangent: every distance is
+    /// formed there, so that the grid's coordinates cost no digits, in double as in long double.
+    RealPoint pointAt(Real s) const override { return localAt(s); }
+
+    Real nearestTo(const RealPoint& point, Real& at) const { return nearest(toLocal(point), at); }
+
+    /// The distance of `point` from the point at `s`.
+    Real distanceTo(const RealPoint& point, Real s) const {
+        return std::sqrt(squaredDistance(toLocal(point), localAt(s)));
+    }
 
     /// The point `offset` metres to the right of the point at `s`.
     RealPoint besideAt(Real s, Real offset) const {
@@ -156,7 +164,13 @@ private:
     RealPoint localAt(Real s) const {
         const auto it = std::upper_bound(parameters.begin(), parameters.end(), s);
         const std::size_t i = it == parameters.begin() ? 0 : (it - parameters.begin()) - 1;
-        return advance(localSamples[i], parameters[i], s);
+        return advance(samples[i], parameters[i], s);
+    }
+
+    RealPoint toLocal(const RealPoint& point) const {
+        const Real dn = point.north - origin.north;
+        const Real de = point.east - origin.east;
+        return {cosine * dn + sine * de, cosine * de - sine * dn};
     }
 
     RealPoint place(const RealPoint& local) const {
@@ -167,9 +181,8 @@ private:
     Real gradient(Real s, const RealPoint& point, Real& first, Real& second) const override {
         const RealPoint on = pointAt(s);
         const Real direction = heading(s);
-        // The tangent placed: the local heading plus the turn.
-        const Real tn = cosine * std::cos(direction) - sine * std::sin(direction);
-        const Real te = sine * std::cos(direction) + cosine * std::sin(direction);
+        const Real tn = std::cos(direction);
+        const Real te = std::sin(direction);
         const Real dn = point.north - on.north;
         const Real de = point.east - on.east;
         const Real along = dn * tn + de * te;
@@ -184,7 +197,6 @@ private:
     RealPoint origin;
     Real cosine;
     Real sine;
-    std::vector<RealPoint> localSamples;
 };
 
 struct ClothoidCase {
@@ -215,7 +227,7 @@ void expectNearest(const Spiral& spiral, const ClothoidOracle& oracle, const Rea
     const C2DPoint point(static_cast<double>(target.north), static_cast<double>(target.east));
     const RealPoint exact{point.x, point.y};
     Real at = 0.0L;
-    const Real nearest = oracle.nearest(exact, at);
+    const Real nearest = oracle.nearestTo(exact, at);
 
     double offset = 0.0;
     double distance = 0.0;
@@ -226,11 +238,8 @@ void expectNearest(const Spiral& spiral, const ClothoidOracle& oracle, const Rea
     }
     ASSERT_TRUE(spiral.getProjection(point.x, point.y, offset, distance));
     EXPECT_NEAR(offset, static_cast<double>(nearest), 1e-9) << "oracle foot at " << (double)at;
-    const RealPoint foot = oracle.pointAt(distance);
-    const Real dn = exact.north - foot.north;
-    const Real de = exact.east - foot.east;
-    EXPECT_NEAR(static_cast<double>(std::sqrt(dn * dn + de * de)), static_cast<double>(nearest),
-                1e-9)
+    EXPECT_NEAR(static_cast<double>(oracle.distanceTo(exact, distance)),
+                static_cast<double>(nearest), 1e-9)
         << "foot at " << distance << ", oracle at " << (double)at;
 
     double station = 0.0;
@@ -276,7 +285,7 @@ TEST(SpiralProjection, NearestFootAgainstTheOracle) {
                     RealPoint target = oracle.besideAt(s, offset);
                     if (along < 0.0 || along > c.length) {
                         // Past an end: along the tangent there.
-                        const RealPoint end = oracle.pointAt(s);
+                        const RealPoint end = oracle.besideAt(s, 0.0L);
                         const RealPoint ahead = oracle.besideAt(s, 1.0);
                         const Real excess = along - s;
                         target.north += excess * (ahead.east - end.east);
