@@ -27,6 +27,9 @@ constexpr double kCurvatureMargin = 1e-6;
 /// A step turns the tangent by at most this, in radians, for its error to follow its leading
 /// terms.
 constexpr double kSmallTurn = 0.01;
+/// The largest rate d^2, twice the turn that a steady change of curvature adds over a step of d,
+/// for which the step is corrected for that change, in radians.
+constexpr double kSmallChange = 1.0;
 /// A piece is halved at most this many times; a piece that small gives its middle.
 constexpr int kDeepestSplit = 48;
 /// The most points one search computes before it gives up.
@@ -89,8 +92,9 @@ CircleStep circleStepFrom(const Sample& at, double rate) {
         result.step = std::atan2(std::abs(k) * g, q) / std::abs(k);
         result.across = (2.0 * h - k * (g * g + h * h)) / (1.0 + scaledFromCentre);
     }
-    if (rate != 0.0) {
-        const double d = result.step;
+    const double d = result.step;
+    // The change is a correction only while it turns the tangent little.
+    if (rate != 0.0 && std::abs(rate * d * d) <= kSmallChange) {
         const double alongThere = result.across * rate * d * d / 2.0;
         const double slopeThere = 1.0 - (k + rate * d) * result.across;
         if (slopeThere > 0.0) {
