@@ -15,6 +15,7 @@
 #include <zemmath/segments/generic/bounding_box_visitor.h>
 
 #include <cmath>
+#include <limits>
 #include <mutex>
 #include <new>
 
@@ -117,7 +118,7 @@ public:
     }
 
 private:
-    static constexpr double kInfinity = 1e300;
+    static constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
     /// The element before element 0 of a closed alignment: the last one longer than 1e-4 m.
     const CHorzAlntElemBase* closingPrevious() const {

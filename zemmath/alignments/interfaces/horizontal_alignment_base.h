@@ -55,7 +55,8 @@ class ProjectionIndex;
 ///   gets the bisecting direction, so a point offset there lies |offset| along the bisector, not at
 ///   the mitre of the two offset lines.
 /// - A host that changes an element in place re-places the alignment (`recalculate` of the
-///   containers) before it queries: the projection relies on the chain being placed.
+///   containers) before it queries: the projection relies on the chain being placed, and the
+///   element search on the start chainages that the placement kept.
 class ZEMMATH_API CHorzAlntBase : public CAlntBase {
 public:
     ZEMMATH_TYPED_OBJECT(CHorzAlntBase);
