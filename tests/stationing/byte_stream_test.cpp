@@ -368,6 +368,61 @@ TEST(ByteStream, HostileContentIsRefused) {
     EXPECT_EQ(target.getNumberOfBoundaries(), 0);
 }
 
+TEST(ByteStream, QueriesBetweenSamplesBeyondTheDoublesAreRefused) {
+    // Streams a host may hold: samples, chainages or heights further apart than the doubles hold,
+    // a sample without a plan position, the unset marker as a height. Each is read, and each
+    // query answers false (outputs untouched) or a missing height, never a number it made up.
+    constexpr double big = std::numeric_limits<double>::max();
+    struct Case {
+        const char* what;
+        double station1, north1, height1;
+        double station2, north2, height2;
+        double asked;
+        bool planFound, heightFound;
+    };
+    const Case cases[] = {
+        {"plan points 3.4e308 m apart", 0.0, -big, 1.0, 10.0, big, 2.0, 5.0, false, true},
+        {"heights 3.4e308 m apart", 0.0, 1.0, -big, 10.0, 2.0, big / 2.0 * 1.9, 5.0, true, false},
+        {"chainages 2e308 m apart", -1e308, 1.0, 1.0, 1e308, 2.0, 2.0, 5e307, false, false},
+        {"a sample without a plan position", 0.0, kNaN, 1.0, 10.0, 2.0, 2.0, 5.0, false, true},
+        {"the unset marker as a height", 0.0, 1.0, big, 10.0, 2.0, 2.0, 5.0, true, true},
+        {"finite neighbours", 0.0, 1.0, 1.0, 10.0, 3.0, 2.0, 5.0, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CAlignment3DPolyLine source;
+        source.getHorizontal().add(C2DPointAndStation(c.north1, 7.0, c.station1), true);
+        source.getHorizontal().add(C2DPointAndStation(c.north2, 7.0, c.station2), false);
+        source.getProfile().add(StationAndValue(c.station1, c.height1), true);
+        source.getProfile().add(StationAndValue(c.station2, c.height2), false);
+        MemoryStream stream;
+        ASSERT_TRUE(source.putToStream(stream));
+        CAlignment3DPolyLine read;
+        ASSERT_TRUE(read.fromStream(stream));
+
+        C2DPoint point(-1.0, -1.0);
+        EXPECT_EQ(read.getHorizontal().getPointAtStation(c.asked, point), c.planFound);
+        if (c.planFound) {
+            EXPECT_DOUBLE_EQ(point.x, c.north1 + (c.north2 - c.north1) / 2.0);
+        } else {
+            EXPECT_EQ(point.x, -1.0) << "untouched";
+        }
+        double height = -1.0;
+        EXPECT_EQ(read.getProfile().getHeightAtStation(c.asked, height, 0), c.heightFound);
+        if (!c.heightFound) {
+            EXPECT_EQ(height, -1.0) << "untouched";
+        } else if (isValidValue(c.height1) && isValidValue(c.height2)) {
+            EXPECT_DOUBLE_EQ(height, 1.5);
+        } else {
+            EXPECT_TRUE(std::isnan(height)) << "missing, as one of its neighbours";
+        }
+        TCoord3 both;
+        read.getPoint3DAtStation(c.asked, both);
+        EXPECT_EQ((both.mask & TCoord3::kMaskPlan) != 0, c.planFound);
+        EXPECT_EQ((both.mask & TCoord3::kMaskZ) != 0,
+                  c.heightFound && isValidValue(c.height1) && isValidValue(c.height2));
+    }
+}
+
 TEST(ByteStream, RecordsOutOfOrderAreSortedInAndDuplicatesDropped) {
     CAlignment2DPolyLine source(false);
     for (const double station : {3.0, 2.0, 1.0}) {

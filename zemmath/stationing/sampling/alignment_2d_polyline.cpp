@@ -186,17 +186,22 @@ bool CAlignment2DPolyLine::checkStation(double station) const {
 
 bool CAlignment2DPolyLine::getPointAtStation(double station, C2DPoint& point) const {
     std::int32_t index = 0;
+    C2DPoint found;
     if (searchStation(station, index)) {
-        point = getVertex(index).point;
-        return true;
+        found = getVertex(index).point;
+    } else {
+        double t = 0.0;
+        if (index <= 0 || index >= count() ||
+            !detail::spanFraction(station, getVertex(index - 1).station, getVertex(index).station,
+                                  t)) {
+            return false;
+        }
+        found = C2DPoint::getInterpolated(getVertex(index - 1).point, getVertex(index).point, t);
     }
-    if (index <= 0 || index >= count()) {
+    if (!std::isfinite(found.x) || !std::isfinite(found.y)) {
         return false;
     }
-    const C2DPointAndStation a = getVertex(index - 1);
-    const C2DPointAndStation b = getVertex(index);
-    const double t = (station - a.station) / ((b.station - station) + (station - a.station));
-    point = C2DPoint::getInterpolated(a.point, b.point, t);
+    point = found;
     return true;
 }
 

@@ -1,4 +1,6 @@
+#include <zemmath/foundation/points/coord3.h>
 #include <zemmath/foundation/scalar/algebra.h>
+#include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/stationing/detail/sample_boundaries.h>
 #include <zemmath/stationing/detail/station_range.h>
 #include <zemmath/stationing/sampling/alignment_profile_polyline.h>
@@ -121,8 +123,21 @@ bool CAlntProfilePolyLine::getHeightAtStation(double station, double& height,
     }
     const StationAndValue a = getVertex(k - 1);
     const StationAndValue c = getVertex(k);
-    const double t = (station - a.chainage) / ((c.chainage - station) + (station - a.chainage));
-    interpolateValue(height, a.value, c.value, t);
+    double t = 0.0;
+    if (!detail::spanFraction(station, a.chainage, c.chainage, t)) {
+        return false;
+    }
+    if (!isValidValue(a.value) || !isValidValue(c.value)) {
+        // A missing height makes the heights beside it missing too.
+        height = kNaN;
+        return true;
+    }
+    double between = 0.0;
+    interpolateValue(between, a.value, c.value, t);
+    if (!std::isfinite(between)) {
+        return false;
+    }
+    height = between;
     return true;
 }
 

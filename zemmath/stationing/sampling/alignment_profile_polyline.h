@@ -61,7 +61,11 @@ public:
     /// The height at `station`, interpolated between values, or taken from a value within
     /// 0.0005 m beyond either end. At a height step the search finds the last value there;
     /// `stepBack` steps back over up to that many earlier values within 0.0005 m, so 0 gives the
-    /// height after a step and 1 the height before it. `height` is written only on success.
+    /// height after a step and 1 the height before it. Between a missing height (one that is
+    /// not a valid value) and another the height is missing too, the unset marker NaN. False
+    /// where the two values around `station` are further apart in chainage than the doubles hold,
+    /// or their heights so far apart that the height between them overflows (as a stream may
+    /// hold them). `height` is written only on success.
     bool getHeightAtStation(double station, double& height, std::int32_t stepBack) const;
 
     /// Empties the values, the range, the boundaries and the triples.
