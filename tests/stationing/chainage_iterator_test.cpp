@@ -358,6 +358,76 @@ TEST(CChainageIterator, CurvePointsOptionSkipsStationsInsideArcs) {
                 {{10, bitOf(0)}, {20, bitOf(0)}, {45, bitOf(3)}, {70, bitOf(0)}});
 }
 
+TEST(CChainageIterator, SkippingTheStationsOfALongArcTakesAFewLookups) {
+    // An arc of 1e12 m at a 1 m interval holds 1e12 regular stations; one at a time they would
+    // take hours, and the test its timeout. The walk goes from the last station before the arc to
+    // its midpoint and on to the stations after it, in both directions.
+    struct Case {
+        double length;
+        double interval;
+    };
+    for (const Case& c : {Case{1e12, 1.0}, Case{1e8, 1.0}, Case{1e4, 0.001}, Case{40.0, 10.0}}) {
+        SCOPED_TRACE(testing::Message() << "arc " << c.length << " at " << c.interval);
+        CAlntH alignment;
+        alignment.setStartChainage(1000.0);
+        ASSERT_TRUE(alignment.appendElement(test::straight(25.0)));
+        ASSERT_TRUE(alignment.appendElement(test::arc(c.length, -3.0 * c.length)));
+        ASSERT_TRUE(alignment.appendElement(test::straight(30.0)));
+        HostIterator iterator(&alignment, nullptr, c.interval);
+        iterator.SetWantedTypes(kindsOf({0, 3}));
+        iterator.SetOption(true);
+        // The arc holds its start, and its end belongs to the straight after it.
+        const double middle = 1025.0 + c.length / 2.0;
+        const double arcEnd = 1025.0 + c.length;
+        iterator.SetChainage(1025.0 - c.interval);
+        expectStops(walk(iterator, true, 3),
+                    {{middle, bitOf(3)}, {arcEnd, bitOf(0)}, {arcEnd + c.interval, bitOf(0)}});
+        iterator.SetChainage(arcEnd + c.interval);
+        expectStops(walk(iterator, false, 3),
+                    {{arcEnd, bitOf(0)}, {middle, bitOf(3)}, {1025.0 - c.interval, bitOf(0)}});
+    }
+}
+
+TEST(CChainageIterator, AStepThatTheDoublesCannotMakeEndsTheWalk) {
+    // A profile that starts at chainage 1e20 puts its key stations 1e20 m along, where the
+    // doubles are 16 km apart: the walk reaches them once and stops, and its regular stations
+    // run on as before. One at an infinite chainage has none. An alignment at chainage 1e20
+    // cannot tell its stations apart: its first step answers false instead of the same chainage
+    // again and again.
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    CAlntH alignment;
+    ASSERT_TRUE(alignment.appendElement(test::straight(100.0)));
+    for (const double far : {1e20, inf}) {
+        SCOPED_TRACE(testing::Message() << "profile at " << far);
+        CAlntV profile;
+        profile.setStartChainage(far);
+        profile.setStartHeight(10.0);
+        // An element at an infinite chainage may be refused; the walk is the same either way.
+        const bool appended = profile.appendElement(CVerticalElement(10.0, far, 100.0, 1.0));
+        EXPECT_TRUE(appended || far == inf);
+        HostIterator iterator(&alignment, &profile, 0.0);
+        iterator.SetWantedTypes(kindsOf({0, 1, 6, 7, 8}));
+        iterator.Restart();
+        std::vector<Stop> expected = {{100.0, bitOf(1)}};
+        if (far == 1e20) {
+            expected.push_back({1e20, bitOf(6)});
+        }
+        expectStops(walk(iterator, true, 4), expected);
+
+        iterator.interval = 40.0;
+        iterator.Restart();
+        expectStops(walk(iterator, true, 4),
+                    {{40.0, bitOf(0)}, {80.0, bitOf(0)}, {100.0, bitOf(1)}, {120.0, bitOf(0)}});
+    }
+    CAlntH far;
+    far.setStartChainage(1e20);
+    ASSERT_TRUE(far.appendElement(test::straight(100.0)));
+    HostIterator iterator(&far, nullptr, 10.0);
+    iterator.Restart();
+    EXPECT_TRUE(walk(iterator, true, 4).empty());
+    EXPECT_TRUE(walk(iterator, false, 4).empty());
+}
+
 TEST(CChainageIterator, ProfileKeyStationsAreMovedOntoTheHorizontalAlongs) {
     CAlntH alignment = polyline(test::kPlacements[3], {{0, 0}, {300, 0}});
     alignment.setStartChainage(1000.0);

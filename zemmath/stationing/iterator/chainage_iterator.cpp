@@ -143,6 +143,72 @@ bool walkElements(const Range& range, std::uint32_t count, std::uint32_t hint, d
     return found;
 }
 
+/// The last station of the grid `from + k * step` (k = 0, 1, 2, ...) for which `inside` holds,
+/// given that it holds at `from` and over one stretch of alongs. The number of steps is found by
+/// doubling and then halving, so that a stretch of n stations costs about 2 log2(n) tests;
+/// a grid that rounding cannot move further ends where it stops.
+template <class Inside>
+double lastStationInElement(double from, double step, const Inside& inside) {
+    const auto at = [&](double k) { return from + k * step; };
+    double in = 0.0;  // steps known to stay inside
+    double out = 1.0; // steps to test next
+    while (at(out) != at(in) && std::isfinite(at(out)) && inside(at(out))) {
+        in = out;
+        out *= 2.0;
+    }
+    if (!std::isfinite(at(out)) || at(out) == at(in)) {
+        return at(in);
+    }
+    while (out - in > 1.0) {
+        const double middle = std::floor(in + (out - in) / 2.0);
+        if (!(middle > in && middle < out)) {
+            break; // counts beyond 2^53 have no whole number between them
+        }
+        if (inside(at(middle))) {
+            in = middle;
+        } else {
+            out = middle;
+        }
+    }
+    return at(in);
+}
+
+/// Runs `search` on a window of the profile's own alongs from `ownNear` to `ownBest` and offers
+/// its best, moved back to the caller's alongs by `back`, to `window` with every kind found
+/// there. True when `window` took it.
+template <class Search, class Back>
+bool offerOwnKeyPoints(CFlaggedChainage& window, bool forward, double ownNear, double ownBest,
+                       const Search& search, const Back& back) {
+    CFlaggedChainageForward ahead(ownNear, ownBest);
+    CFlaggedChainageBackward behind(ownNear, ownBest);
+    CFlaggedChainage& own = forward ? static_cast<CFlaggedChainage&>(ahead) : behind;
+    if (!search(own)) {
+        return false;
+    }
+    const double along = back(own.getBest());
+    const std::uint32_t word = own.getKinds().getWord();
+    bool found = false;
+    for (std::uint8_t kind = 0; kind < 32U; ++kind) {
+        if (((word >> kind) & 1U) != 0U && window.IsCandidate(along, kind)) {
+            found = true;
+        }
+    }
+    return found;
+}
+
+/// Whether a step from along `from` to `to` moves the walk: to a finite along beyond `from` in
+/// the walking direction (anywhere on a loop, whose stops fold), at a chainage that differs from
+/// that of `from`. A step that the doubles cannot make fails this, and the walk ends there
+/// instead of standing still.
+bool advancesFrom(const CHorzAlntBase& alignment, double from, double to, bool forward,
+                  bool onLoop) {
+    if (!std::isfinite(to) || !std::isfinite(alignment.distanceToChainage(to))) {
+        return false;
+    }
+    return onLoop || ((forward ? to > from : to < from) &&
+                      alignment.distanceToChainage(to) != alignment.distanceToChainage(from));
+}
+
 } // namespace
 
 CChainageIterator::CChainageIterator()
@@ -326,14 +392,16 @@ bool CChainageIterator::GetNextChainage(double& chainage, CTypeOfChainage& kinds
         restore(saved);
         return false;
     }
-    if (!advance) {
+    CHorzAlntBase* horz = getHorzAlnt();
+    const double loop = seamLength();
+    const bool advances = horz != nullptr && found &&
+                          advancesFrom(*horz, saved.currentAlong, candidate, forward, loop > 0.0);
+    if (!advance || !advances) {
         restore(saved);
     }
-    CHorzAlntBase* horz = getHorzAlnt();
-    if (!found || horz == nullptr) {
+    if (!advances) {
         return false;
     }
-    const double loop = seamLength();
     if (loop > 0.0 && kinds.Includes(kChainageRegular)) {
         candidate = foldIntoLoop(candidate, loop);
     }
@@ -561,21 +629,25 @@ double CChainageIterator::skipArcs(double candidate, double step, bool forward,
     if (!ShouldStopAtCurvePoints() || horz == nullptr) {
         return candidate;
     }
-    for (;;) {
+    const auto arcHolding = [&](double along) {
         double distance = 0.0;
         const std::uint32_t index =
-            GetLocatedElement(horz, horz->distanceToChainage(candidate), distance, slopeMeasure);
+            GetLocatedElement(horz, horz->distanceToChainage(along), distance, slopeMeasure);
         const CHorzAlntElemBase* element =
             index < horz->getNumberOfElements() ? horz->getElement(index) : nullptr;
-        if (element == nullptr || element->getType() != EAlntHeArc) {
-            return candidate;
-        }
+        return element != nullptr && element->getType() == EAlntHeArc ? index : kNoHint;
+    };
+    // Each turn leaves one arc, so the loop ends after the arcs that follow one another.
+    for (std::uint32_t arc = arcHolding(candidate); arc != kNoHint; arc = arcHolding(candidate)) {
+        candidate = lastStationInElement(candidate, forward ? step : -step,
+                                         [&](double along) { return arcHolding(along) == arc; });
         const double moved = forward ? candidate + step : candidate - step;
         if (moved == candidate) {
             return kNaN;
         }
         candidate = moved;
     }
+    return candidate;
 }
 
 bool CChainageIterator::IsCloseToAnglePoint(CHorzAlntBase* alignment, double chainage) const {
@@ -664,21 +736,12 @@ bool CChainageIterator::FindKeyPointsOfProfileInSlope(CVertAlntBase* profile, do
     const auto ownAlong = [&](double slopeAlong) {
         return std::isfinite(slopeAlong) ? horzAlongOf(slopeAlong) + shift : slopeAlong;
     };
-    CFlaggedChainageForward ahead(ownAlong(window->getNear()), ownAlong(window->getBest()));
-    CFlaggedChainageBackward behind(ownAlong(window->getNear()), ownAlong(window->getBest()));
-    CFlaggedChainage* own = forward ? static_cast<CFlaggedChainage*>(&ahead) : &behind;
-    if (!FindKeyPointsOfProfile(profile, ownAlong(lo), ownAlong(hi), own, forward)) {
-        return false;
-    }
-    const double along = slopeAlongOf(own->getBest() - shift);
-    const std::uint32_t word = own->getKinds().getWord();
-    bool found = false;
-    for (std::uint8_t kind = 0; kind < 32U; ++kind) {
-        if (((word >> kind) & 1U) != 0U && window->IsCandidate(along, kind)) {
-            found = true;
-        }
-    }
-    return found;
+    return offerOwnKeyPoints(
+        *window, forward, ownAlong(window->getNear()), ownAlong(window->getBest()),
+        [&](CFlaggedChainage& own) {
+            return FindKeyPointsOfProfile(profile, ownAlong(lo), ownAlong(hi), &own, forward);
+        },
+        [&](double own) { return slopeAlongOf(own - shift); });
 }
 
 bool CChainageIterator::FindHorzKeyPoints(CHorzAlntBase* alignment, double lo, double hi,
@@ -788,13 +851,17 @@ bool CChainageIterator::examineVertElement(CVertAlntBase* profile, std::uint32_t
 bool CChainageIterator::FindKeyPointsOfProfileShifted(CVertAlntBase* profile, double shift,
                                                       double lo, double hi,
                                                       CFlaggedChainage* window, bool forward) {
-    if (window == nullptr) {
+    if (window == nullptr || !std::isfinite(shift)) {
         return false;
     }
-    *window += shift;
-    const bool found = FindKeyPointsOfProfile(profile, lo + shift, hi + shift, window, forward);
-    *window -= shift;
-    return found;
+    // Moving the window itself there and back would lose its best to rounding where the shift
+    // is large; the search runs in a window of its own instead.
+    return offerOwnKeyPoints(
+        *window, forward, window->getNear() + shift, window->getBest() + shift,
+        [&](CFlaggedChainage& own) {
+            return FindKeyPointsOfProfile(profile, lo + shift, hi + shift, &own, forward);
+        },
+        [&](double own) { return own - shift; });
 }
 
 bool CChainageIterator::FindDirectionChange(CHorzAlntElemBase* before, CHorzAlntElemBase* after) {

@@ -42,8 +42,11 @@ class CVertAlntBase;
 ///   regular stations.
 /// - `SetChainage` keeps the found kinds of the previous position; the next step searches again
 ///   only while the key stations are marked dirty.
-/// - A step that rounding cannot move (an along of 1e300, say), or that would leave the finite
-///   doubles, answers false.
+/// - A step that rounding cannot move (an along of 1e300, say, or a chainage of 1e20 whose
+///   stations the doubles cannot tell apart), or that would leave the finite doubles, answers
+///   false; off a closed loop every stop that a step answers lies beyond the last.
+/// - Skipping the regular stations inside an arc costs a few dozen element lookups, however
+///   many stations the arc holds.
 /// A host's walk over a straight of 60 m and an arc of 40 m, every 25 m and at the element
 /// starts. The walk goes on beyond the end, so the host stops it there:
 /// \code
@@ -251,8 +254,10 @@ public:
     /// the profile's own alongs.
     bool FindKeyPointsOfProfile(CVertAlntBase* profile, double lo, double hi,
                                 CFlaggedChainage* window, bool forward);
-    /// `FindKeyPointsOfProfile` with the window and range moved by `shift` (horizontal start
-    /// chainage less the profile's), the window moved back afterwards.
+    /// `FindKeyPointsOfProfile` with the range moved by `shift` (horizontal start chainage less
+    /// the profile's), searched in a window of the profile's own alongs whose best is offered to
+    /// `window` moved back by `shift`, so that a large shift costs the window nothing. Nothing is
+    /// found for a shift that is not finite.
     bool FindKeyPointsOfProfileShifted(CVertAlntBase* profile, double shift, double lo, double hi,
                                        CFlaggedChainage* window, bool forward);
     /// The same for a window and range in slope along (slope mode): the profile is searched in
