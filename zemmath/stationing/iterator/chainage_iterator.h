@@ -384,11 +384,23 @@ private:
     /// Horizontal along to slope along by the profile's excess there, and back.
     [[nodiscard]] double slopeAlongOf(double along) const;
     [[nodiscard]] double horzAlongOf(double slopeAlong) const;
-    /// The regular station of a nearest-chainage query as a slope chainage. `onGrid` is cleared
-    /// when the profile stops the step at a vertical element's end before the station.
-    double nearestRegularStation(double& chainage2D, double& excess, double& stepRise, bool forward,
-                                 bool slope, double& fromChainage2D, double fromChainage3D,
-                                 double startChainage, bool& onGrid);
+    /// A stop of a nearest-chainage query: one point in both measures (metres), with its slope
+    /// excess and step rise.
+    struct NearestStop {
+        double chainage3D; ///< slope chainage; NaN for none
+        double chainage2D; ///< horizontal chainage
+        double excess;
+        double stepRise;
+        /// Cleared when the profile stops the step at a vertical element's end before the
+        /// regular station.
+        bool onGrid;
+    };
+    /// The regular station of a nearest-chainage query from (`fromChainage2D`, `fromChainage3D`)
+    /// in slope or horizontal measure. The answer starts as `start` (the query's start, with no
+    /// chainage yet) and keeps each of its fields that the step does not determine.
+    NearestStop nearestRegularStation(const NearestStop& start, bool forward, bool slope,
+                                      double fromChainage2D, double fromChainage3D,
+                                      double startChainage);
     /// The nearest key station of a nearest-chainage query, horizontal or of the profile, as a
     /// slope along from the start between `d0` and `d1`; `capped` says that `d1` is a regular
     /// station and not a limit. False when neither alignment has one there.

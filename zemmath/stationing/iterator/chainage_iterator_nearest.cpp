@@ -68,53 +68,51 @@ bool CChainageIterator::FindKeyStationsOfHorzElements(CHorzAlntBase* alignment, 
     return true;
 }
 
-double CChainageIterator::nearestRegularStation(double& chainage2D, double& excess,
-                                                double& stepRise, bool forward, bool slope,
-                                                double& fromChainage2D, double fromChainage3D,
-                                                double startChainage, bool& onGrid) {
-    onGrid = true;
+CChainageIterator::NearestStop CChainageIterator::nearestRegularStation(const NearestStop& start,
+                                                                        bool forward, bool slope,
+                                                                        double fromChainage2D,
+                                                                        double fromChainage3D,
+                                                                        double startChainage) {
+    NearestStop stop = start;
+    stop.chainage3D = kNaN;
+    stop.onGrid = true;
     if (!HasRegularStations()) {
-        return kNaN;
+        return stop;
     }
-    double chainage3D = kNaN;
     double e = 0.0;
     double r = 0.0;
     if (slope) {
         const double from = fromChainage3D - startChainage;
-        chainage3D = GetNextRegularStation(forward, true, from) + startChainage;
-        chainage2D = Convert3DTo2DChainage(chainage3D, e, r);
-        if (std::isnan(chainage2D)) {
-            excess = 0.0;
-            stepRise = 0.0;
-            chainage2D = chainage3D;
-            return chainage3D;
+        stop.chainage3D = GetNextRegularStation(forward, true, from) + startChainage;
+        stop.chainage2D = Convert3DTo2DChainage(stop.chainage3D, e, r);
+        if (std::isnan(stop.chainage2D)) {
+            stop.excess = 0.0;
+            stop.stepRise = 0.0;
+            stop.chainage2D = stop.chainage3D;
+            return stop;
         }
         double t = 0.0;
-        if (!std::isnan(fromChainage3D) && !std::isnan(chainage3D) &&
-            GetStationOnProfile(from, chainage3D - startChainage, forward, t)) {
-            onGrid = std::fabs(t - chainage3D) <= EPSILON_MM;
-            chainage3D = t;
-            chainage2D = Convert3DTo2DChainage(t, e, r);
+        if (!std::isnan(fromChainage3D) && !std::isnan(stop.chainage3D) &&
+            GetStationOnProfile(from, stop.chainage3D - startChainage, forward, t)) {
+            stop.onGrid = std::fabs(t - stop.chainage3D) <= EPSILON_MM;
+            stop.chainage3D = t;
+            stop.chainage2D = Convert3DTo2DChainage(t, e, r);
         }
-        excess = e;
-        stepRise = r;
-        return chainage3D;
+        stop.excess = e;
+        stop.stepRise = r;
+        return stop;
     }
-    e = excess;
-    chainage2D = GetNextChainageOnProfile(fromChainage2D, e, forward);
-    if (std::isnan(chainage2D)) {
-        return kNaN;
+    e = stop.excess;
+    stop.chainage2D = GetNextChainageOnProfile(fromChainage2D, e, forward);
+    if (std::isnan(stop.chainage2D)) {
+        return stop;
     }
-    excess = e;
-    chainage3D = ConvertAlong2DTo3D(chainage2D, excess);
-    if (!std::isnan(chainage3D)) {
-        stepRise = 0.0;
-        const double from2D = Convert3DTo2DChainage(fromChainage3D, e, r);
-        if (!std::isnan(from2D)) {
-            fromChainage2D = from2D;
-        }
+    stop.excess = e;
+    stop.chainage3D = ConvertAlong2DTo3D(stop.chainage2D, stop.excess);
+    if (!std::isnan(stop.chainage3D)) {
+        stop.stepRise = 0.0;
     }
-    return chainage3D;
+    return stop;
 }
 
 bool CChainageIterator::GetNearestChainage(double& chainage2D, double& chainage3D, double& excess,
@@ -145,14 +143,18 @@ bool CChainageIterator::GetNearestChainage(double& chainage2D, double& chainage3
     }
 
     // The regular station, as a slope chainage.
-    bool onGrid = true;
-    double candidate = nearestRegularStation(chainage2D, excess, stepRise, forward, slope,
-                                             fromChainage2D, fromChainage3D, startChainage, onGrid);
+    const NearestStop regular =
+        nearestRegularStation({kNaN, chainage2D, excess, stepRise, true}, forward, slope,
+                              fromChainage2D, fromChainage3D, startChainage);
+    chainage2D = regular.chainage2D;
+    excess = regular.excess;
+    stepRise = regular.stepRise;
+    double candidate = regular.chainage3D;
     CTypeOfChainage result;
     if (!std::isnan(candidate)) {
         // A step that the profile stops at a vertical element's end names that end, not a
         // regular station.
-        result = CTypeOfChainage(onGrid ? kChainageRegular : kChainageVertStart);
+        result = CTypeOfChainage(regular.onGrid ? kChainageRegular : kChainageVertStart);
     }
 
     // Key stations, in slope along from the start.
