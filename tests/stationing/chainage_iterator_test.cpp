@@ -388,6 +388,33 @@ TEST(CChainageIterator, SkippingTheStationsOfALongArcTakesAFewLookups) {
     }
 }
 
+TEST(CChainageIterator, PassingALongStretchOfDroppedStationsTakesAFewLookups) {
+    // A straight east of length L and one that runs back along it, drifting D m south over its
+    // length. A station at a on the first, moved the point tolerance T (above D) to the right,
+    // that is south, lies T - D (L - a) / L from the second, so it is dropped where the drift
+    // D (L - a) / L exceeds 0.0005 m: before a = L (1 - 0.0005 / D). Dropped one at a time, the
+    // 1e10 stations of the long case would take an hour.
+    struct Case {
+        double length, drift, tolerance;
+    };
+    for (const Case& c : {Case{1e4, 0.4, 1.0}, Case{1e10, 300.0, 1000.0}}) {
+        SCOPED_TRACE(c.length);
+        CAlntH alignment;
+        alignment.setStartPoint(0.0, 0.0);
+        ASSERT_TRUE(appendLineToPoint(C2DPoint(0.0, c.length), alignment));
+        ASSERT_TRUE(appendLineToPoint(C2DPoint(-c.drift, 0.0), alignment));
+        HostIterator iterator(&alignment, nullptr, 1.0);
+        iterator.SetWantedTypes(kindsOf({0, 1}));
+        iterator.SetPointTolerance(c.tolerance);
+        iterator.Restart();
+        const double firstKept = std::floor(c.length * (1.0 - 0.0005 / c.drift)) + 1.0;
+        expectStops(walk(iterator, true, 2), {{firstKept, bitOf(0)}, {firstKept + 1.0, bitOf(0)}});
+        // Backwards the stretch ends at the key station of the start.
+        iterator.SetChainage(firstKept - 1.5);
+        expectStops(walk(iterator, false, 1), {{0.0, bitOf(1)}});
+    }
+}
+
 TEST(CChainageIterator, AStepThatTheDoublesCannotMakeEndsTheWalk) {
     // A profile that starts at chainage 1e20 puts its key stations 1e20 m along, where the
     // doubles are 16 km apart: the walk reaches them once and stops, and its regular stations

@@ -32,6 +32,9 @@ constexpr double kTol = CChainageIterator::kEventTolerance;
 constexpr double kBehindCurrent = 0.001;
 /// Directions closer than this are one direction.
 constexpr double kAnglePointTolerance = 1e-7;
+/// Regular stations dropped beside an angle point one at a time, before the rest of a long
+/// stretch of them is passed over by doubling and halving.
+constexpr std::uint32_t kDropsOneByOne = 64;
 
 /// Folds `x` into [0, length] by remainder, so that it ends however far out it lies. A value
 /// beyond the length that is a whole number of laps stays at the length, and one a whole number
@@ -424,14 +427,20 @@ bool CChainageIterator::skipsDroppedStations(bool forward, CTypeOfChainage& kind
     // stations the step gives up.
     const double loop = seamLength();
     const double step = std::fabs(getStationInterval());
+    const auto dropped = [&](double along) {
+        return IsCloseToAnglePoint(horz, horz->distanceToChainage(along));
+    };
     std::uint32_t drops = 0;
     while (found && kinds.Includes(kChainageRegular) && !kinds.HasKeyTypes() &&
-           IsCloseToAnglePoint(horz, horz->distanceToChainage(candidate))) {
+           dropped(candidate)) {
         ++drops;
         if (loop > 0.0 && static_cast<double>(drops - 1) * step > loop) {
             return false;
         }
-        const double moved = GetNextRegularStation(forward, false, 0.0);
+        double moved = GetNextRegularStation(forward, false, 0.0);
+        if (loop == 0.0 && drops > kDropsOneByOne && std::isfinite(moved)) {
+            moved = lastDroppedStation(moved, step, forward, dropped);
+        }
         if (!std::isfinite(moved) || moved == currentAlong) {
             return false;
         }
@@ -439,6 +448,22 @@ bool CChainageIterator::skipsDroppedStations(bool forward, CTypeOfChainage& kind
         found = forward ? FindNextChainage(candidate, kinds) : FindPrevChainage(candidate, kinds);
     }
     return true;
+}
+
+template <class Dropped>
+double CChainageIterator::lastDroppedStation(double first, double step, bool forward,
+                                             const Dropped& dropped) {
+    // No key station may be passed over: the stretch ends before the next one.
+    CFlaggedChainageForward ahead(first, DBL_MAX);
+    CFlaggedChainageBackward behind(first, -DBL_MAX);
+    CFlaggedChainage& window = forward ? static_cast<CFlaggedChainage&>(ahead) : behind;
+    const bool keyAhead =
+        FindKeyStations(forward ? first : -DBL_MAX, forward ? DBL_MAX : first, &window, forward);
+    const double key = window.getBest();
+    return lastStationInElement(first, forward ? step : -step, [&](double along) {
+        const bool beforeKey = !keyAhead || (forward ? along < key - kTol : along > key + kTol);
+        return beforeKey && dropped(along);
+    });
 }
 
 bool CChainageIterator::FindNextChainage(double& along, CTypeOfChainage& kinds) {

@@ -45,8 +45,9 @@ class CVertAlntBase;
 /// - A step that rounding cannot move (an along of 1e300, say, or a chainage of 1e20 whose
 ///   stations the doubles cannot tell apart), or that would leave the finite doubles, answers
 ///   false; off a closed loop every stop that a step answers lies beyond the last.
-/// - Skipping the regular stations inside an arc costs a few dozen element lookups, however
-///   many stations the arc holds.
+/// - Skipping the regular stations inside an arc, or a long stretch of those dropped beside an
+///   angle point off a closed loop, costs a few dozen lookups, however many stations it holds.
+///
 /// A host's walk over a straight of 60 m and an arc of 40 m, every 25 m and at the element
 /// starts. The walk goes on beyond the end, so the host stops it there:
 /// \code
@@ -379,6 +380,10 @@ private:
     [[nodiscard]] double seamLength() const;
     bool findAcrossSeam(double next, bool forward, double& along, CTypeOfChainage& kinds);
     bool skipsDroppedStations(bool forward, CTypeOfChainage& kinds, double& candidate, bool& found);
+    /// The last of the regular stations `first`, `first` ± `step`, ... that `dropped` holds for,
+    /// before the next key station, found in a few dozen tests however long the stretch.
+    template <class Dropped>
+    double lastDroppedStation(double first, double step, bool forward, const Dropped& dropped);
     [[nodiscard]] double skipArcs(double candidate, double step, bool forward,
                                   bool slopeMeasure) const;
     /// Horizontal along to slope along by the profile's excess there, and back.
