@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/placement.h"
+#include "../support/random.h"
 #include "boundary_fixture.h"
 #include <cmath>
 #include <string>
@@ -151,6 +152,78 @@ TEST(CheckPointInsideBoundary, InsideOutsideAndOnTheBoundary) {
         EXPECT_TRUE(checkPointInsideBoundary(p(10, 0.5), boundary, false));
     }
     EXPECT_FALSE(checkPointInsideBoundary(TCoord3(), TBoundary{}, true));
+}
+
+// Points drawn at known distances beside the sides and the arc of two figures, each in both
+// senses: beyond 1e-6 m every one is on its drawn side, within it every one is on the boundary.
+TEST(CheckPointInsideBoundary, DecidesTheExactSideBeyondAMicrometre) {
+    // A square of 100 m, and one with a half disc of radius 50 about (100, 50) on its north side.
+    const std::vector<Corner> square = {{0, 0}, {0, 100}, {100, 100}, {100, 0}};
+    const std::vector<Corner> squareBack = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    const std::vector<Corner> disc = {{0, 0}, {0, 100}, {100, 100, true, 100, 50, kCcw}, {100, 0}};
+    const std::vector<Corner> discBack = {
+        {0, 0}, {100, 0, true, 100, 50, kCw}, {100, 100}, {0, 100}};
+    struct Figure {
+        const char* name;
+        const std::vector<Corner>* corners;
+        bool hasDisc;
+    };
+    const Figure figures[] = {{"square", &square, false},
+                              {"square the other way", &squareBack, false},
+                              {"half disc", &disc, true},
+                              {"half disc the other way", &discBack, true}};
+    const double distances[] = {5e-7, 1.5e-6, 1e-5, 1e-4, 3e-4, 6e-4, 2e-3};
+    test::Random random(1718);
+    for (const Placement& at : kPlacements) {
+        for (const Figure& figure : figures) {
+            SCOPED_TRACE(std::string(at.name) + ", " + figure.name);
+            const TBoundary boundary = test::placedBoundary(at, *figure.corners);
+            int wrong = 0;
+            for (int i = 0; i < 400; ++i) {
+                const double distance = distances[i % 7];
+                const double inward = random.uniform(0.0, 1.0) < 0.5 ? 1.0 : -1.0;
+                const double along = random.uniform(2.0, 98.0);
+                const int side = static_cast<int>(random.uniform(0.0, figure.hasDisc ? 6.0 : 5.0));
+                double north = 0.0;
+                double east = 0.0;
+                if (side == 0) {
+                    north = along;
+                    east = inward * distance;
+                } else if (side == 1) {
+                    north = inward * distance;
+                    east = along;
+                } else if (side == 2) {
+                    north = along;
+                    east = 100.0 - inward * distance;
+                } else if (side == 3 && !figure.hasDisc) {
+                    north = 100.0 - inward * distance;
+                    east = along;
+                } else if (side == (figure.hasDisc ? 5 : 4)) {
+                    // Beside the corner at (0, 0), on the line that halves it.
+                    north = inward * distance;
+                    east = inward * distance;
+                } else {
+                    const double angle = along / 100.0 * kPi;
+                    const double radius = 50.0 - inward * distance;
+                    north = 100.0 + radius * std::sin(angle);
+                    east = 50.0 - radius * std::cos(angle);
+                }
+                const TCoord3 point = at.at<TCoord3>(north, east, 0.0);
+                for (const bool counts : {true, false}) {
+                    const bool expected = distance < 1e-6 ? counts : inward > 0.0;
+                    if (checkPointInsideBoundary(point, boundary, counts) != expected) {
+                        ++wrong;
+                        ADD_FAILURE() << "side " << side << ", " << distance << " m "
+                                      << (inward > 0.0 ? "inside" : "outside") << " at " << along
+                                      << ", on the boundary counting " << counts;
+                    }
+                }
+                if (wrong > 5) {
+                    return;
+                }
+            }
+        }
+    }
 }
 
 TEST(PointOnArcForSegmentArea, HalfTheDiscIsTheOppositePoint) {

@@ -20,6 +20,7 @@ namespace {
 constexpr double kSameDirection = 1e-5;      // radians: a collinear run of straights
 constexpr double kSecondLinePoint = 100.0;   // metres along the cut line
 constexpr double kVertexPseudoAngle = 1e-12; // metres: the point is a vertex
+constexpr double kOnBoundary = 1e-6;         // metres: the inside test's point is on the boundary
 constexpr double kPseudoAngleTurn = 8.0;     // a full turn of pseudo-angle
 /// The index of no piece.
 constexpr std::size_t kNoPiece = static_cast<std::size_t>(-1);
@@ -346,6 +347,43 @@ void offsetAtPseudoAngle(double m, double distance, double& e1, double& e2) {
 }
 
 /// Whether the ray crosses piece k (of n) at a point that counts for the parity.
+/// The distance in metres from `p` to the piece: to the nearest point of a straight, to the circle
+/// of an arc where its sweep holds `p`, else to the nearer end. Measured from the piece's start,
+/// so that it keeps its digits at grid coordinates.
+double distanceToPiece(const TCoord3& p, const TAreaSegment& s) {
+    const double toEnds = std::min(std::hypot(p.x - s.start.x, p.y - s.start.y),
+                                   std::hypot(p.x - s.end.x, p.y - s.end.y));
+    if (s.isLine()) {
+        const double dn = s.end.x - s.start.x;
+        const double de = s.end.y - s.start.y;
+        const double lengthSquared = dn * dn + de * de;
+        const double pn = p.x - s.start.x;
+        const double pe = p.y - s.start.y;
+        const double t = lengthSquared > 0.0 ? (pn * dn + pe * de) / lengthSquared : 0.0;
+        if (!(t > 0.0 && t < 1.0)) {
+            return toEnds;
+        }
+        return std::hypot(pn - t * dn, pe - t * de);
+    }
+    double along = 0.0;
+    if (s.isArc() && calcArcLength(along, s.start, p, s.centre, isCcw(s)) && along <= s.length) {
+        const double radius = std::hypot(s.start.x - s.centre.x, s.start.y - s.centre.y);
+        return std::min(toEnds, std::abs(std::hypot(p.x - s.centre.x, p.y - s.centre.y) - radius));
+    }
+    return toEnds;
+}
+
+/// Whether `p` lies ahead of the ray's start along its direction: a crossing that the ray's
+/// tolerance at its start admits from behind it is no crossing of the ray.
+bool isAheadOfStart(const TAreaSegment& ray, const TCoord3& p) {
+    const double dn = ray.end.x - ray.start.x;
+    const double de = ray.end.y - ray.start.y;
+    return (p.x - ray.start.x) * dn + (p.y - ray.start.y) * de > 0.0;
+}
+
+/// The crossings of the ray with piece `k` that count for the parity of the inside test: only
+/// points ahead of the ray's start take part, so that a point more than 1e-6 m from the boundary
+/// is decided on its exact side.
 int rayCrossings(const TAreaSegment& ray, const std::vector<TAreaSegment>& pieces, std::size_t k) {
     const TAreaSegment& s = pieces[k];
     TCoord3 p;
@@ -357,6 +395,16 @@ int rayCrossings(const TAreaSegment& ray, const std::vector<TAreaSegment>& piece
     if (two == 0 && s.isArc() &&
         calcArcSplitPoint(ray.start, p, s.centre, &ray.radiusOrDirection)) {
         return 0; // the ray only grazes the arc
+    }
+    if (two != 0 && !isAheadOfStart(ray, q)) {
+        two = 0;
+    }
+    if (!isAheadOfStart(ray, p)) {
+        if (two == 0) {
+            return 0;
+        }
+        p = q;
+        two = 0;
     }
     int count = 0;
     if (!p.isEqualXY(s.start)) {
@@ -438,7 +486,7 @@ bool checkPointInsideBoundary(const TCoord3& point, const TBoundary& boundary,
     std::vector<double> angles;
     angles.reserve(pieces.size());
     for (const TAreaSegment& s : pieces) {
-        if (s.containsPoint(point)) {
+        if (distanceToPiece(point, s) <= kOnBoundary) {
             return onBoundaryCounts;
         }
         minNorth = std::min(minNorth, s.start.x);
@@ -483,9 +531,6 @@ bool checkPointInsideBoundary(const TCoord3& point, const TBoundary& boundary,
     }
     int count = 0;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
-        if (pieces[k].containsPoint(point)) {
-            return onBoundaryCounts;
-        }
         count += rayCrossings(ray, pieces, k);
     }
     return count % 2 == 1;

@@ -38,9 +38,9 @@ inline constexpr int kCutFailed = 29;           ///< Any other failure.
                                                   TCoord3* secondCrossing);
 
 /// Whether `point` lies inside the closed boundary, by the parity of the crossings of a ray that
-/// leaves it through the widest gap between the directions to the vertices. A point on the
-/// boundary (within 0.0005 m, or a vertex within 1e-12 m) gives `onBoundaryCounts`. False for an
-/// empty boundary.
+/// leaves it through the widest gap between the directions to the vertices. A point within 1e-6 m
+/// of the boundary gives `onBoundaryCounts`; every other point is decided on its exact side, since
+/// only crossings ahead of the point count. False for an empty boundary.
 [[nodiscard]] ZEMMATH_API bool
 checkPointInsideBoundary(const TCoord3& point, const TBoundary& boundary, bool onBoundaryCounts);
 
