@@ -11,8 +11,6 @@ namespace {
 
 /// Where the power series gives way to the continued fraction.
 constexpr double kSeriesLimit = 1.5;
-/// (2^-53)^(1/4): below it the first terms of the series are exact in double.
-constexpr double kLeadingTermsLimit = 1.0265e-4;
 /// Enough for the series to settle below the limit, and for the fraction to meet the double
 /// rounding from the limit on.
 constexpr int kSeriesPasses = 25;
@@ -43,28 +41,7 @@ constexpr SeriesCoefficients makeSeriesCoefficients() {
 constexpr SeriesCoefficients kSeries = makeSeriesCoefficients();
 
 void fresnelBySeries(double t, double& c, double& s) {
-    if (t <= kLeadingTermsLimit) {
-        c = t;
-        s = kPi / 6.0 * t * t * t;
-        return;
-    }
-    const double q = kHalfPi * t * t;
-    const double z = q * q;
-    double power = 1.0;
-    double sumC = 0.0;
-    double sumS = 0.0;
-    for (int m = 0; m < kSeriesPasses; ++m) {
-        const double nextC = sumC + kSeries.cosine[m] * power;
-        const double nextS = sumS + kSeries.sine[m] * power;
-        if (nextC == sumC && nextS == sumS) {
-            break;
-        }
-        sumC = nextC;
-        sumS = nextS;
-        power *= z;
-    }
-    c = t * sumC;
-    s = t * q * sumS;
+    clothoidBySeries(t, kHalfPi * t * t, c, s);
 }
 
 void fresnelByContinuedFraction(double t, double& c, double& s) {
@@ -93,6 +70,25 @@ void fresnelByContinuedFraction(double t, double& c, double& s) {
 }
 
 } // namespace
+
+void clothoidBySeries(double scale, double turn, double& x, double& y) {
+    const double z = turn * turn;
+    double power = 1.0;
+    double sumC = 0.0;
+    double sumS = 0.0;
+    for (int m = 0; m < kSeriesPasses; ++m) {
+        const double nextC = sumC + kSeries.cosine[m] * power;
+        const double nextS = sumS + kSeries.sine[m] * power;
+        if (nextC == sumC && nextS == sumS) {
+            break;
+        }
+        sumC = nextC;
+        sumS = nextS;
+        power *= z;
+    }
+    x = scale * sumC;
+    y = scale * turn * sumS;
+}
 
 void fresnelIntegrals(double t, double& c, double& s) {
     const double magnitude = std::abs(t);

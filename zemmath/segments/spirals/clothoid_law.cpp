@@ -56,7 +56,15 @@ bool CClothoidLaw::getPointAt(double distance, double& x, double& y) const {
         x = y = 0.0;
         return true;
     }
-    const double scale = std::sqrt(length * std::abs(radius) * kPi);
+    // Over most of a road's clothoids the series in the turn needs no scaling by A sqrt(pi).
+    const double constant = length * std::abs(radius);
+    const double turn = distance * distance / (2.0 * constant);
+    if (turn < detail::kClothoidSeriesTurn) {
+        detail::clothoidBySeries(distance, turn, x, y);
+        y = radius < 0.0 ? -y : y;
+        return true;
+    }
+    const double scale = std::sqrt(constant * kPi);
     double c = 0.0;
     double s = 0.0;
     detail::fresnelIntegrals(distance / scale, c, s);
