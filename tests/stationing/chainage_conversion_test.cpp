@@ -8,6 +8,7 @@
 #include "../support/trace_capture.h"
 #include "slope_profiles.h"
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace zem_math {
@@ -246,6 +247,16 @@ TEST(Math3DStnConversion, ExcessAtAHorizontalDistance) {
         EXPECT_EQ(excess, 7.0);
     }
     EXPECT_TRUE(trace.contains("(isInf(alongLength)) should be false."));
+    // A rise of 40 m over 10 m gains 3.12 m of slope per metre: at the largest distances, either
+    // way, that excess passes the largest double, and is refused with the excess kept.
+    const CAlntV steep = makeProfile(0.0, 10.0, {{10, 40}});
+    ASSERT_TRUE(Math3DStn::Get3DAlongLength(&steep, 1e300, excess));
+    EXPECT_NEAR(excess / 1e300, std::sqrt(17.0) - 1.0, 1e-12);
+    excess = 7.0;
+    for (const double far : {std::numeric_limits<double>::max(), -0.9e308}) {
+        EXPECT_FALSE(Math3DStn::Get3DAlongLength(&steep, far, excess)) << far;
+        EXPECT_EQ(excess, 7.0);
+    }
     const CAlntV empty;
     EXPECT_FALSE(Math3DStn::Get3DAlongLength(&empty, 1.0, excess));
     EXPECT_TRUE(trace.contains("(GetNumberOfElements(pVert, num_elements)) should be true."));

@@ -286,10 +286,10 @@ double Convert3DTo2DChainage(const CAlntBase* pHorz, const CVertAlntBase* pVert,
     return chainage2D;
 }
 
-bool Get3DAlongLength(const CVertAlntBase* pVert, double alongLength, double& excess) {
-    ZEM_GUARD_TEXT(std::isnan(alongLength), "isNan(alongLength)) should be false.", false);
-    // Beyond the end the last ratio extends, which at an infinite distance is no excess at all.
-    ZEM_GUARD_TEXT(std::isinf(alongLength), "isInf(alongLength)) should be false.", false);
+namespace {
+
+/// `Get3DAlongLength` of a finite distance, whatever the excess comes to.
+bool excessAlong(const CVertAlntBase* pVert, double alongLength, double& excess) {
     std::uint32_t num_elements = 0;
     ZEM_GUARD_TRUE(GetNumberOfElements(pVert, num_elements), false);
     excess = 0.0;
@@ -338,6 +338,22 @@ bool Get3DAlongLength(const CVertAlntBase* pVert, double alongLength, double& ex
         }
     }
     return false;
+}
+
+} // namespace
+
+bool Get3DAlongLength(const CVertAlntBase* pVert, double alongLength, double& excess) {
+    ZEM_GUARD_TEXT(std::isnan(alongLength), "isNan(alongLength)) should be false.", false);
+    // Beyond the end the last ratio extends, which at an infinite distance is no excess at all.
+    ZEM_GUARD_TEXT(std::isinf(alongLength), "isInf(alongLength)) should be false.", false);
+    double counted = excess;
+    const bool found = excessAlong(pVert, alongLength, counted);
+    // A steep grade times a distance near the largest double passes it.
+    if (found && !std::isfinite(counted)) {
+        return false;
+    }
+    excess = counted;
+    return found;
 }
 
 } // namespace Math3DStn

@@ -54,8 +54,9 @@ ZEMMATH_API double Convert3DTo2DChainage(const CAlntBase* pHorz, const CVertAlnt
 /// The slope excess at horizontal distance `alongLength` from the first measured element's start
 /// (negative before it; beyond the end the last ratio extends). A vertical step exactly at the
 /// distance is not counted: the position is at its foot. False (trace line), `excess` untouched,
-/// for a distance that is NaN or infinite; false (trace line) for a profile that cannot be counted
-/// or has no measured element.
+/// for a distance that is NaN or infinite; false, `excess` untouched, when the excess would pass
+/// the largest double (a steep grade at a distance near it); false (trace line) for a profile that
+/// cannot be counted or has no measured element.
 ZEMMATH_API bool Get3DAlongLength(const CVertAlntBase* pVert, double alongLength, double& excess);
 
 } // namespace Math3DStn
