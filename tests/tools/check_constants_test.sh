@@ -25,4 +25,7 @@ refused|constexpr double kUsFeet = 3.2808333333333333;|constexpr double kUsFeet 
 refused|    constexpr int kMostSteps = 20;|static constexpr int kMostSteps{100};
 refused|constexpr double kVertex = 1e-6; // metres|constexpr double kVertex = kTenth;\nconstexpr double kTenth = 1e-4;
 refused|const std::int32_t kNone = -1;|constexpr std::int32_t kNone = 3;
+refused|constexpr double kVertex =\n    1e-6; // metres|constexpr double kVertex = 1e-4;
+refused|constexpr double kVertex = 1e-6;|constexpr double kVertex = // metres\n    kTenthMillimetre;\nconstexpr double kTenthMillimetre = 1e-4;
+allowed|constexpr double kVertex =\n    1e-6;|constexpr double kVertex = 0.000001;
 CASES
