@@ -30,7 +30,8 @@ enum class TraceChannel {
 /// or static is safe however the host ends: the library writes "shutdown zemmath.dll" when it
 /// unloads, which can be after such a sink is gone, and then the line goes nowhere. A sink must
 /// not be destroyed while another thread may still write to it: a host that traces from several
-/// threads uninstalls it with `setTraceSink(nullptr)` first.
+/// threads uninstalls it with `setTraceSink(nullptr)` first, and lets the calls into the library
+/// that were running then end.
 class ZEMUTILS_API TraceSink {
 public:
     /// Uninstalls this sink if it is the one installed.
@@ -41,8 +42,9 @@ public:
     virtual void write(TraceChannel channel, const char* line) = 0;
 };
 
-/// Installs `sink`, or none for null, and returns the one before. The host keeps owning the sink;
-/// the library never calls a sink after it has been replaced or destroyed.
+/// Installs `sink`, or none for null, and returns the one before. The host keeps owning the sink.
+/// No line that begins after a sink has been replaced or destroyed reaches it; a line that another
+/// thread is writing at that moment still may.
 ZEMUTILS_API TraceSink* setTraceSink(TraceSink* sink) noexcept;
 
 /// Whether a line written now would go anywhere: a caller may skip preparing one that would not.

@@ -14,7 +14,8 @@ namespace zem_math {
 // A pair whose source or target vector lies within 0.001 m of zero in both coordinates has no
 // direction and is skipped: at grid coordinates a point at its centroid keeps a rounding residue,
 // which would otherwise count as a full observation. Both are false, with the output untouched,
-// when the vectors differ in number or no pair is left. The transformation is not read or written.
+// when the vectors differ in number or no pair is left. The transformation is not read or written:
+// it keeps the exported signatures.
 
 /// The mean of |target| / |source| over the pairs.
 [[nodiscard]] ZEMMATH_API bool ComputeTransformScale(CHorzSimilarityTransform& transformation,

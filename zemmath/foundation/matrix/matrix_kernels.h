@@ -79,7 +79,8 @@ ZEMMATH_API void DenseBlockOp(int ld, double* M, int i0, int j0, int r, int c, c
 
 /// The **1-based** position of the 1-based element (i, j) in a matrix of n rows stored in `mode`:
 /// general i + n (j - 1); symmetric i + (j - 1) j / 2 for i < j, else j + (i - 1) i / 2; diagonal
-/// (and any other mode) i when i = j, else 0, which means the element is not stored. `m` is unused.
+/// (and any other mode) i when i = j, else 0, which means the element is not stored. `m` is unused;
+/// it keeps the exported signature.
 [[nodiscard]] ZEMMATH_API int StorageIndex(int i, int j, int n, int m, int mode);
 
 /// R (n x l, general) = A (n x m, stored in `modeA`) * B (m x l, stored in `modeB`). With both
