@@ -16,8 +16,9 @@
 namespace zem_math {
 namespace {
 
-/// Ends of pieces within this (metres) are one vertex, where a built boundary joins and closes.
-constexpr double kSameVertex = kTenthMillimetre;
+/// Ends of pieces within this (metres) join, where a boundary is built and closed, and a point
+/// this near a piece's end is at that end when a boundary is walked from it.
+constexpr double kJoinTolerance = kTenthMillimetre;
 constexpr double kPointListClosure = 1e-12;
 constexpr double kFarPointDistance = 100000.0;
 
@@ -113,7 +114,7 @@ bool appendArcElement(const CHorzAlntElemBase& element, TBoundary& out) {
     C2DPoint endPlan;
     arc.getEndPoint(endPlan);
     const TCoord3 to(endPlan);
-    if (!from.isEqualXY(to, kSameVertex)) {
+    if (!from.isEqualXY(to, kJoinTolerance)) {
         out.emplace_back(TCoord3(from.x, from.y), TCoord3(to.x, to.y), TCoord3(centre.x, centre.y),
                          turn);
         return true;
@@ -145,7 +146,7 @@ bool isNegligible(const CHorzAlntElemBase& element) {
 void closeWithStraight(TBoundary& out) {
     const TCoord3 first = out.front().start;
     const TCoord3 last = out.back().end;
-    if (!first.isEqualXY(last, kSameVertex)) {
+    if (!first.isEqualXY(last, kJoinTolerance)) {
         out.emplace_back(last, first);
     }
 }
@@ -265,13 +266,13 @@ bool connectBoundary(const TBoundary& in, const TCoord3& point, bool forward, TB
     if (s == in.end()) {
         return false;
     }
-    if (point.isEqualXY(s->end, kSameVertex)) {
+    if (point.isEqualXY(s->end, kJoinTolerance)) {
         if (std::next(s) == in.end()) {
             return false;
         }
         ++s;
     }
-    const bool atStart = point.isEqualXY(s->start, kSameVertex);
+    const bool atStart = point.isEqualXY(s->start, kJoinTolerance);
     if (forward) {
         if (atStart) {
             out.push_back(*s);

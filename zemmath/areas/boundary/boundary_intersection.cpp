@@ -16,10 +16,10 @@
 namespace zem_math {
 namespace {
 
-constexpr double kParallelTolerance = 1e-10;    // radians
-constexpr double kDistinctOverlapEnd = 1e-10;   // metres, in each coordinate
-constexpr double kSharedEndTolerance = 1e-5;    // metres: a crossing at an end is no crossing
-constexpr double kSameVertexTolerance = 0.0005; // metres: where pieces may meet
+constexpr double kParallelTolerance = 1e-10;       // radians
+constexpr double kDistinctOverlapEnd = 1e-10;      // metres, in each coordinate
+constexpr double kSharedEndTolerance = 1e-5;       // metres: a crossing at an end is no crossing
+constexpr double kNeighbourJoinTolerance = 0.0005; // metres: where neighbours join
 
 /// Whether two azimuths are equal or opposite, modulo a turn.
 bool parallelAzimuths(double a, double b) {
@@ -108,8 +108,8 @@ int meetingPoints(const TAreaSegment& a, const TAreaSegment& b, TCoord3 (&points
     return count;
 }
 
-bool sameVertex(const TCoord3& p, const TCoord3& q) {
-    return p.isEqualXY(q, kSameVertexTolerance);
+bool atNeighbourJoin(const TCoord3& p, const TCoord3& q) {
+    return p.isEqualXY(q, kNeighbourJoinTolerance);
 }
 
 /// Two pieces of a boundary of two: only two arcs on one circle running opposite ways overlap.
@@ -126,10 +126,11 @@ int diagnoseTwoPieces(const TAreaSegment& a, const TAreaSegment& b) {
 bool allowedMeeting(const TCoord3& p, std::size_t i, std::size_t j, std::size_t n,
                     const std::vector<const TAreaSegment*>& pieces) {
     if (j == i + 1) {
-        return sameVertex(p, pieces[i]->end) && sameVertex(p, pieces[j]->start);
+        return atNeighbourJoin(p, pieces[i]->end) && atNeighbourJoin(p, pieces[j]->start);
     }
     if (i == 0 && j == n - 1) {
-        return sameVertex(p, pieces[0]->start) && sameVertex(pieces[0]->start, pieces[j]->end);
+        return atNeighbourJoin(p, pieces[0]->start) &&
+               atNeighbourJoin(pieces[0]->start, pieces[j]->end);
     }
     return false;
 }
@@ -170,10 +171,10 @@ bool allowedChordMeeting(const TCoord3& p, std::size_t j, std::size_t k, std::si
                          const std::vector<const TAreaSegment*>& pieces) {
     const TAreaSegment& arc = *pieces[j];
     if (k == j + 1 || (j == n - 1 && k == 0)) {
-        return sameVertex(p, arc.end) && sameVertex(p, pieces[k]->start);
+        return atNeighbourJoin(p, arc.end) && atNeighbourJoin(p, pieces[k]->start);
     }
     if (k + 1 == j || (j == 0 && k == n - 1)) {
-        return sameVertex(p, arc.start) && sameVertex(p, pieces[k]->end);
+        return atNeighbourJoin(p, arc.start) && atNeighbourJoin(p, pieces[k]->end);
     }
     return false;
 }
