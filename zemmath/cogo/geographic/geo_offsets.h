@@ -52,6 +52,9 @@ ZEMMATH_API void GeoOffsets(double latitude1, double longitude1, double latitude
 /// the WGS84 Gaussian sphere of the mean latitude, found in two passes. Round trips through
 /// `GeoOffsets` below latitude 80 hold to 5e-9 m at 100 m, 1e-7 m at 1 km and 1e-4 m at 10 km.
 /// Where the cosine of a latitude is below 1e-6 (at a pole), the longitude stays.
+/// @param latitude, longitude the point of departure (degrees)
+/// @param east, north the offsets, EAST FIRST here (metres)
+/// @param[out] newLatitude, newLongitude the point (degrees)
 ZEMMATH_API void GetGeoOffsetFromMetres(double latitude, double longitude, double east,
                                         double north, double& newLatitude, double& newLongitude);
 
