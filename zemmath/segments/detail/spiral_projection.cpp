@@ -176,6 +176,20 @@ private:
         return true;
     }
 
+    /// Where the curvature changes steadily, the direction and the curvature follow from it.
+    bool frameAt(double s, C2DPoint& on, double& radians, double& curvature) const {
+        if (!outline.steadyRate) {
+            return shape.frameAt(s, on, radians, curvature);
+        }
+        curvature = outline.startCurvature + steadyRate * s;
+        radians = s * (outline.startCurvature + 0.5 * steadyRate * s);
+        return shape.pointAt(s, on);
+    }
+
+    double curvatureAt(double s) const {
+        return outline.steadyRate ? outline.startCurvature + steadyRate * s : shape.curvatureAt(s);
+    }
+
     bool sampleAt(double s, Sample& sample) {
         if (++samples > kMostSamples) {
             return false;
@@ -183,7 +197,7 @@ private:
         C2DPoint on;
         double radians = 0.0;
         double curvature = 0.0;
-        if (!shape.frameAt(s, on, radians, curvature)) {
+        if (!frameAt(s, on, radians, curvature)) {
             return false;
         }
         const double cosine = std::cos(radians);
@@ -246,10 +260,9 @@ private:
 
     Bounds boundsOf(double low, double high, const Sample& middle) const {
         const double halfWidth = 0.5 * (high - low) * speed;
-        const double lowCurvature =
-            low == 0.0 ? startCurvatureSize : std::abs(shape.curvatureAt(low));
+        const double lowCurvature = low == 0.0 ? startCurvatureSize : std::abs(curvatureAt(low));
         const double highCurvature =
-            high == length ? endCurvatureSize : std::abs(shape.curvatureAt(high));
+            high == length ? endCurvatureSize : std::abs(curvatureAt(high));
         const double least = std::min(lowCurvature, highCurvature) * (1.0 - kCurvatureMargin);
         const double most = std::max(lowCurvature, highCurvature) * (1.0 + kCurvatureMargin);
         const double h = turn * middle.across;

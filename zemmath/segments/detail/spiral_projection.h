@@ -31,8 +31,10 @@ public:
     virtual ~SpiralShape() = default;
 
     virtual Outline outline() const = 0;
-    /// The point, the direction in radians and the signed curvature (positive where the direction
-    /// grows) at s; false when the point cannot be computed.
+    /// The point at s; false when it cannot be computed.
+    virtual bool pointAt(double s, C2DPoint& point) const = 0;
+    /// The point, the direction in radians (0 at the start) and the signed curvature (positive
+    /// where the direction grows) at s; false when the point cannot be computed.
     virtual bool frameAt(double s, C2DPoint& point, double& radians, double& curvature) const = 0;
     /// The signed curvature at s.
     virtual double curvatureAt(double s) const = 0;
@@ -81,6 +83,9 @@ public:
             made.curvatureRate = constant > 0.0 ? 1.0 / constant : 0.0;
         }
         return made;
+    }
+    bool pointAt(double s, C2DPoint& point) const override {
+        return spiral.getPointAt(s, point.x, point.y);
     }
     bool frameAt(double s, C2DPoint& point, double& radians, double& curvature) const override {
         if (!spiral.getPointAt(s, point.x, point.y)) {
