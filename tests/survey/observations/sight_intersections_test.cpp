@@ -539,6 +539,71 @@ TEST(IntersectTwoLines3D, CrossesWeakFiguresOrGivesNoCrossing) {
     Triple result = kUntouched;
     IntersectTwoLines3D(a.data(), b.data(), c.data(), d.data(), result.data());
     EXPECT_EQ(result[0], 1e30);
+    // A line through one point has no direction.
+    IntersectTwoLines3D(a.data(), a.data(), c.data(), b.data(), result.data());
+    EXPECT_EQ(result[0], 1e30);
+}
+
+// The coordinate form of the sight, against the same equations in 50 digits on the points as
+// given: on the grid it is as good as at the origin, down to sights along the line, and a line
+// through one point, or a station on the line, gives no crossing.
+TEST(IntersectDirectionWithLine, CrossesWeakFiguresOrRefusesThem) {
+    const double orientation = kAngle1 - kAngle2;
+    const Exact degree = boost::multiprecision::acos(Exact(-1)) / 180;
+    Random random(1057);
+    for (const Placement& placement : kPlacements) {
+        for (const CrossingAngle& angle : kCrossingAngles) {
+            for (const double sense : {1.0, -1.0}) {
+                for (int i = 0; i < 40; ++i) {
+                    SCOPED_TRACE(testing::Message() << placement.name << " angle " << angle.radians
+                                                    << " sense " << sense << " case " << i);
+                    const CrossingFigure f = drawCrossing(random, placement, angle.radians, sense);
+                    // The station stands on the second line and sights along it.
+                    const Triple station = {f.station[0] + f.targets[2][0],
+                                            f.station[1] + f.targets[2][1], f.station[2]};
+                    const Triple p = {f.station[0] + f.targets[0][0],
+                                      f.station[1] + f.targets[0][1], f.targets[0][2]};
+                    const Triple q = {f.station[0] + f.targets[1][0],
+                                      f.station[1] + f.targets[1][1], f.targets[1][2]};
+                    const Triple eye = {f.targets[2][0], f.targets[2][1], f.station[2]};
+                    const double direction = directionTo(eye, orientation, f.crossing);
+                    Triple result = kUntouched;
+                    const int code =
+                        IntersectDirectionWithLine(station.data(), kAngle1, kAngle2, p.data(),
+                                                   q.data(), direction, result.data());
+                    if (angle.expected >= 0) {
+                        ASSERT_EQ(code, angle.expected);
+                    }
+                    if (code == 0) {
+                        EXPECT_EQ(result, kUntouched);
+                        continue;
+                    }
+                    // Where the sight from the station meets the line through p and q.
+                    const Exact azimuth = (Exact(kAngle1) - kAngle2 + direction) * degree;
+                    const Exact dn = Exact(q[0]) - p[0];
+                    const Exact de = Exact(q[1]) - p[1];
+                    const Exact range =
+                        ((Exact(p[0]) - station[0]) * de - (Exact(p[1]) - station[1]) * dn) /
+                        (cos(azimuth) * de - sin(azimuth) * dn);
+                    const double miss = static_cast<double>(
+                        hypot(Exact(result[0]) - (station[0] + range * cos(azimuth)),
+                              Exact(result[1]) - (station[1] + range * sin(azimuth))));
+                    ASSERT_LT(miss, 1e-3);
+                    if (angle.radians >= 1e-6) {
+                        EXPECT_LT(miss, 1e-6);
+                    }
+                    // The same line through one of its points only, and the station moved onto
+                    // the line, sighting across it.
+                    EXPECT_EQ(IntersectDirectionWithLine(station.data(), kAngle1, kAngle2, p.data(),
+                                                         p.data(), direction, result.data()),
+                              0);
+                    EXPECT_EQ(IntersectDirectionWithLine(p.data(), kAngle1, kAngle2, p.data(),
+                                                         q.data(), direction + 90.0, result.data()),
+                              0);
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -330,7 +330,12 @@ TEST(ComputeTwoPointStation, RefusesTargetsWhoseOffsetsLeaveTheSideOpen) {
                         result.station = TCoord3(7.0, 7.0, 7.0);
                         ASSERT_EQ(ComputeTwoPointStation(scene.setup(mode), result), c.code);
                         if (c.code == kTwoPointSolved) {
-                            scene.expectStation(result, 1e-6, 1e-8);
+                            // The baseline nearly in line with the station is a thin triangle.
+                            if (baseline.sense > 0.0) {
+                                scene.expectStation(result);
+                            } else {
+                                scene.expectStation(result, 1e-6, 1e-8);
+                            }
                         } else {
                             EXPECT_EQ(result.station.x, 7.0);
                             // An unknown mode is reported as such, before the side is looked at.
