@@ -427,6 +427,26 @@ TEST(ComputeTwoPointStation, RefusesInvalidInputAndLeavesTheResult) {
     EXPECT_NEAR(result.firstTarget.x, kBase.known1[0], 1e-12);
 }
 
+// A distance whose square overflows makes a triangle of the sights that doubles cannot solve:
+// no station, in any mode, rather than one that is not finite or lies anywhere.
+TEST(ComputeTwoPointStation, RefusesSightsTooLongForTheirTriangle) {
+    for (const double distance : {1e155, 1e200, -1e200}) {
+        for (const bool first : {false, true}) {
+            for (const std::int32_t mode : {0, 1, 2}) {
+                SCOPED_TRACE(testing::Message()
+                             << "distance " << distance << " first " << first << " mode " << mode);
+                CTwoObservationSetup setup = kBase.setup(mode);
+                (first ? setup.first : setup.second).slopeDistance = distance;
+                CTwoObservationResult result;
+                result.station = TCoord3(7.0, 7.0, 7.0);
+                EXPECT_EQ(ComputeTwoPointStation(setup, result), kTwoPointNoTriangle);
+                EXPECT_EQ(result.station.x, 7.0);
+                EXPECT_EQ(result.station.y, 7.0);
+            }
+        }
+    }
+}
+
 // Two targets one above the other, sighted in one direction at one horizontal distance: the
 // law-of-cosines radicand rounds below 0, which must count as targets at one place.
 TEST(ComputeTwoPointStation, TargetsOneAboveTheOtherAreAtOnePlace) {

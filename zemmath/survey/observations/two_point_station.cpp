@@ -149,7 +149,9 @@ int ComputePlanStation(const CTwoObservationSetup& setup, CTwoObservationResult&
     result.firstResidual = t1 - q1;
     result.secondResidual = t2 - q2;
 
-    if (isSideOfStationOpen(setup, clockwise, h1, h2, between, baselineLength, separation)) {
+    // Distances whose squares overflow leave no triangle to solve in doubles.
+    if (!std::isfinite(separation) ||
+        isSideOfStationOpen(setup, clockwise, h1, h2, between, baselineLength, separation)) {
         return kTwoPointNoTriangle;
     }
     const double angle = angleAtFirstTarget(h1, h2, between);

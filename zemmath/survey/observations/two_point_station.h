@@ -29,8 +29,9 @@
 /// Codes: 0 solved; 2 invalid input (a known point without a finite plan position, or without
 /// height where its height offset is up or down, coincident known points, a NaN distance, an
 /// invalid angle, targets at one place, a mode other than 0, 1 and 2); 3 a side of the baseline
-/// that the sights leave open. On a code 2 from the input checks nothing is written; on later
-/// codes the targets and residuals already written stay.
+/// that the sights leave open, or horizontal distances so long (beyond about 1e154 m) that their
+/// triangle overflows. On a code 2 from the input checks nothing is written; on later codes the
+/// targets and residuals already written stay.
 
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/points/coord3.h>
