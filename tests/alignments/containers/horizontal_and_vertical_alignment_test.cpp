@@ -108,6 +108,22 @@ TEST(HorizontalAndVerticalAlignment, StartSettersChangeOnlyWhatTheyName) {
     alignment.getVertAlnt()->recalculate();
     EXPECT_EQ(heightAt(1000.0), 248.0);
     EXPECT_EQ(alignment.getVertAlnt()->getStartChainage(), 1000.0);
+
+    // Two starts set while frozen, in either order, both take effect.
+    CAlntV& profile = *alignment.getVertAlnt();
+    profile.markFrozen();
+    profile.setStartChainage(950.0);
+    profile.setStartHeight(247.0);
+    profile.recalculate();
+    EXPECT_EQ(profile.getStartChainage(), 950.0);
+    EXPECT_EQ(profile.getStartHeight(), 247.0);
+    profile.markFrozen();
+    profile.setStartHeight(246.0);
+    profile.setStartChainage(1000.0);
+    profile.recalculate();
+    EXPECT_EQ(profile.getStartChainage(), 1000.0);
+    EXPECT_EQ(profile.getStartHeight(), 246.0);
+    EXPECT_DOUBLE_EQ(heightAt(1400.0), 250.0) << "the later PVIs stay";
 }
 
 TEST(HorizontalAndVerticalAlignment, AWallPairsAPlanPointWithAHeightStep) {

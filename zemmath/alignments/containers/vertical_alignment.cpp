@@ -107,7 +107,8 @@ void CAlntV::recalculate() {
 }
 
 void CAlntV::setStartChainage(double chainage) {
-    moveStart(chainage, getStartHeight());
+    // A start set while frozen has not yet reached the first PVI: the stored one holds then.
+    moveStart(chainage, startPending ? startHeight : getStartHeight());
 }
 
 bool CAlntV::computeLength(double& length) const {
@@ -124,7 +125,7 @@ void CAlntV::setStartPoint(double, double, double height) {
 }
 
 void CAlntV::setStartHeight(double height) {
-    moveStart(getStartChainage(), height);
+    moveStart(startPending ? CAlntBaseImpl::getStartChainage() : getStartChainage(), height);
 }
 
 void CAlntV::moveStart(double chainage, double height) {

@@ -104,16 +104,16 @@ public:
 
     /// Places the whole profile again, and unfreezes it; a start set while frozen takes effect.
     void recalculate() override;
-    /// Moves the start to `chainage`, keeping the start height that `getStartHeight` answers, and
-    /// places the whole profile again, start included.
+    /// Moves the start to `chainage`, keeping the start height that `getStartHeight` answers (or
+    /// the one set while frozen), and places the whole profile again, start included.
     void setStartChainage(double chainage) override;
     /// The sum of the element lengths; always true.
     bool computeLength(double& length) const override;
 
     /// Only the height is used here: `setStartHeight`.
     virtual void setStartPoint(double north, double east, double height);
-    /// Moves the start to `height`, keeping the start chainage that `getStartChainage` answers,
-    /// and places the whole profile again, start included.
+    /// Moves the start to `height`, keeping the start chainage that `getStartChainage` answers (or
+    /// the one set while frozen), and places the whole profile again, start included.
     virtual void setStartHeight(double height);
 
     /// Appends a clone of `element` and places it and its predecessor; refused as the class says.
