@@ -171,6 +171,50 @@ TEST(CRoadBase, BeyondTheTemplateBothSidesLeaveTheBatterToTheSides) {
     }
 }
 
+TEST(CRoadBase, RightOfItsLastStringARoadStringSectionGoesOnAsItsSideSlope) {
+    // Strings 3.5 m and 5.5 m out on either side of the centre line, falling 0.07 m and 0.23 m.
+    const std::pair<double, double> lines[] = {
+        {-5.5, 49.7}, {-3.5, 49.93}, {0.0, 50.0}, {3.5, 49.93}, {5.5, 49.7}};
+    for (const Placement& placement : kPlacements) {
+        SCOPED_TRACE(placement.name);
+        StraightRoad fixture(placement, 100.0, true, 0.0, 50.0);
+        test::HostStringSet strings;
+        int id = 0;
+        for (const auto& [offset, height] : lines) {
+            test::HostPiece& piece = strings.addString(L"line", id++).addPiece();
+            ASSERT_TRUE(constructHorzJoined(fixture.plan, offset, false, piece.plan));
+            piece.setLevel(height);
+        }
+        CRoadBaseImpl road;
+        road.setHorzAlnt(&fixture.plan);
+        road.setVertAlnt(&fixture.profile);
+        road.setRoadStringSet(&strings);
+
+        // Its side slope, whatever the terrain, is the outermost segment continued.
+        boost::shared_ptr<CRoadCrossSection> section;
+        ASSERT_TRUE(road.getFirstCrossSectionAt(50.0, section, true, false));
+        const double expected = 49.7 - 0.23 / 2.0 * 1.5;
+        for (const double terrain : {40.0, 60.0}) {
+            double batter = 0.0;
+            ASSERT_TRUE(
+                section->getRightSide().getHeightToTerrain(7.0, terrain, batter, nullptr, 0.0));
+            EXPECT_NEAR(batter, expected, 1e-9);
+        }
+        double e = -1.0;
+        TOptional<double> slope(7.0);
+        ASSERT_TRUE(road.getHeightAtChainageOffset(50.0, 7.0, e, true, &slope, false));
+        EXPECT_NEAR(e, expected, 1e-9);
+        EXPECT_FALSE(slope.isSet()) << "no segment lies right of the last point";
+
+        // Left of the first point only the last millimetre answers, and a failure writes nothing.
+        ASSERT_TRUE(road.getHeightAtChainageOffset(50.0, -5.5005, e, true, nullptr, false));
+        EXPECT_NEAR(e, 49.7 - 0.23 / 2.0 * 0.0005, 1e-9);
+        e = -1.0;
+        EXPECT_FALSE(road.getHeightAtChainageOffset(50.0, -7.0, e, true, nullptr, false));
+        EXPECT_EQ(e, -1.0);
+    }
+}
+
 TEST(CRoadBase, TemplateSectionsInterpolateRatiosAndSplitAtARunChange) {
     StraightRoad fixture(kPlacements[1], 300.0);
     fixture.links.addLink(0.0, edgeTemplate(4.0, 0.2, 1.5, 2.0), 0, false);

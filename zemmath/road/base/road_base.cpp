@@ -7,6 +7,7 @@
 #include <zemmath/road/base/road_base.h>
 #include <zemmath/road/base/road_section_sample.h>
 #include <zemmath/road/sections/cross_section.h>
+#include <zemmath/road/sections/templ_set_cross_section.h>
 #include <zemmath/road/templates/cross_sect_templ_link.h>
 #include <zemmath/road/templates/surface_function.h>
 
@@ -108,10 +109,12 @@ bool CRoadBase::getSurfaceAtOffset(const CRoadCrossSection& section, double offs
                                    double& elevation, double& slope) {
     const CRoadCrossSectPoint* first = section.getLeftPoint();
     const CRoadCrossSectPoint* last = section.getRightPoint();
-    // Beyond the outermost points the side slopes go on, and they need the terrain.
-    if (first == nullptr || last == nullptr ||
-        !(first->getOffset() - kOffsetSnap <= offset &&
-          offset <= last->getOffset() + kOffsetSnap)) {
+    // Beyond the outermost points of a template the side slopes go on, and they need the
+    // terrain. A road-string section's sides continue its outermost segments whatever the
+    // terrain, so right of its last point the last segment goes on.
+    const bool endsAtLastPoint = CTemplSetCrossSection::castFrom(&section) != nullptr;
+    if (first == nullptr || last == nullptr || !(first->getOffset() - kOffsetSnap <= offset) ||
+        (endsAtLastPoint && !(offset <= last->getOffset() + kOffsetSnap))) {
         return false;
     }
     double height = 0.0;

@@ -35,8 +35,9 @@ struct CRoadSectionSample;
 /// Surprises:
 /// - With no section at a chainage, `getHeightAtChainageOffset` answers the profile height there,
 ///   true, whatever the offset.
-/// - Beyond a section's outermost points `getHeightAtChainageOffset` fails on either side: the
-///   side slopes go on there, and which one depends on the terrain.
+/// - Beyond a template section's outermost points `getHeightAtChainageOffset` fails on either
+///   side: the side slopes go on there, and which one depends on the terrain. A road-string
+///   section fails left of its first point but continues its last segment to the right.
 /// - `get3DPointAtChainageOffsetRelative` gives the centre elevation plus dz, not the surface
 ///   elevation plus dz.
 /// - A template road without a profile has elevation 0 everywhere, and the queries succeed.
@@ -101,11 +102,14 @@ public:
     /// chainage, the profile height at the chainage, whatever the offset, and no slope.
     ///
     /// The surface spans the section from its first to its last point, and 0.001 m beyond them
-    /// along the outermost segments. Further out, on the left as on the right, the result is
-    /// false: a template continues there by its cut or fill slope, chosen by the terrain, so a
-    /// host that wants the batter asks the section's sides (`getFirstCrossSectionAt`, then
-    /// `CRoadCrossSection::getLeftSide` or `getRightSide` and `getHeightToTerrain` with the
-    /// terrain elevation). A false result leaves `elevation` and `slope` untouched.
+    /// along the outermost segments. Further out, on the left as on the right of a template
+    /// section, the result is false: a template continues there by its cut or fill slope,
+    /// chosen by the terrain, so a host that wants the batter asks the section's sides
+    /// (`getFirstCrossSectionAt`, then `CRoadCrossSection::getLeftSide` or `getRightSide` and
+    /// `getHeightToTerrain` with the terrain elevation). A road-string section is false further
+    /// left too, but to the right of its last point its last segment goes on, with no slope: its
+    /// sides are that segment continued, whatever the terrain. A false result leaves `elevation`
+    /// and `slope` untouched.
     virtual bool getHeightAtChainageOffset(double chainage, double offset, double& elevation,
                                            bool useCrossSections, TOptional<double>* slope,
                                            bool extrapolateHeight) const;
