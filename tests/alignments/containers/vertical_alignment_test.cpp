@@ -1,6 +1,7 @@
 #include <zemmath/alignments/containers/vertical_alignment.h>
 #include <zemmath/alignments/stations/station_equations.h>
 #include <zemmath/alignments/vertical/two_part_vertical_element.h>
+#include <zemmath/alignments/vertical/vertical_arc.h>
 #include <zemmath/alignments/vertical/vertical_element.h>
 #include <zemmath/alignments/vertical/vertical_straight_with_arc.h>
 
@@ -366,6 +367,22 @@ TEST(AlntV, RefusesAPviThatIsNotFinite) {
             }
         }
     }
+    // Grades and arcs whose own values are not finite are refused as well.
+    CAlntV own;
+    ASSERT_TRUE(own.appendElement(CVerticalElement(100.0, 0.0, 100.0, 1.0)));
+    for (const CVerticalElement& grade :
+         {CVerticalElement(101.0, 100.0, kInf, 1.0), CVerticalElement(101.0, 100.0, 50.0, nan),
+          CVerticalElement(101.0, 100.0, 50.0, 1.0, kInf)}) {
+        EXPECT_FALSE(own.appendElement(grade));
+    }
+    for (const double radius : {kInf, nan}) {
+        CAlntVeArc arc;
+        arc.setStart(101.0, 100.0);
+        arc.setGradesAndRadius(1.0, -1.0, radius);
+        EXPECT_FALSE(own.appendElement(arc)) << radius;
+    }
+    EXPECT_EQ(own.getNumberOfElements(), 1u);
+
     // A PVI of NaN height is refused, also by a frozen profile, so the next PVI's height holds.
     CAlntV profile;
     profile.markFrozen();

@@ -128,6 +128,22 @@ TEST(AlntVeLsWithArc, ArcTangentToBothGradesAtThePvi) {
     EXPECT_NEAR(element.getStepLength(10.0, 0.001), arc.start - 10.0, 1e-9);
 }
 
+TEST(AlntVeLsWithArc, WithinAMillimetreOfItsTangentPointsTheArcAnswersItself) {
+    // A tight crest, so that the arc leaves its tangent measurably within a millimetre.
+    const std::vector<Pvi> pvis = {{0.0, 100.0, 0.0}, {200.0, 104.0, 20.0}, {400.0, 100.0, 0.0}};
+    test::PlacedProfile profile = buildProfile(pvis);
+    ASSERT_TRUE(profile.place());
+    const ClosedFormArc arc(pvis[0], pvis[1], pvis[2]);
+    for (const double chainage : {arc.start + 9e-4, arc.start + 5e-4, arc.end - 9e-4}) {
+        SCOPED_TRACE(chainage);
+        EXPECT_NEAR(profile.heightAt(chainage), arc.heightAt(chainage), 1e-9);
+        const double grade =
+            -100.0 * (chainage - arc.centreChainage) / (arc.heightAt(chainage) - arc.centreHeight);
+        EXPECT_NEAR(profile.gradeAt(chainage), grade, 1e-7);
+    }
+    EXPECT_NEAR(profile.gradeAt(arc.start - 5e-4), 2.0, 1e-9) << "before it, the grade's";
+}
+
 TEST(AlntVeLsWithArc, CollinearPvisBuildNoArc) {
     const std::vector<Pvi> pvis = {{0.0, 100.0, 0.0}, {100.0, 100.1, 5000.0}, {300.0, 100.3, 0.0}};
     test::PlacedProfile profile = buildProfile(pvis);
