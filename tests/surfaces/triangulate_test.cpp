@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace zem_math {
@@ -275,6 +276,43 @@ TEST(Triangulate, SegmentsCrossingAtASmallAngleGiveCrossingsOnThePlane) {
         }
         for (int t = 0; t < out.numberOfTriangles; ++t) {
             EXPECT_GT(signedArea(out, t, 0), 0.0) << t;
+        }
+        out.holeList = nullptr;
+        out.regionList = nullptr;
+    }
+}
+
+// The crossing of the diagonals of a square gets the height halfway along either, whatever the
+// square's size; heights whose interpolation overflows fail the run instead of giving a crossing
+// that is not finite.
+TEST(Triangulate, CrossingHeightsAreFiniteOrTheRunFails) {
+    struct Case {
+        double side;
+        double lowHeight;
+        double highHeight;
+        int code;
+        double tolerance;
+    };
+    // The subnormal square's crossing lies on a grid of a thousandth of its side.
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    const Case cases[] = {{1e300, 1.0, 4.0, kTriangulationOk, 1e-14},
+                          {1e-300, 1.0, 4.0, kTriangulationOk, 1e-14},
+                          {1000 * tiny, 1.0, 4.0, kTriangulationOk, 3e-3},
+                          {1.0, -1e308, 1e308, kTriangulationIntersectionFailed, 0.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        triangulateio in;
+        triangulateio out;
+        setPoints(in, {0.0, 0.0, c.side, 0.0, 0.0, c.side, c.side, c.side});
+        in.pointAttributeList =
+            copyToHeap(std::vector<double>{c.lowHeight, 2.0, 3.0, c.highHeight});
+        in.numberOfPointAttributes = 1;
+        in.segmentList = copyToHeap(std::vector<int>{0, 3, 1, 2});
+        in.numberOfSegments = 2;
+        ASSERT_EQ(triangulate(L"pczQSY", &in, &out, nullptr, nullptr), c.code);
+        if (c.code == kTriangulationOk) {
+            ASSERT_EQ(out.numberOfPoints, 5);
+            EXPECT_NEAR(out.pointAttributeList[4], 2.5, c.tolerance);
         }
         out.holeList = nullptr;
         out.regionList = nullptr;

@@ -360,8 +360,12 @@ void Triangulator::insertSegments() {
 void Triangulator::traceSegment(const Segment& segment) {
     const Point a = handles[static_cast<std::size_t>(segment.from)]->point();
     const Point b = handles[static_cast<std::size_t>(segment.to)]->point();
-    const double dx = b.x() - a.x();
-    const double dy = b.y() - a.y();
+    // The differences are scaled by a power of two to the size of 1, which changes no digit of the
+    // ratio below and lets neither a subnormal nor a huge segment underflow or overflow. The ends
+    // are distinct points, so one of the differences is not zero.
+    const int exponent = -std::ilogb(std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())));
+    const double dx = std::scalbn(b.x() - a.x(), exponent);
+    const double dy = std::scalbn(b.y() - a.y(), exponent);
     const double lengthSquared = dx * dx + dy * dy;
     const bool boundary = segment.marker == kRegionBoundaryMarker || segment.marker == kHoleMarker;
 
@@ -374,12 +378,12 @@ void Triangulator::traceSegment(const Segment& segment) {
     for (++vertex; vertex != end; ++vertex) {
         const VertexHandle current = *vertex;
         if (current->info().id == -1) {
-            // A segment so short that its squared length underflows gives the height of its start.
-            const double t =
-                lengthSquared > 0.0
-                    ? ((current->point().x() - a.x()) * dx + (current->point().y() - a.y()) * dy) /
-                          lengthSquared
-                    : 0.0;
+            const double t = (std::scalbn(current->point().x() - a.x(), exponent) * dx +
+                              std::scalbn(current->point().y() - a.y(), exponent) * dy) /
+                             lengthSquared;
+            if (!std::isfinite(t)) {
+                throw TErrorOfTriangul(kTriangulationIntersectionFailed);
+            }
             describeCrossing(current, segment, std::min(std::max(t, 0.0), 1.0));
         }
         if (boundary) {
@@ -395,8 +399,11 @@ void Triangulator::describeCrossing(VertexHandle vertex, const Segment& segment,
     const std::int32_t from = handles[static_cast<std::size_t>(segment.from)]->info().id;
     const std::int32_t to = handles[static_cast<std::size_t>(segment.to)]->info().id;
     for (int k = 0; k < attributes(); ++k) {
-        crossingAttributes.push_back(attribute(from, k) +
-                                     t * (attribute(to, k) - attribute(from, k)));
+        const double value = attribute(from, k) + t * (attribute(to, k) - attribute(from, k));
+        if (!std::isfinite(value)) {
+            throw TErrorOfTriangul(kTriangulationIntersectionFailed);
+        }
+        crossingAttributes.push_back(value);
     }
 }
 

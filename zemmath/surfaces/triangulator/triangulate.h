@@ -52,8 +52,10 @@ constexpr int kHoleMarker = 102;
 /// is not finite, or a segment naming no point; 3 when all points are identical; 13 when
 /// cancelled; 7 when a segment cannot be followed through the triangulation and 8 for
 /// another internal failure of the triangulation, as when segments cross at a vanishing angle
-/// (about 1e-8 at grid coordinates) and their crossing cannot be computed. On failure `out` holds
-/// nothing. Collinear points give 0 and no triangles. Only allocation failure escapes as an
+/// (about 1e-8 at grid coordinates) and their crossing cannot be computed, or when a crossing's
+/// interpolated attribute overflows. Crossings of segments of any finite size, subnormal or near
+/// the largest double, are interpolated without loss of the ratio along them. On failure `out`
+/// holds nothing. Collinear points give 0 and no triangles. Only allocation failure escapes as an
 /// exception.
 ZEMMATH_API int triangulate(const wchar_t* switches, triangulateio* in, triangulateio* out,
                             triangulateio* vorout, IProgressCallback* callback);
