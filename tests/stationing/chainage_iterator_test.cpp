@@ -412,6 +412,12 @@ TEST(CChainageIterator, PassingALongStretchOfDroppedStationsTakesAFewLookups) {
         // Backwards the stretch ends at the key station of the start.
         iterator.SetChainage(firstKept - 1.5);
         expectStops(walk(iterator, false, 1), {{0.0, bitOf(1)}});
+
+        // Closed by a short straight back to the start, the loop drops the same stations.
+        ASSERT_TRUE(appendLineToPoint(C2DPoint(0.0, 0.0), alignment));
+        ASSERT_TRUE(alignment.isClosedLoop());
+        iterator.Restart();
+        expectStops(walk(iterator, true, 1), {{firstKept, bitOf(0)}});
     }
 }
 

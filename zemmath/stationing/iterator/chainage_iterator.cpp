@@ -431,15 +431,19 @@ bool CChainageIterator::skipsDroppedStations(bool forward, CTypeOfChainage& kind
         return IsCloseToAnglePoint(horz, horz->distanceToChainage(along));
     };
     std::uint32_t drops = 0;
+    double passed = 0.0; // metres of dropped stations behind, to give up after a lap of a loop
     while (found && kinds.Includes(kChainageRegular) && !kinds.HasKeyTypes() &&
            dropped(candidate)) {
         ++drops;
-        if (loop > 0.0 && static_cast<double>(drops - 1) * step > loop) {
+        if (loop > 0.0 && passed > loop) {
             return false;
         }
         double moved = GetNextRegularStation(forward, false, 0.0);
-        if (loop == 0.0 && drops > kDropsOneByOne && std::isfinite(moved)) {
-            moved = lastDroppedStation(moved, step, forward, dropped);
+        passed += step;
+        if (drops > kDropsOneByOne && std::isfinite(moved)) {
+            const double last = lastDroppedStation(moved, step, forward, loop, dropped);
+            passed += std::fabs(last - moved);
+            moved = last;
         }
         if (!std::isfinite(moved) || moved == currentAlong) {
             return false;
@@ -451,7 +455,7 @@ bool CChainageIterator::skipsDroppedStations(bool forward, CTypeOfChainage& kind
 }
 
 template <class Dropped>
-double CChainageIterator::lastDroppedStation(double first, double step, bool forward,
+double CChainageIterator::lastDroppedStation(double first, double step, bool forward, double loop,
                                              const Dropped& dropped) {
     // No key station may be passed over: the stretch ends before the next one.
     CFlaggedChainageForward ahead(first, DBL_MAX);
@@ -460,9 +464,11 @@ double CChainageIterator::lastDroppedStation(double first, double step, bool for
     const bool keyAhead =
         FindKeyStations(forward ? first : -DBL_MAX, forward ? DBL_MAX : first, &window, forward);
     const double key = window.getBest();
+    // On a loop the stretch ends before the seam too, where the stations fold.
     return lastStationInElement(first, forward ? step : -step, [&](double along) {
         const bool beforeKey = !keyAhead || (forward ? along < key - kTol : along > key + kTol);
-        return beforeKey && dropped(along);
+        const bool beforeSeam = loop == 0.0 || (forward ? along < loop - kTol : along > kTol);
+        return beforeKey && beforeSeam && dropped(along);
     });
 }
 

@@ -46,7 +46,7 @@ class CVertAlntBase;
 ///   stations the doubles cannot tell apart), or that would leave the finite doubles, answers
 ///   false; off a closed loop every stop that a step answers lies beyond the last.
 /// - Skipping the regular stations inside an arc, or a long stretch of those dropped beside an
-///   angle point off a closed loop, costs a few dozen lookups, however many stations it holds.
+///   angle point, costs a few dozen lookups, however many stations it holds.
 ///
 /// A host's walk over a straight of 60 m and an arc of 40 m, every 25 m and at the element
 /// starts. The walk goes on beyond the end, so the host stops it there:
@@ -381,9 +381,11 @@ private:
     bool findAcrossSeam(double next, bool forward, double& along, CTypeOfChainage& kinds);
     bool skipsDroppedStations(bool forward, CTypeOfChainage& kinds, double& candidate, bool& found);
     /// The last of the regular stations `first`, `first` ± `step`, ... that `dropped` holds for,
-    /// before the next key station, found in a few dozen tests however long the stretch.
+    /// before the next key station and, on a loop of length `loop` (0 for none), before the seam;
+    /// found in a few dozen tests however long the stretch.
     template <class Dropped>
-    double lastDroppedStation(double first, double step, bool forward, const Dropped& dropped);
+    double lastDroppedStation(double first, double step, bool forward, double loop,
+                              const Dropped& dropped);
     [[nodiscard]] double skipArcs(double candidate, double step, bool forward,
                                   bool slopeMeasure) const;
     /// Horizontal along to slope along by the profile's excess there, and back.
