@@ -23,6 +23,11 @@ function(zemmath_add_tests name)
     endif()
     add_executable(${name}_tests ${sources})
     target_link_libraries(${name}_tests PRIVATE ${ARGN} zemmath_test_support)
+    zemmath_register_tests(${name})
+endfunction()
+
+# The tests of the program <name>_tests, under the label <name>.
+function(zemmath_register_tests name)
     if(CMAKE_CROSSCOMPILING OR ZEMMATH_SANITIZERS)
         # Starting a process is slow under an emulator or a sanitizer, so one runs them all.
         add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1)
