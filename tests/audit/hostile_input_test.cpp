@@ -384,6 +384,8 @@ void figureIntersections() {
         const TCoord3 origin(0.0, 0.0, 0.0);
         const TCoord3 bad(value, 0.0, 0.0);
         const TCoord3 side(5.0, 5.0, 0.0);
+        // A hostile height rides along on a line whose plan is sound: its crossing succeeds.
+        const TCoord3 high(0.0, 0.0, value);
         const double tol = kFigureIntersectionTolerance;
         struct Pair {
             TCoord3 p1;
@@ -397,7 +399,7 @@ void figureIntersections() {
             {bad, 0.5, true, side, 1.0, true},          {origin, value, true, side, 1.0, true},
             {origin, value, false, side, 10.0, false},  {bad, 10.0, false, side, 1.0, true},
             {origin, 10.0, false, origin, 10.0, false}, {origin, 0.0, false, side, 1.0, true},
-            {origin, 1.0, true, origin, 1.0, true}};
+            {origin, 1.0, true, origin, 1.0, true},     {high, 0.5, true, side, 1.0, true}};
         for (const Pair& p : pairs) {
             for (const bool verify : {false, true}) {
                 TCoord3 out1, out2;

@@ -107,6 +107,60 @@ TEST(LineCircleIntersections, TwoLinesSpecialCases) {
     EXPECT_EQ(out.x, -1.0);
 }
 
+// However small the tolerance of the azimuths, lines that cross too finely for the rounding of
+// their directions give no crossing, at the origin and on the grid, in both senses; the crossings
+// that come back are those of the lines as given.
+TEST(LineCircleIntersections, TwoLinesCrossingTooFinelyAreRefused) {
+    struct Angle {
+        double radians;
+        int expected; ///< 1 crossing, 0 refused, -1 either.
+    };
+    const Angle angles[] = {{1e-2, 1},   {1e-6, 1},  {1e-8, 1},  {1e-10, -1},
+                            {1e-11, -1}, {1e-12, 0}, {1e-13, 0}, {1e-14, 0}};
+    test::Random random(112);
+    for (const test::Placement& placement : test::kPlacements) {
+        for (const Angle& angle : angles) {
+            for (const double sense : {1.0, -1.0}) {
+                for (int trial = 0; trial < 40; ++trial) {
+                    SCOPED_TRACE(testing::Message() << placement.name << " angle " << angle.radians
+                                                    << " sense " << sense << " trial " << trial);
+                    // Two lines through a crossing up to 50 m from the figure's origin, each
+                    // through a point 20 m to 220 m from it.
+                    const double north = random.uniform(-50.0, 50.0);
+                    const double east = random.uniform(-50.0, 50.0);
+                    const double azimuth1 = random.uniform(0.0, kTwoPi);
+                    const double azimuth2 = azimuth1 + sense * angle.radians;
+                    const double back1 = random.uniform(20.0, 220.0);
+                    const double back2 = random.uniform(20.0, 220.0);
+                    const double turn = placement.turnRadians();
+                    const TCoord3 p1 =
+                        placement.at<TCoord3>(north - back1 * std::cos(azimuth1 - turn),
+                                              east - back1 * std::sin(azimuth1 - turn), 4.0);
+                    const TCoord3 p2 =
+                        placement.at<TCoord3>(north - back2 * std::cos(azimuth2 - turn),
+                                              east - back2 * std::sin(azimuth2 - turn), 4.0);
+                    TCoord3 out(-7.0, -7.0, -7.0);
+                    const bool crosses =
+                        calcIntersectionTwoLines(p1, azimuth1, p2, azimuth2, out, 1e-15);
+                    if (angle.expected >= 0) {
+                        ASSERT_EQ(crosses, angle.expected == 1);
+                    }
+                    if (!crosses) {
+                        EXPECT_EQ(out.x, -7.0);
+                        continue;
+                    }
+                    const double miss = distanceTo(
+                        out, exactCrossing(ExactLine(p1, azimuth1), ExactLine(p2, azimuth2)));
+                    ASSERT_LT(miss, 1e-3);
+                    if (angle.radians >= 1e-6) {
+                        EXPECT_LT(miss, 1e-6);
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(LineCircleIntersections, LineThroughTheCentreGivesOrderedPoints) {
     const TCoord3 centre(100.0, 200.0);
     TCoord3 out1;

@@ -1,4 +1,5 @@
 #include <zemmath/cogo/detail/finite.h>
+#include <zemmath/cogo/detail/line_crossing.h>
 #include <zemmath/cogo/intersections/line_circle_intersections.h>
 #include <zemmath/cogo/plane/polar.h>
 #include <zemmath/foundation/angles/angle_wrap.h>
@@ -117,7 +118,12 @@ bool calcIntersectionTwoLines(const TCoord3& p1, const double& azimuth1, const T
                              crossProduct(direction1, direction2);
         crossing = p1.get2D() + direction1 * along;
     }
-    if (!detail::arePlanFinite(crossing)) {
+    // However small `tol`, lines that cross too finely for the rounding of their directions
+    // give no crossing that means anything.
+    const detail::FigureLine first = detail::lineAtAzimuth(C2DPoint(0.0, 0.0), azimuth1);
+    const detail::FigureLine second = detail::lineAtAzimuth(p2.get2D() - p1.get2D(), azimuth2);
+    if (!detail::arePlanFinite(crossing) ||
+        !detail::isResolvedCrossing(first, second, crossing - p1.get2D())) {
         return false;
     }
     out = p1;

@@ -19,7 +19,10 @@ namespace zem_math {
 /// to run exactly so.
 ///
 /// False for values that are not finite and for azimuths equal or opposite within `tol`. That test
-/// does not look across North: 2e-6 against 2 pi - 2e-6 gives the true, distant crossing.
+/// does not look across North: 2e-6 against 2 pi - 2e-6 gives the true, distant crossing. False
+/// too, whatever `tol`, for lines that cross at so small an angle that the rounding of their
+/// directions alone could move the crossing by more than 1 mm, or a millionth of its distance
+/// where that is more (about 1e-9 radians for lines through points 200 m from the crossing).
 [[nodiscard]] ZEMMATH_API bool calcIntersectionTwoLines(const TCoord3& p1, const double& azimuth1,
                                                         const TCoord3& p2, const double& azimuth2,
                                                         TCoord3& out, const double& tol);
