@@ -302,6 +302,7 @@ TEST(HorizontalAlignment, EditsLeaveWhatAFreshBuildGives) {
     fresh.recalculate();
     // Element by element, since an IP left not valid by a removal equals nothing.
     ASSERT_EQ(fresh.getNumberOfElements(), edited.getNumberOfElements());
+    bool allValid = true;
     for (std::uint32_t i = 0; i < fresh.getNumberOfElements(); ++i) {
         const CAlntHe& mine = *fresh.getElements()[i];
         const CAlntHe& theirs = *edited.getElements()[i];
@@ -311,11 +312,13 @@ TEST(HorizontalAlignment, EditsLeaveWhatAFreshBuildGives) {
                   theirs.getStartPoint(start[1].x, start[1].y));
         EXPECT_EQ(start[0], start[1]);
         EXPECT_EQ(mine.isValid(), theirs.isValid());
+        allValid = allValid && theirs.isValid();
     }
+    // Behind an element that is not valid nothing is placed, so such an alignment has no end.
     double north[2] = {0.0, 0.0};
     double east[2] = {0.0, 0.0};
-    ASSERT_TRUE(fresh.getEndPoint(north[0], east[0]));
-    ASSERT_TRUE(edited.getEndPoint(north[1], east[1]));
+    ASSERT_EQ(fresh.getEndPoint(north[0], east[0]), allValid);
+    ASSERT_EQ(edited.getEndPoint(north[1], east[1]), allValid);
     EXPECT_EQ(north[0], north[1]);
     EXPECT_EQ(east[0], east[1]);
 }

@@ -305,6 +305,100 @@ TEST(HostileDefinitions, AnArcOfRadiusZeroLeavesNoJumpInTheRoad) {
     }
 }
 
+// Elements behind one that is not valid have no start: they are not valid either, rather than
+// placed at (0, 0), and whatever the alignment still answers is true to the road. A frozen build
+// placed at once, a removal, and a start value that is not finite each leave such elements.
+TEST(HostileDefinitions, ElementsBehindOneThatIsNotValidAreNotPlaced) {
+    for (const test::Placement& at : test::kPlacements) {
+        SCOPED_TRACE(at.name);
+        const auto straightHeading = [&at](double degrees) {
+            CAlntHeSegment line = straightOf(100.0);
+            line.setStartAzimuth(at.turnDegrees + degrees);
+            return line;
+        };
+        // The lead-in and an IP 10 m on, with a radius of 100 m: a turn of 10 degrees needs a
+        // tangent of 8.7 m, which it has, a turn of 90 degrees one of 100 m, which it has not.
+        CAlntHeIp corner;
+        const C2DPoint ip = at.at<C2DPoint>(110.0, 0.0);
+        corner.setIp(ip.x, ip.y, 0.0, 100.0, 0.0);
+
+        CAlntH frozen = leadIn(at);
+        frozen.markFrozen();
+        ASSERT_TRUE(frozen.appendElement(corner));
+        ASSERT_TRUE(frozen.appendElement(straightHeading(90.0)));
+        frozen.recalculate();
+
+        CAlntH removed = leadIn(at);
+        ASSERT_TRUE(removed.appendElement(corner));
+        ASSERT_TRUE(removed.appendElement(straightHeading(10.0)));
+        ASSERT_TRUE(removed.appendElement(straightHeading(90.0)));
+        ASSERT_TRUE(removed.getElement(1)->isValid());
+        // Inserting or replacing a straight that turns the IP by 90 degrees is refused; removing
+        // the straight between them is not.
+        for (int edit = 0; edit < 2; ++edit) {
+            SCOPED_TRACE(edit);
+            test::TraceCapture trace;
+            EXPECT_FALSE(edit == 0 ? removed.insertElement(2, straightHeading(90.0))
+                                   : removed.replaceElement(2, straightHeading(90.0)));
+            EXPECT_TRUE(trace.contains("GUARD"));
+            ASSERT_EQ(removed.getNumberOfElements(), 4U);
+            EXPECT_TRUE(removed.getElement(1)->isValid());
+        }
+        ASSERT_TRUE(removed.removeElement(2));
+
+        CAlntH noChainage = leadIn(at);
+        ASSERT_TRUE(noChainage.appendElement(straightHeading(90.0)));
+        noChainage.setStartChainage(kNan);
+        CAlntH noStart = leadIn(at);
+        ASSERT_TRUE(noStart.appendElement(straightHeading(90.0)));
+        noStart.setStartPoint(kInf, 0.0);
+
+        const struct {
+            const char* name;
+            const CAlntH& road;
+            std::uint32_t firstNotValid;
+        } cases[] = {{"frozen build", frozen, 1},
+                     {"removal", removed, 1},
+                     {"start chainage", noChainage, 0},
+                     {"start point", noStart, 0}};
+        for (const auto& row : cases) {
+            SCOPED_TRACE(row.name);
+            ASSERT_EQ(row.road.getNumberOfElements(), row.firstNotValid + 2);
+            for (std::uint32_t i = 0; i < row.road.getNumberOfElements(); ++i) {
+                EXPECT_EQ(row.road.getElement(i)->isValid(), i < row.firstNotValid) << i;
+            }
+            C2DPoint point;
+            for (const double chainage : {0.0, 50.0, 105.0, 150.0, 250.0}) {
+                const bool onLeadIn = row.firstNotValid > 0 && chainage <= 100.0;
+                EXPECT_EQ(row.road.getPointAtChainage(chainage, point.x, point.y, nullptr),
+                          onLeadIn)
+                    << chainage;
+            }
+            // A projection that answers, and whose chainage and offset give a point, gives the
+            // point back: the lead-in answers, nothing behind it does.
+            int answered = 0;
+            for (double north = -20.0; north <= 220.0; north += 20.0) {
+                for (double east = -60.0; east <= 120.0; east += 20.0) {
+                    const C2DPoint beside = at.at<C2DPoint>(north, east);
+                    double chainage = 0.0;
+                    double offset = 0.0;
+                    if (!row.road.FindChainageOffset(beside.x, beside.y, chainage, offset, nullptr,
+                                                     nullptr)) {
+                        continue;
+                    }
+                    if (row.road.getPointAtChainageOffset(chainage, offset, point.x, point.y,
+                                                          nullptr)) {
+                        ++answered;
+                        EXPECT_NEAR(point.x, beside.x, 1e-6) << north << " " << east;
+                        EXPECT_NEAR(point.y, beside.y, 1e-6) << north << " " << east;
+                    }
+                }
+            }
+            EXPECT_EQ(answered > 0, row.firstNotValid > 0);
+        }
+    }
+}
+
 // A straight to a point that gives no direction is refused: the end point itself, a point that is
 // not finite, and one so far out that its distance overflows.
 TEST(HostileDefinitions, AStraightToAPointWithoutDirectionIsRefused) {

@@ -206,31 +206,43 @@ TEST(HorizontalAlignmentBase, PrunedProjectionAnswersAsTheWalkOnATangle) {
 
 TEST(HorizontalAlignmentBase, PrunedProjectionAnswersAsTheWalkOnIpTraverses) {
     test::Random random(13);
-    // Small radii fit every corner; large ones leave gaps that the pruning must not rely on. An
-    // edit refuses an IP that leaves a gap, or whose spirals turn by more than its corner, but a
-    // frozen build placed at once by `recalculate` keeps it.
+    // Small radii fit most corners, large ones fewer. An edit refuses an IP whose corner cannot
+    // hold its curve, so that the traverse stays a chain; a frozen build placed at once by
+    // `recalculate` keeps every IP, places nothing behind the first that does not fit, and leaves
+    // a chain that the pruning must not rely on.
     for (const double largestRadius : {5.0, 400.0}) {
-        CAlntH traverse;
-        traverse.setStartPoint(test::kGridNorth, test::kGridEast);
-        traverse.markFrozen();
-        for (int i = 0; i < 150; ++i) {
-            CAlntHeIp ip;
-            const double north = test::kGridNorth + random.uniform(0.0, 1000.0);
-            const double east = test::kGridEast + random.uniform(0.0, 1000.0);
-            const double spiralIn = random.uniform(0.0, 3.0);
-            const double radius = random.uniform(1.0, largestRadius);
-            const double spiralOut = random.uniform(0.0, 3.0);
-            ip.setIp(north, east, spiralIn, radius, spiralOut);
-            ASSERT_TRUE(traverse.appendElement(ip));
+        for (const bool frozen : {false, true}) {
+            SCOPED_TRACE(frozen ? "frozen" : "edited");
+            CAlntH traverse;
+            traverse.setStartPoint(test::kGridNorth, test::kGridEast);
+            if (frozen) {
+                traverse.markFrozen();
+            }
+            for (int i = 0; i < 150; ++i) {
+                CAlntHeIp ip;
+                const double north = test::kGridNorth + random.uniform(0.0, 1000.0);
+                const double east = test::kGridEast + random.uniform(0.0, 1000.0);
+                const double spiralIn = random.uniform(0.0, 3.0);
+                const double radius = random.uniform(1.0, largestRadius);
+                const double spiralOut = random.uniform(0.0, 3.0);
+                ip.setIp(north, east, spiralIn, radius, spiralOut);
+                const std::uint32_t count = traverse.getNumberOfElements();
+                if (!traverse.appendElement(ip)) {
+                    ASSERT_FALSE(frozen);
+                    ASSERT_EQ(traverse.getNumberOfElements(), count);
+                }
+            }
+            if (frozen) {
+                traverse.recalculate();
+            }
+            std::vector<C2DPoint> points;
+            for (int k = 0; k < 300; ++k) {
+                const double north = test::kGridNorth + random.uniform(-100.0, 1100.0);
+                const double east = test::kGridEast + random.uniform(-100.0, 1100.0);
+                points.emplace_back(north, east);
+            }
+            expectPrunedEqualsWalk(traverse, points);
         }
-        traverse.recalculate();
-        std::vector<C2DPoint> points;
-        for (int k = 0; k < 300; ++k) {
-            const double north = test::kGridNorth + random.uniform(-100.0, 1100.0);
-            const double east = test::kGridEast + random.uniform(-100.0, 1100.0);
-            points.emplace_back(north, east);
-        }
-        expectPrunedEqualsWalk(traverse, points);
     }
 }
 

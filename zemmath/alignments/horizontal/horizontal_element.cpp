@@ -3,6 +3,7 @@
 #include <zemmath/alignments/interfaces/element_sequence.h>
 #include <zemmath/alignments/interfaces/horizontal_alignment_base.h>
 #include <zemmath/foundation/angles/plane_angle.h>
+#include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/segments/generic/generic_segment.h>
 
 namespace zem_math {
@@ -63,10 +64,16 @@ void CAlntHe::findPlacement(const CHorzAlntBase& alignment, std::uint32_t index,
         return;
     }
     const CHorzAlntElemBase* previous = alignment.getElementAt(index - 1);
-    if (previous != nullptr && previous->getEndPoint(north, east) &&
-        previous->getEndChainage(chainage)) {
-        previous->getEndAzimuth(direction);
+    if (previous == nullptr) {
+        return;
     }
+    if (previous->getEndPoint(north, east) && previous->getEndChainage(chainage)) {
+        previous->getEndAzimuth(direction);
+        return;
+    }
+    // A predecessor without an end (one that is not valid) gives nothing to start from: the
+    // element is not placed, rather than placed at (0, 0), so that it is not valid either.
+    chainage = kNaN;
 }
 
 void CAlntHe::moveByOffset(double degrees, double offset, double& north, double& east) {

@@ -81,8 +81,9 @@ protected:
     CAlntHe& operator=(const CAlntHe& other);
 
     /// Where element `index` of `alignment` starts: the alignment's start for index 0 or
-    /// `kNoIndex` (direction 0), else the end of element `index` - 1; chainage 0, point (0, 0) and
-    /// direction 0 where the predecessor cannot answer.
+    /// `kNoIndex` (direction 0), else the end of element `index` - 1. A predecessor that gives no
+    /// end point or end chainage (one that is not valid) leaves the chainage NaN, so that the
+    /// element placed there is not valid either; point (0, 0) and direction 0 then.
     static void findPlacement(const CHorzAlntBase& alignment, std::uint32_t index, double& chainage,
                               double& north, double& east, CPlaneAngle& direction);
 

@@ -3,6 +3,7 @@
 #include <zemmath/alignments/horizontal/ip_element.h>
 #include <zemmath/alignments/interfaces/horizontal_alignment_base.h>
 #include <zemmath/foundation/points/point_2d.h>
+#include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/foundation/scalar/tolerance.h>
 #include <zemmath/segments/generic/generic_line.h>
 #include <zemmath/segments/generic/generic_spiral.h>
@@ -330,10 +331,10 @@ std::uint32_t CAlntHeIp::placeInSequence(const CHorzAlntBase& alignment, std::ui
         start = C2DPoint(alignment.getStartNorth(), alignment.getStartEast());
     } else {
         const CHorzAlntElemBase* previous = alignment.getElementAt(index - 1);
-        if (previous != nullptr && previous->getEndChainage(chainage)) {
-            previous->getEndPoint(start.x, start.y);
-        } else {
-            chainage = 0.0;
+        if (previous != nullptr &&
+            !(previous->getEndChainage(chainage) && previous->getEndPoint(start.x, start.y))) {
+            // Behind an element that is not valid the IP has no start, and is not valid either.
+            chainage = kNaN;
         }
     }
     const C2DPoint ip = ipPointOf(curve);
