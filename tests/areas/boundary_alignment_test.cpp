@@ -85,5 +85,33 @@ TEST(MakeAlignmentFromBoundary, ArcsKeepTheirSense) {
     }
 }
 
+// An arc of a radius below a millimetre, which no alignment holds, becomes its chord: every piece
+// keeps its plan element, paired with its heights, and the plan stays closed.
+TEST(MakeAlignmentFromBoundary, AnArcBelowAMillimetreBecomesItsChord) {
+    for (const Placement& at : kPlacements) {
+        SCOPED_TRACE(at.name);
+        const CHorzAndVertAlnt source = risingSquare(at);
+        const TBoundary boundary = test::placedBoundary(
+            at, {{0, 0}, {0, 10, true, 0.0004, 10, test::kCw}, {0.0008, 10}, {10, 10}});
+        CHorzAndVertAlnt target;
+        ASSERT_TRUE(makeAlignmentFromBoundary(boundary, source, target));
+        ASSERT_EQ(target.getElementCount(), boundary.size());
+        ASSERT_EQ(target.getVertElementCount(), boundary.size());
+        std::uint32_t index = 0;
+        for (const TAreaSegment& piece : boundary) {
+            SCOPED_TRACE(index);
+            C2DPoint start;
+            ASSERT_TRUE(target.getElement(index)->getStartPoint(start.x, start.y));
+            EXPECT_NEAR(start.x, piece.start.x, 1e-6);
+            EXPECT_NEAR(start.y, piece.start.y, 1e-6);
+            ++index;
+        }
+        C2DPoint end;
+        ASSERT_TRUE(target.getEndPoint(end.x, end.y));
+        EXPECT_NEAR(end.x, boundary.back().end.x, 1e-6);
+        EXPECT_NEAR(end.y, boundary.back().end.y, 1e-6);
+    }
+}
+
 } // namespace
 } // namespace zem_math

@@ -12,7 +12,12 @@ bool appendPlanElement(const TAreaSegment& piece, CHorzAndVertAlnt& target) {
         CArcByCentre arc;
         (void)arc.setThreePoints(piece.start.get2D(), piece.centre.get2D(), piece.end.get2D(),
                                  piece.turn == TAreaSegment::kClockwise);
-        return target.appendElement(CAlntHeArc(arc));
+        const CAlntHeArc element(arc);
+        // An arc that no alignment holds (a radius below a millimetre) lies within its radius of
+        // its chord, which takes its place, so that every piece keeps one plan element.
+        if (element.isValid()) {
+            return target.appendElement(element);
+        }
     }
     CAlntHeSegment straight;
     (void)straight.setFromTwoPoints(piece.start.get2D(), piece.end.get2D());

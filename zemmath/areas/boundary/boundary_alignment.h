@@ -14,7 +14,8 @@ class CHorzAndVertAlnt;
 // in metres.
 
 /// Replaces the elements of `target` by the boundary's pieces: a straight element per straight, an
-/// arc element per arc, starting at the first piece's start. The profile gets ONE ZERO-LENGTH
+/// arc element per arc (a straight along the chord of an arc whose radius is below 1 mm, which no
+/// alignment holds), starting at the first piece's start. The profile gets ONE ZERO-LENGTH
 /// VERTICAL ELEMENT PER PIECE, ALL AT CHAINAGE 0, from the height of `heightSource` at the piece's
 /// start to that at its end (0 and 0 when either cannot be had), so that heights are paired with
 /// the plan elements by index, not by chainage; the start height is the first height found (0
