@@ -49,6 +49,12 @@ CAlntHeSegment straightOf(double length) {
     return element;
 }
 
+CAlntHeSegment straightTo(double north, double east) {
+    CAlntHeSegment element;
+    element.getCurve().getCurveGeom().setNorthEast(north, east);
+    return element;
+}
+
 CAlntHiddenHeSegment hiddenOf(double length) {
     CAlntHiddenHeSegment element;
     element.getCurve().getCurveGeom().setLength(length);
@@ -87,6 +93,8 @@ std::vector<Definition> hostileDefinitions(const test::Placement& at) {
         add("straight of length " + std::to_string(length), straightOf(length), at);
         add("hidden straight of length " + std::to_string(length), hiddenOf(length), at);
     }
+    add("straight to an infinite local end point", straightTo(kInf, 10.0), at);
+    add("straight to a local end point whose distance overflows", straightTo(kHuge, kHuge), at);
     // The arc takes the magnitude of its length, so only values without one are hostile.
     for (const double length : {kInf, kNan}) {
         add("arc of length " + std::to_string(length), arcOf(length, 100.0), at);
@@ -434,6 +442,7 @@ TEST(HostileDefinitions, IpValuesThatCannotBePlacedAreRefused) {
     };
     const IpRow rows[] = {
         {"IP north infinite", kInf, 300.0, 20.0, 100.0, 20.0},
+        {"straight IP at an infinite point", kInf, 300.0, 0.0, 0.0, 0.0},
         {"IP east not a number", 300.0, kNan, 20.0, 100.0, 20.0},
         {"entry spiral of negative length", 300.0, 0.0, -10.0, 100.0, 20.0},
         {"exit spiral of infinite length", 300.0, 0.0, 20.0, 100.0, kInf},
@@ -453,6 +462,12 @@ TEST(HostileDefinitions, IpValuesThatCannotBePlacedAreRefused) {
             corner.setIp(std::isfinite(row.north) ? ip.x : row.north,
                          std::isfinite(row.east) ? ip.y : row.east, row.spiralIn, row.radius,
                          row.spiralOut);
+            // Placed alone, from a back tangent into an ahead direction, it answers nothing.
+            CAlntHeIp alone = corner;
+            const C2DPoint start = at.at<C2DPoint>(0.0, 0.0);
+            alone.getCurve().setBackTangent(start.x, start.y, CPlaneAngle(at.turnDegrees));
+            static_cast<void>(alone.getCurve().setAheadAzimuth(CPlaneAngle(at.turnDegrees + 30.0)));
+            expectNoAnswers(alone, at, false);
             // Alone at the end an IP is its back tangent; the corner forms with what follows.
             CAlntHeSegment ahead = straightOf(100.0);
             ahead.setStartAzimuth(at.turnDegrees + 30.0);
