@@ -93,6 +93,70 @@ TEST(IntersectDirectionWithPlaneObs, FindsWhereTheSightMeetsTheFacade) {
 // it, at the origin and on the grid, from either side. The figure is drawn relative to the
 // station, so that its observations keep every digit; the result is as good on the grid as at the
 // origin, and a sight in the plane, or three targets in line, meet nothing.
+// The fourth sight leaning out of the plane of the first three by every angle down to running
+// along it: the distance is the drawn one, or none at all.
+TEST(IntersectDirectionWithPlane, WeakFiguresAreRightOrRefused) {
+    struct Angle {
+        double radians;
+        int expected; ///< 1 met, 0 refused, -1 either.
+    };
+    const Angle angles[] = {{0.7, 1},   {1e-3, 1},  {1e-6, 1}, {1e-9, -1},
+                            {1e-12, 0}, {1e-14, 0}, {0.0, 0}};
+    Random random(1113);
+    for (const Angle& angle : angles) {
+        for (const double sense : {1.0, -1.0}) {
+            for (int i = 0; i < 60; ++i) {
+                SCOPED_TRACE(testing::Message()
+                             << "angle " << angle.radians << " sense " << sense << " case " << i);
+                // A vertical facade through `hit`, running along `run`, three points on it; the
+                // eye `back` metres before `hit` on a line that leans out of the facade.
+                const double run = random.uniform(0.0, 2.0 * kPi);
+                const double back = random.uniform(5.0, 100.0);
+                const double lean = sense * angle.radians;
+                const double alongN =
+                    std::cos(run) * std::cos(lean) - std::sin(run) * std::sin(lean);
+                const double alongE =
+                    std::sin(run) * std::cos(lean) + std::cos(run) * std::sin(lean);
+                const double slope = random.uniform(-0.2, 0.2);
+                const Triple hit = {back * alongN, back * alongE, back * slope};
+                const auto onFacade = [&](double along, double up) {
+                    return Triple{hit[0] + along * std::cos(run), hit[1] + along * std::sin(run),
+                                  hit[2] + up};
+                };
+                const Triple points[3] = {onFacade(random.uniform(-40.0, -5.0), 0.0),
+                                          onFacade(random.uniform(5.0, 40.0), -1.0),
+                                          onFacade(random.uniform(-10.0, 10.0), 8.0)};
+                const Triple eye = {0.0, 0.0, 0.0};
+                double directions[4];
+                double zeniths[4];
+                double distances[4];
+                for (int k = 0; k < 3; ++k) {
+                    const TPolarObservation seen = observe(eye, 0.0, 0.0, points[k]);
+                    directions[k] = seen.direction;
+                    zeniths[k] = seen.zenith;
+                    distances[k] = seen.distance;
+                }
+                const TPolarObservation toHit = observe(eye, 0.0, 0.0, hit);
+                directions[3] = toHit.direction;
+                zeniths[3] = toHit.zenith;
+                distances[3] = -1.0;
+                const bool met = IntersectDirectionWithPlane(directions, zeniths, distances);
+                if (angle.expected >= 0) {
+                    ASSERT_EQ(met, angle.expected == 1);
+                }
+                if (!met) {
+                    EXPECT_EQ(distances[3], 0.0);
+                    continue;
+                }
+                ASSERT_LT(std::abs(distances[3] - toHit.distance), 1e-3);
+                if (angle.radians >= 1e-3) {
+                    EXPECT_LT(std::abs(distances[3] - toHit.distance), 1e-9);
+                }
+            }
+        }
+    }
+}
+
 TEST(IntersectDirectionWithPlaneObs, WeakFiguresAreRightOrRefused) {
     struct Angle {
         double radians;
