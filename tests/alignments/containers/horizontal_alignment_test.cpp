@@ -281,15 +281,23 @@ TEST(HorizontalAlignment, EditsLeaveWhatAFreshBuildGives) {
             edited.removeAllElements();
         }
         double length = 0.0;
-        ASSERT_TRUE(edited.getHLengthInM(length));
+        const bool measured = edited.getHLengthInM(length);
 
+        // An IP behind an element that a removal left not valid has no start, and no length.
         double sum = 0.0;
+        bool everyElementMeasured = true;
         for (std::uint32_t i = 0; i < edited.getNumberOfElements(); ++i) {
             double elementLength = 0.0;
-            ASSERT_TRUE(edited.getElement(i)->getHLengthInM(elementLength));
-            sum += elementLength;
+            if (edited.getElement(i)->getHLengthInM(elementLength)) {
+                sum += elementLength;
+            } else {
+                everyElementMeasured = false;
+            }
         }
-        ASSERT_EQ(length, sum);
+        ASSERT_EQ(measured, everyElementMeasured);
+        if (measured) {
+            ASSERT_EQ(length, sum);
+        }
     }
     EXPECT_GT(refused, 0) << "the draw holds IPs that cannot be placed";
     // A frozen build places everything at once, as the edits left it.

@@ -360,20 +360,31 @@ TEST(HostileDefinitions, ElementsBehindOneThatIsNotValidAreNotPlaced) {
         CAlntH noStart = leadIn(at);
         ASSERT_TRUE(noStart.appendElement(straightHeading(90.0)));
         noStart.setStartPoint(kInf, 0.0);
+        CAlntH ipBehind = leadIn(at);
+        ASSERT_TRUE(ipBehind.appendElement(corner));
+        ipBehind.setStartPoint(kInf, 0.0);
 
         const struct {
             const char* name;
             const CAlntH& road;
             std::uint32_t firstNotValid;
-        } cases[] = {{"frozen build", frozen, 1},
-                     {"removal", removed, 1},
-                     {"start chainage", noChainage, 0},
-                     {"start point", noStart, 0}};
+            bool measured;
+        } cases[] = {{"frozen build", frozen, 1, true},
+                     {"removal", removed, 1, true},
+                     {"start chainage", noChainage, 0, true},
+                     {"start point", noStart, 0, true},
+                     {"IP behind", ipBehind, 0, false}};
         for (const auto& row : cases) {
             SCOPED_TRACE(row.name);
             ASSERT_EQ(row.road.getNumberOfElements(), row.firstNotValid + 2);
             for (std::uint32_t i = 0; i < row.road.getNumberOfElements(); ++i) {
                 EXPECT_EQ(row.road.getElement(i)->isValid(), i < row.firstNotValid) << i;
+            }
+            // The shapes keep their lengths; an IP without a start has none.
+            double length = 0.0;
+            ASSERT_EQ(row.road.getHLengthInM(length), row.measured);
+            if (row.measured) {
+                EXPECT_LT(length, 500.0);
             }
             C2DPoint point;
             for (const double chainage : {0.0, 50.0, 105.0, 150.0, 250.0}) {

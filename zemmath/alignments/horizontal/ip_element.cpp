@@ -69,6 +69,10 @@ int CAlntHeIp::getType() const {
 }
 
 bool CAlntHeIp::getHLengthInM(double& length) const {
+    // Behind an element that is not valid the IP has no start, so its tangent has no length.
+    if (!hasFiniteStartChainage()) {
+        return false;
+    }
     length = curve.getTotalLength();
     return true;
 }

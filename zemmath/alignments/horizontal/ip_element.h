@@ -19,7 +19,8 @@ namespace zem_math {
 ///
 /// Surprises:
 /// - A new element is straight and not valid; `getHLengthInM` gives 0 and true. Every other query
-///   of an element that is not valid answers false (`getStepLength` 0).
+///   of an element that is not valid answers false (`getStepLength` 0), and so does
+///   `getHLengthInM` of an element placed behind one that is not valid, which has no start.
 /// - `placeInSequence` may answer an index below the one it was given, when it had to look back
 ///   past IP elements at the same point for a back direction.
 /// - A start point nearer the IP than the curve's tangent length cannot reach the entry spiral: the
