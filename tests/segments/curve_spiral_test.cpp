@@ -83,9 +83,8 @@ TEST(CurveSpiral, PointsAgainstQuadratureAndRoundTrip) {
                     double foundOffset = 0.0;
                     ASSERT_TRUE(spiral.getStationOffset(point, foundDistance, foundOffset))
                         << distance << " " << offset;
-                    const bool atEnd = fraction == 0.0 || fraction == 1.0;
-                    EXPECT_NEAR(foundDistance, distance, atEnd ? 3e-5 : 1e-8) << offset;
-                    EXPECT_NEAR(foundOffset, offset, atEnd ? 3e-5 : 1e-8) << distance;
+                    EXPECT_NEAR(foundDistance, distance, 1e-8) << offset;
+                    EXPECT_NEAR(foundOffset, offset, 1e-8) << distance;
                 }
             }
         }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -33,24 +34,33 @@ bool sameBits(double a, double b) {
 }
 
 TEST(HorizontalAlignmentBase, PointsOffsetFromTheRoadProjectBack) {
+    // Every chainage of the reference road of 1,000 elements, joins included, where a point may
+    // belong to either element but its chainage and offset are the same on both.
     for (const test::Placement& placement : test::kPlacements) {
         SCOPED_TRACE(placement.name);
         test::Random random(17);
         CAlntH road;
-        test::buildReferenceRoad(road, 40, random, placement.originNorth, placement.originEast,
+        test::buildReferenceRoad(road, 1000, random, placement.originNorth, placement.originEast,
                                  placement.turnDegrees);
         double length = 0.0;
         ASSERT_TRUE(road.getHLengthInM(length));
-        for (int k = 0; k < 300; ++k) {
-            const double chainage = random.uniform(0.0, length);
-            // Away from the joins, where a point may belong to either element.
+        int nearJoins = 0;
+        for (int k = 0; k < 2000; ++k) {
+            double chainage = random.uniform(0.0, length);
+            const double toJoin = random.uniform(-1.0, 1.0);
             double distance = 0.0;
             const CHorzAlntElemBase* element = road.findElementAt(chainage, &distance, nullptr);
             ASSERT_NE(element, nullptr);
             double elementLength = 0.0;
             ASSERT_TRUE(element->getHLengthInM(elementLength));
-            if (distance < 1.0 || distance > elementLength - 1.0) {
-                continue;
+            if (k % 4 == 0) {
+                // A quarter of the points lie within a metre of a join, some on it.
+                chainage =
+                    std::clamp(chainage - distance + (k % 8 == 0 ? 0.0 : toJoin), 0.0, length);
+            }
+            const double nearestJoin = std::min(distance, elementLength - distance);
+            if (k % 4 == 0 || nearestJoin < 1.0) {
+                ++nearJoins;
             }
             const double offset = random.uniform(-30.0, 30.0);
             C2DPoint point;
@@ -60,10 +70,13 @@ TEST(HorizontalAlignmentBase, PointsOffsetFromTheRoadProjectBack) {
             bool atJoin = true;
             ASSERT_TRUE(road.FindChainageOffset(point.x, point.y, foundChainage, foundOffset,
                                                 nullptr, &atJoin));
-            EXPECT_NEAR(foundChainage, chainage, 1e-7);
-            EXPECT_NEAR(foundOffset, offset, 1e-7);
-            EXPECT_FALSE(atJoin);
+            EXPECT_NEAR(foundChainage, chainage, 1e-7) << k;
+            EXPECT_NEAR(foundOffset, offset, 1e-7) << k;
+            if (k % 4 != 0 && nearestJoin > 0.01) {
+                EXPECT_FALSE(atJoin) << k;
+            }
         }
+        EXPECT_GT(nearJoins, 500);
     }
 }
 

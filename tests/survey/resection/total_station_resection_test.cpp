@@ -114,14 +114,16 @@ struct DrawnSetUp {
     Sightings sightings;
 };
 
-/// A set-up within 50 m of the grid origin, its instrument 1.5 m above the mark at height 100 m,
+/// A set-up within 50 m of (`centreNorth`, `centreEast`), by default a point of the national grid,
+/// its instrument 1.5 m above the mark at height 100 m,
 /// with full sightings of three to eight targets 1.2 m high, 20 to 300 m away and up to
 /// `steepest` degrees above or below level, distances measured at `scale`. With `noisy`, each
 /// sight has normal noise of 3 arc seconds in both angles and 2 mm in distance.
-DrawnSetUp drawSetUp(test::Random& random, double steepest, bool noisy, double scale = 1.0) {
+DrawnSetUp drawSetUp(test::Random& random, double steepest, bool noisy, double scale = 1.0,
+                     double centreNorth = 5400000.0, double centreEast = 500000.0) {
     DrawnSetUp setUp;
-    setUp.north = 5400000.0 + random.uniform(-50.0, 50.0);
-    setUp.east = 500000.0 + random.uniform(-50.0, 50.0);
+    setUp.north = centreNorth + random.uniform(-50.0, 50.0);
+    setUp.east = centreEast + random.uniform(-50.0, 50.0);
     const double orientation = random.uniform(0.0, 360.0);
     Sightings& s = setUp.sightings;
     const int targets = random.integer(3, 8);
@@ -172,16 +174,21 @@ TEST(TotalStationResection, FullAdjustmentReachesTheLeastSquaresMinimum) {
 
 TEST(TotalStationResection, NoisySetUpsReachTheLeastSquaresMinimum) {
     // Three to eight targets at 20 to 300 m with 3 arc seconds and 2 mm of noise, sights up to
-    // 70 degrees steep, in the full and the plan adjustment.
+    // 70 degrees steep, in the full and the plan adjustment, on the grid and near the origin.
     test::Random random(503);
-    for (const std::int32_t mode : {kResectionPositionAndHeight, kResectionPlanOnly}) {
-        for (int i = 0; i < 100; ++i) {
-            SCOPED_TRACE(testing::Message() << "mode " << mode << ", set-up " << i);
-            const Sightings s = drawSetUp(random, 70.0, true).sightings;
-            const KernelRun r = resect(s, 1.5, mode, false);
-            ASSERT_EQ(r.status, kResectionConverged);
-            // Steps of 0.01 mm and 0.01 arc second.
-            expectLeastSquaresMinimum(s, 1.5, r, mode == kResectionPlanOnly, 1e-5, 0.01 / 3600.0);
+    for (const C2DPoint centre : {C2DPoint(5400000.0, 500000.0), C2DPoint(0.0, 0.0)}) {
+        for (const std::int32_t mode : {kResectionPositionAndHeight, kResectionPlanOnly}) {
+            for (int i = 0; i < 100; ++i) {
+                SCOPED_TRACE(testing::Message()
+                             << "centre " << centre.x << ", mode " << mode << ", set-up " << i);
+                const Sightings s =
+                    drawSetUp(random, 70.0, true, 1.0, centre.x, centre.y).sightings;
+                const KernelRun r = resect(s, 1.5, mode, false);
+                ASSERT_EQ(r.status, kResectionConverged);
+                // Steps of 0.01 mm and 0.01 arc second.
+                expectLeastSquaresMinimum(s, 1.5, r, mode == kResectionPlanOnly, 1e-5,
+                                          0.01 / 3600.0);
+            }
         }
     }
 }
