@@ -184,9 +184,11 @@ void askThePlan(Scene& scene, FuzzBytes& in) {
         double backEast = 0.0;
         if (!atJoin && scene.plan.getPointAtChainageOffset(foundChainage, foundOffset, backNorth,
                                                            backEast, nullptr)) {
-            // The foot and the offset give the point back.
+            // The foot and the offset give the point back, as well as the chainage can place
+            // it.
             ZEM_FUZZ_CHECK(std::hypot(backNorth - askNorth, backEast - askEast) <=
-                           1e-4 + slack(askNorth) + slack(askEast) + slack(foundOffset));
+                           1e-4 + slack(askNorth) + slack(askEast) + slack(foundOffset) +
+                               slack(foundChainage));
         }
     }
     double extendedChainage = 0.0;
