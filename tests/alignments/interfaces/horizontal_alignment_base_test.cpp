@@ -190,6 +190,23 @@ TEST(HorizontalAlignmentBase, PrunedProjectionAnswersAsTheWalkOnTightCurves) {
     expectPrunedEqualsWalk(winding, points);
 }
 
+// Far from the road every element lies nearly as far, and the bounds of the index round like
+// the distances they bound: points from 10 km to 1e300 m away, all round the road.
+TEST(HorizontalAlignmentBase, PrunedProjectionAnswersAsTheWalkFarAway) {
+    test::Random random(37);
+    CAlntH road;
+    test::buildReferenceRoad(road, 200, random, test::kGridNorth, test::kGridEast, 0.0);
+    std::vector<C2DPoint> points;
+    for (const double distance : {1e4, 1e9, 1e16, 1e18, 1e20, 1e30, 1e100, 1e300}) {
+        for (int k = 0; k < 64; ++k) {
+            const double angle = random.uniform(0.0, 2.0 * std::acos(-1.0));
+            points.emplace_back(test::kGridNorth + distance * std::cos(angle),
+                                test::kGridEast + distance * std::sin(angle));
+        }
+    }
+    expectPrunedEqualsWalk(road, points);
+}
+
 TEST(HorizontalAlignmentBase, PrunedProjectionAnswersAsTheWalkOnATangle) {
     test::Random random(11);
     // A self-crossing tangle on a 10 m lattice with repeated points, so that ties abound.

@@ -21,7 +21,8 @@ namespace zem_math::detail {
 /// the chord, and within half the length of the chord's midpoint. An arc lies on its circle too.
 /// A run of elements (the index ranges that the projection halves, from 0 to n - 1) lies within a
 /// circle that holds its two halves. Every bound is lowered by `kBoundSlack`, for feet on the
-/// tolerant ends of an element and for rounding at grid coordinates.
+/// tolerant ends of an element and for rounding at grid coordinates, and by `kRoundingShare` of
+/// itself, for a point so far away that the rounding of its distances exceeds the slack.
 ///
 /// Built in one pass over the elements (linear in their number; 72 bytes an element); a query
 /// allocates nothing. The index reads nothing after it is built: an edit of the alignment
@@ -30,6 +31,8 @@ class ProjectionIndex {
 public:
     /// What a foot may lie off the chain of elements (a tolerant end, rounding), in metres.
     static constexpr double kBoundSlack = 0.003;
+    /// The share of a distance that its rounding may take from it, well above a few ulps.
+    static constexpr double kRoundingShare = 1e-12;
 
     /// Reads the start points and chainages of the elements and the end of the last one. False,
     /// leaving an index that bounds nothing, when one cannot be read or is not finite.
