@@ -359,11 +359,10 @@ TEST(AlignmentProjection, EveryEditRenewsTheIndexAndTheStartChainages) {
          }},
         {"assigned", [](CAlntH& road) {
              CAlntH other;
-             test::Random random(8);
-             test::buildReferenceRoad(other, 13, random, test::kGridNorth + 30.0, test::kGridEast,
-                                      -40.0);
+             test::Random random(3);
+             test::buildReferenceRoad(other, 24, random, test::kGridNorth + 40.0,
+                                      test::kGridEast - 25.0, 21.0);
              road = other;
-             road.recalculate();
          }}};
     test::Random random(29);
     std::vector<C2DPoint> points;

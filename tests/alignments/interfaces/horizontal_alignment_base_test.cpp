@@ -382,6 +382,37 @@ TEST(HorizontalAlignmentBase, ElementSearchFindsTheLastElementStartingAtTheChain
     }
 }
 
+// A copy of a frozen alignment holds the elements as the edits left them, their starts out of
+// order: its element search answers as the search over the elements themselves.
+TEST(HorizontalAlignmentBase, ElementSearchOfUnorderedStartsAnswersAsTheElements) {
+    test::Random random(43);
+    CAlntH road;
+    road.setStartPoint(test::kGridNorth, test::kGridEast);
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_TRUE(road.appendElement(test::straight(random.uniform(1.0, 300.0))));
+    }
+    road.markFrozen();
+    for (int k = 0; k < 6; ++k) {
+        const auto at = static_cast<std::uint32_t>(random.integer(0, 39));
+        ASSERT_TRUE(road.insertElement(at, test::straight(random.uniform(1.0, 900.0))));
+        ASSERT_TRUE(road.removeElement(static_cast<std::uint32_t>(random.integer(0, 39))));
+    }
+    const CAlntH copy(road);
+    const test::WalkedAlignment elements(copy);
+    for (int k = 0; k < 2000; ++k) {
+        const double chainage = random.uniform(-10.0, 12000.0);
+        SCOPED_TRACE(chainage);
+        C2DPoint kept;
+        C2DPoint read;
+        const bool found = copy.getPointAtChainage(chainage, kept.x, kept.y, nullptr);
+        ASSERT_EQ(found, elements.getPointAtChainage(chainage, read.x, read.y, nullptr));
+        if (found) {
+            EXPECT_TRUE(sameBits(kept.x, read.x));
+            EXPECT_TRUE(sameBits(kept.y, read.y));
+        }
+    }
+}
+
 TEST(HorizontalAlignmentBase, OuterWedgeOfABendGivesTheJoin) {
     struct Case {
         C2DPoint turnTo; ///< the second straight's end
