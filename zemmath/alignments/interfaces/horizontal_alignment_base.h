@@ -34,9 +34,10 @@ class ProjectionIndex;
 /// then bisects the start chainages (from one array that the containers keep, else read from the
 /// elements): a few reads in order, a logarithm of the element count otherwise. Since it
 /// remembers, even queries change the object: one alignment belongs to one thread at a time,
-/// except that several threads may project points onto it at once. `FindChainageOffset` holds
-/// the alignment's own recursive mutex, and `setMeanDirectionAtJoins` a second one while it
-/// stores the flag.
+/// except that several threads may call `FindChainageOffset` on it at once, since it holds the
+/// alignment's own recursive mutex throughout (`findChainageOffsetOfPoint` holds it only for that
+/// call: its extension steps fill the alignment's length cache unlocked). `setMeanDirectionAtJoins`
+/// holds a second mutex while it stores the flag.
 ///
 /// The projection of a placed chain (the containers' alignments) keeps an index of bounding
 /// circles over its elements (72 bytes an element), which the first projection after an edit
