@@ -320,6 +320,53 @@ TEST(SpiralProjection, WindingClothoidGivesTheNearestFoot) {
     }
 }
 
+// A point at a centre of curvature sees the spiral flat to its third order about the point whose
+// centre it is, which is no nearest point: the spiral runs on inside that circle, and on a spiral
+// that winds the nearest point may lie a turn farther on. It is found all the same.
+TEST(SpiralProjection, CentresOfCurvatureOfSpiralsThatWind) {
+    const ClothoidCase cases[] = {
+        {"winding L 3600, R 300", 3600.0, 0.0, 300.0},
+        {"partial entering 90 to 30 over 250", 250.0, 90.0, 30.0},
+    };
+    for (const ClothoidCase& c : cases) {
+        for (const bool positive : {true, false}) {
+            const Real k0 = curvatureOf(c.startRadius, positive);
+            const Real rate = (curvatureOf(c.endRadius, positive) - k0) / c.length;
+            for (const test::Placement& placement : test::kPlacements) {
+                SCOPED_TRACE(testing::Message()
+                             << c.name << (positive ? ", right, " : ", left, ") << placement.name);
+                CCurveSpiral spiral;
+                ASSERT_TRUE(spiral.getCurveGeom().setDefinition(c.length, c.startRadius,
+                                                                c.endRadius, positive));
+                const auto start = placement.at<C2DPoint>(0.0, 0.0);
+                spiral.setPlacementDeg(start.x, start.y, placement.turnDegrees);
+                const Real turn = placement.turnRadians();
+                const ClothoidOracle oracle(k0, rate, c.length, {start.x, start.y}, turn);
+                for (int i = 1; i <= 300; ++i) {
+                    const double s = c.length * i / 300;
+                    SCOPED_TRACE(testing::Message() << "centre of curvature at " << s);
+                    C2DPoint centre;
+                    ASSERT_TRUE(spiral.getPointAtOffset(
+                        s, 1.0 / spiral.getCurveGeom().getCurvatureAt(s), centre));
+                    const RealPoint exact{centre.x, centre.y};
+                    Real at = 0.0L;
+                    const double nearest = static_cast<double>(oracle.nearestTo(exact, at));
+                    double offset = 0.0;
+                    double distance = 0.0;
+                    if (!spiral.getProjection(centre.x, centre.y, offset, distance)) {
+                        ADD_FAILURE() << "no projection, oracle foot at " << (double)at;
+                        continue;
+                    }
+                    EXPECT_NEAR(offset, nearest, 1e-9) << "oracle foot at " << (double)at;
+                    EXPECT_NEAR(static_cast<double>(oracle.distanceTo(exact, distance)), nearest,
+                                1e-9)
+                        << "foot at " << distance << ", oracle at " << (double)at;
+                }
+            }
+        }
+    }
+}
+
 /// The cubic parabola y = k x^3 from its abscissa 0 to `endX`, parametrised by the abscissa.
 class CubicParabolaOracle : public Oracle {
 public:

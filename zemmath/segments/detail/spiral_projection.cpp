@@ -337,7 +337,11 @@ private:
         case PieceKind::kUndecided:
             break;
         }
-        if (halfWidth <= resolution || piece.depth >= kDeepestSplit) {
+        // A piece whose distance cannot fall more than the slack below its middle's gives its
+        // middle: about a point on the evolute the distance is flat to its third order, and
+        // the rounding of the samples there would leave it undecided down to the resolution.
+        if (halfWidth <= resolution || piece.depth >= kDeepestSplit ||
+            piece.middle.fromCurve - bounds.lowerBound <= kDistanceSlack) {
             offer(piece.middle);
             return true;
         }
