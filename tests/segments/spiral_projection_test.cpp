@@ -392,10 +392,12 @@ private:
     Real k;
 };
 
-// The cubic parabola's primitive, entering, both senses, against its own equation.
+// The cubic parabola's primitive, entering, both senses, against its own equation, down to
+// nearly its smallest ratio R/L, where its distance runs at a speed 6e-4 from 1; the points on
+// the curve hold the foot to its first order.
 TEST(SpiralProjection, CubicParabolaAgainstItsEquation) {
     test::Random random(1802);
-    for (const double ratio : {1.6, 3.0, 8.0}) {
+    for (const double ratio : {1.45, 1.6, 3.0, 8.0}) {
         for (const bool positive : {true, false}) {
             SCOPED_TRACE(testing::Message()
                          << "R/L " << ratio << (positive ? ", right" : ", left"));
@@ -403,9 +405,14 @@ TEST(SpiralProjection, CubicParabolaAgainstItsEquation) {
             ASSERT_TRUE(spiral.setDefinition(100.0, 100.0 * ratio, positive, true));
             const auto& law = static_cast<const CCubicParabolaLaw&>(spiral.getLaw());
             const CubicParabolaOracle oracle(law.getCoefficient(), law.getEndNorth());
-            for (int i = 0; i < 60; ++i) {
-                const double north = random.uniform(-100.0, 200.0);
-                const double east = random.uniform(-300.0, 300.0);
+            for (int i = 0; i < 80; ++i) {
+                double north = random.uniform(-100.0, 200.0);
+                double east = random.uniform(-300.0, 300.0);
+                if (i >= 60) {
+                    const RealPoint on = oracle.pointAt(random.uniform(0.0, law.getEndNorth()));
+                    north = static_cast<double>(on.north);
+                    east = static_cast<double>(on.east);
+                }
                 Real at = 0.0L;
                 const Real nearest = oracle.nearest({north, east}, at);
                 double offset = 0.0;

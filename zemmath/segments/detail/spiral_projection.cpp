@@ -398,8 +398,11 @@ private:
                                         fourthOrder * squared * squared <= kFootTolerance
                                   : (curl + bounds.largestCurvature * bounds.largestCurvature *
                                                 std::abs(current.along)) /
-                                            (2.0 * flattest) * squared <=
-                                        kFootTolerance;
+                                                (2.0 * flattest) * squared <=
+                                            kFootTolerance &&
+                                        // The step runs along the curve, its distance at a
+                                        // speed that may differ from 1 by that much.
+                                        (speed - 1.0) * std::abs(circle.step) <= kFootTolerance;
             const bool tiny = std::abs(circle.step) <= kFootTolerance;
             if (tiny || (next > low && next < high && settled)) {
                 offer(SpiralFoot{std::clamp(next, piece.low, piece.high), 0.0, circle.across,

@@ -67,7 +67,7 @@ public:
 
     /// The curvature rate is 1 / |R L| for the clothoid and 6 |k| for the cubic parabola, whose
     /// curvature 6 k x / (1 + 9 k^2 x^4)^1.5 grows no faster than that with x, nor x faster than
-    /// s; its abscissa series leaves its speed within 1e-4 of 1.
+    /// s; its abscissa series leaves its speed within 7e-4 of 1 (1e-4 from R/L 1.6 on).
     Outline outline() const override {
         const CSpiralLaw& law = spiral.getLaw();
         const double length = spiral.getTotalLength();
