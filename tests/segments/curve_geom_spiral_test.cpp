@@ -4,7 +4,9 @@
 
 #include "../support/random.h"
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <vector>
 
 namespace zem_math {
 namespace {
@@ -127,6 +129,169 @@ TEST(CurveGeomSpiral, CopiesKeepTheLawOfTheSource) {
     copy = same;
     EXPECT_TRUE(copy.isValid());
     EXPECT_NEAR(copy.getEndNorth(), 49.6224982, 1e-7);
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+const double kNan = std::nan("");
+
+/// Whether every query that can fail does so, through the spiral and through its base class.
+void expectNoAnswers(const CCurveGeomSpiral& spiral) {
+    const CCurveGeomSpiralBase& base = spiral;
+    double north = 0.0;
+    double east = 0.0;
+    CPlaneAngle direction;
+    EXPECT_FALSE(spiral.isValid());
+    EXPECT_FALSE(base.isValid());
+    EXPECT_FALSE(spiral.getPointAt(0.0, north, east));
+    EXPECT_FALSE(base.getPointAt(0.0, north, east));
+    EXPECT_FALSE(spiral.getProjection(10.0, 1.0, north, east));
+    EXPECT_FALSE(base.getProjection(10.0, 1.0, north, east));
+    EXPECT_FALSE(spiral.getEndAzimuth(direction));
+    EXPECT_FALSE(base.getEndAzimuth(direction));
+}
+
+/// The point at 30 m of a whole entering clothoid of 60 m to R 300, set up afresh.
+C2DPoint freshPointAt30() {
+    CCurveGeomSpiral fresh;
+    EXPECT_TRUE(fresh.setDefinition(60.0, 300.0, true, true));
+    return pointAt(fresh, 30.0);
+}
+
+// Every setter of the base class changes the law behind the spiral's back; the spiral is valid
+// exactly when what they leave can be placed, and a good definition through the base makes it
+// valid again.
+TEST(CurveGeomSpiral, SetUpsThroughTheBaseClassKeepValidity) {
+    struct Row {
+        const char* name;
+        std::int32_t law;
+        std::function<void(CCurveGeomSpiralBase&)> define;
+    };
+    const auto whole = [](double length, double radius) {
+        return [=](CCurveGeomSpiralBase& base) { base.setDefinition(length, radius, true, true); };
+    };
+    const std::vector<Row> rows = {
+        {"negative length", kSpiralLawClothoid, whole(-60.0, 300.0)},
+        {"length NaN", kSpiralLawClothoid, whole(kNan, 300.0)},
+        {"infinite length", kSpiralLawClothoid, whole(kInf, 300.0)},
+        {"radius 1e-9", kSpiralLawClothoid, whole(60.0, 1e-9)},
+        {"radius 0", kSpiralLawClothoid, whole(60.0, 0.0)},
+        {"infinite radius", kSpiralLawClothoid, whole(60.0, kInf)},
+        {"pi R L overflows", kSpiralLawClothoid, whole(1e154, 1e154)},
+        {"parabola of length 0 and radius NaN", kSpiralLawCubicParabola, whole(0.0, kNan)},
+        {"entry forms, leaving, negative length", kSpiralLawClothoid,
+         [](CCurveGeomSpiralBase& base) {
+             base.setDefinition(-60.0, kLengthFormArcLength, 300.0, kRadiusFormRadius, true, false);
+         }},
+        {"parameter, negative length", kSpiralLawClothoid,
+         [](CCurveGeomSpiralBase& base) { base.setDefinitionByParameter(-60.0, 18000.0, true); }},
+        {"parameter 0", kSpiralLawClothoid,
+         [](CCurveGeomSpiralBase& base) { base.setDefinitionByParameter(60.0, 0.0, true); }},
+        {"partial, negative piece", kSpiralLawClothoid,
+         [](CCurveGeomSpiralBase& base) {
+             base.setDefinitionPartial(-25.0, 200.0, 100.0, true, true);
+         }},
+        {"partial, end radius 1e-9", kSpiralLawClothoid,
+         [](CCurveGeomSpiralBase& base) {
+             base.setDefinitionPartial(25.0, 200.0, 1e-9, true, true);
+         }},
+        {"reset, then a negative length", kSpiralLawClothoid,
+         [](CCurveGeomSpiralBase& base) {
+             base.reset();
+             base.setDefinition(-60.0, 300.0, true, true);
+         }},
+        {"resetWithType, then radius 1e-9", kSpiralLawClothoid,
+         [](CCurveGeomSpiralBase& base) {
+             base.resetWithType(kSpiralLawClothoid);
+             base.setDefinition(60.0, 1e-9, true, true);
+         }},
+        {"makeLaw, then radius 0", kSpiralLawCubicParabola,
+         [](CCurveGeomSpiralBase& base) {
+             base.makeLaw(kSpiralLawClothoid);
+             base.setDefinition(60.0, 0.0, true, true);
+         }},
+        {"copyFrom a spiral of negative length", kSpiralLawClothoid,
+         [](CCurveGeomSpiralBase& base) {
+             CCurveGeomSpiralBase other(kSpiralLawClothoid);
+             other.setDefinition(-60.0, 300.0, true, true);
+             base.copyFrom(other);
+         }},
+        {"assigned a spiral of radius 1e-9", kSpiralLawClothoid,
+         [](CCurveGeomSpiralBase& base) {
+             CCurveGeomSpiralBase other(kSpiralLawClothoid);
+             other.setDefinition(60.0, 1e-9, true, true);
+             base = other;
+         }},
+    };
+    const C2DPoint expected = freshPointAt30();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CCurveGeomSpiral spiral(row.law);
+        CCurveGeomSpiralBase& base = spiral;
+        ASSERT_TRUE(spiral.setDefinition(60.0, 300.0, true, true));
+        ASSERT_TRUE(spiral.isValid());
+        row.define(base);
+        expectNoAnswers(spiral);
+
+        base.resetWithType(kSpiralLawClothoid);
+        ASSERT_TRUE(base.setDefinition(60.0, 300.0, true, true));
+        EXPECT_TRUE(spiral.isValid());
+        const C2DPoint point = pointAt(spiral, 30.0);
+        EXPECT_EQ(point.x, expected.x);
+        EXPECT_EQ(point.y, expected.y);
+    }
+
+    // Defined badly here, then well through the base.
+    CCurveGeomSpiral spiral;
+    spiral.setDefinition(-60.0, 300.0, true, true);
+    ASSERT_FALSE(spiral.isValid());
+    CCurveGeomSpiralBase& base = spiral;
+    ASSERT_TRUE(base.setDefinitionByParameter(60.0, 18000.0, true));
+    EXPECT_TRUE(spiral.isValid());
+    EXPECT_EQ(pointAt(spiral, 30.0).x, expected.x);
+}
+
+// A piece keeps values cut from its law: a law changed under it through the base class, however
+// good, leaves a spiral that is not valid until it is defined again as a spiral.
+TEST(CurveGeomSpiral, APieceWhoseLawChangesThroughTheBaseIsNotValid) {
+    const std::vector<std::function<void(CCurveGeomSpiralBase&)>> changes = {
+        // Shorter than the law distance where the piece starts: the piece's length is negative.
+        [](CCurveGeomSpiralBase& base) { base.setDefinition(10.0, 100.0, true, true); },
+        [](CCurveGeomSpiralBase& base) { base.setDefinition(60.0, 300.0, true, true); },
+        [](CCurveGeomSpiralBase& base) { base.setDefinitionByParameter(60.0, 18000.0, false); },
+        [](CCurveGeomSpiralBase& base) { base.setPositive(false); },
+        [](CCurveGeomSpiralBase& base) {
+            CCurveGeomSpiralBase other(kSpiralLawClothoid);
+            other.setDefinition(60.0, 300.0, true, true);
+            base = other;
+        },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        CCurveGeomSpiral spiral;
+        ASSERT_TRUE(spiral.setDefinition(25.0, 200.0, 100.0, true));
+        ASSERT_TRUE(spiral.isValid());
+        changes[i](spiral);
+        expectNoAnswers(spiral);
+        ASSERT_TRUE(spiral.setDefinition(60.0, 300.0, true, true));
+        EXPECT_TRUE(spiral.isValid());
+    }
+
+    CCurveGeomSpiral piece;
+    ASSERT_TRUE(piece.setDefinition(25.0, 200.0, 100.0, true));
+    // A copy keeps the tie; the law alone, copied into the base class, has none.
+    CCurveGeomSpiral copy(piece);
+    EXPECT_TRUE(copy.isValid());
+    static_cast<CCurveGeomSpiralBase&>(copy).setDefinition(60.0, 300.0, true, true);
+    EXPECT_FALSE(copy.isValid());
+    CCurveGeomSpiralBase law(piece);
+    EXPECT_TRUE(law.isValid());
+    EXPECT_EQ(law.getTotalLength(), 50.0);
+    ASSERT_TRUE(law.setDefinition(60.0, 300.0, true, true));
+    EXPECT_TRUE(law.isValid());
+    // A whole spiral set up here unties the law again.
+    ASSERT_TRUE(copy.setDefinitionByParameter(60.0, 18000.0, true));
+    static_cast<CCurveGeomSpiralBase&>(copy).setDefinition(50.0, 300.0, true, true);
+    EXPECT_TRUE(copy.isValid());
 }
 
 struct ProjectionCase {

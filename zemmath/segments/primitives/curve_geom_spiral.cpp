@@ -15,6 +15,14 @@ CCurveGeomSpiral::CCurveGeomSpiral(std::int32_t lawType)
     reset();
 }
 
+CCurveGeomSpiral::CCurveGeomSpiral(const CCurveGeomSpiral& other)
+    : CCurveGeomSpiralBase(other), startRotation(other.startRotation), startNorth(other.startNorth),
+      startEast(other.startEast), startOffset(other.startOffset), secondRadius(other.secondRadius),
+      optionalValue(other.optionalValue) {
+    placeable = other.placeable;
+    lawTied = other.lawTied;
+}
+
 CCurveGeomSpiral& CCurveGeomSpiral::operator=(const CCurveGeomSpiral& other) {
     if (this == &other) {
         return *this;
@@ -26,7 +34,8 @@ CCurveGeomSpiral& CCurveGeomSpiral::operator=(const CCurveGeomSpiral& other) {
     startOffset = other.startOffset;
     secondRadius = other.secondRadius;
     optionalValue = other.optionalValue;
-    valid = other.valid;
+    placeable = other.placeable;
+    lawTied = other.lawTied;
     return *this;
 }
 
@@ -35,13 +44,13 @@ void CCurveGeomSpiral::clearPiece() {
     startOffset = 0.0;
     startNorth = startEast = 0.0;
     startRotation.setRadians(0.0);
+    lawTied = false;
 }
 
 void CCurveGeomSpiral::reset() {
     CCurveGeomSpiralBase::reset();
     clearPiece();
     optionalValue.reset();
-    valid = false;
 }
 
 void CCurveGeomSpiral::resetWithType(std::int32_t lawType) {
@@ -152,27 +161,14 @@ bool CCurveGeomSpiral::setPositive(bool positive) {
     return setDefinition(length, radius, positive, fullIn);
 }
 
-bool CCurveGeomSpiral::isValid() const {
-    return valid && CCurveGeomSpiralBase::isValid();
-}
-
 bool CCurveGeomSpiral::updateValidity(bool result) {
-    valid = findValidity();
+    placeable = findValidity();
+    lawTied = !std::isnan(secondRadius);
     return result;
 }
 
 bool CCurveGeomSpiral::findValidity() const {
-    if (!CCurveGeomSpiralBase::isValid()) {
-        return false;
-    }
-    const double lawLength = law->getLength();
-    const double lawRadius = law->getRadius();
-    // The clothoid's points scale by sqrt(pi R L), so that product must stay finite as well.
-    if (!isPlaceableLength(lawLength) || !isPlaceableRadius(lawRadius, lawLength) ||
-        !std::isfinite(kPi * lawLength * lawRadius)) {
-        return false;
-    }
-    return isPlaceableLength(getTotalLength()) &&
+    return isPlaceableLaw() && isPlaceableLength(getTotalLength()) &&
            (std::isnan(secondRadius) || std::isfinite(secondRadius)) && std::isfinite(startNorth) &&
            std::isfinite(startEast) && startRotation.isValid();
 }
@@ -262,7 +258,7 @@ double CCurveGeomSpiral::getStepLength(double distance, double tolerance) const 
 }
 
 bool CCurveGeomSpiral::getPointAt(double distance, double& north, double& east) const {
-    if (!valid || !IsInRangeMM(distance, 0.0, getTotalLength())) {
+    if (!placeable || !IsInRangeMM(distance, 0.0, getTotalLength())) {
         return false;
     }
     double n = 0.0;
@@ -296,7 +292,7 @@ double CCurveGeomSpiral::getEndEast() const {
 }
 
 bool CCurveGeomSpiral::getEndAzimuth(CPlaneAngle& direction) const {
-    if (!law->isValid()) {
+    if (!placeable) {
         return false;
     }
     direction.setDegrees(GetDirectionDegAt(getTotalLength()));
@@ -315,7 +311,7 @@ bool CCurveGeomSpiral::getProjection(double north, double east, double& offset,
 }
 
 bool CCurveGeomSpiral::findFoot(double north, double east, detail::SpiralFoot& foot) const {
-    if (!law->isValid() || (isPartialIn() && north < -EPSILON_MM)) {
+    if (!placeable || (isPartialIn() && north < -EPSILON_MM)) {
         return false;
     }
     return detail::findNearestFoot(detail::SpiralShapeOf<CCurveGeomSpiral>(*this),

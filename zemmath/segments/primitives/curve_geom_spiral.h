@@ -26,7 +26,7 @@ class ZEMMATH_API CCurveGeomSpiral : public CCurveGeomSpiralBase {
 public:
     /// A spiral that is not valid, with a reset law of `lawType` (anything but 2 is a clothoid).
     explicit CCurveGeomSpiral(std::int32_t lawType = kSpiralLawClothoid);
-    CCurveGeomSpiral(const CCurveGeomSpiral& other) = default;
+    CCurveGeomSpiral(const CCurveGeomSpiral& other);
     CCurveGeomSpiral& operator=(const CCurveGeomSpiral& other);
 
     void copyFrom(const CCurveGeomSpiral& other) { *this = other; }
@@ -57,12 +57,11 @@ public:
     /// Redefines the spiral as a whole one of the present length on the side `positive`.
     bool setPositive(bool positive);
 
-    /// True when the spiral can be placed: a valid law whose length is finite and not negative
-    /// (`isPlaceableLength`; 0 is valid), whose radius is finite and, unless the length is 0, at
-    /// least 1 mm in magnitude (`isPlaceableRadius`: a law that ends on the straight gives no
-    /// curve) and whose R L stays within doubles; a piece also starts at a finite point of the
-    /// law, at a finite radius.
-    bool isValid() const;
+    /// True when the spiral can be placed: its law can (see `CCurveGeomSpiralBase::isValid`), and
+    /// a piece also has a length that is finite and not negative and starts at a finite point of
+    /// the law, at a finite radius. A piece whose law is then changed through the base class is
+    /// not valid until it is defined again here.
+    bool isValid() const { return placeable; }
     /// L - s0.
     double getTotalLength() const;
     /// The radius at the start, signed like the turn; NaN for a whole entering spiral.
@@ -93,7 +92,7 @@ public:
     bool getPointAt(double distance, double& north, double& east) const;
     double getEndNorth() const;
     double getEndEast() const;
-    /// False for an invalid law.
+    /// False for a spiral that is not valid.
     bool getEndAzimuth(CPlaneAngle& direction) const;
     /// The unsigned distance `offset` of a local point from the spiral and the `distance` along it
     /// of the nearest point, found over the spiral alone, wherever the point lies: the distance
@@ -114,7 +113,8 @@ private:
     bool findFoot(double north, double east, detail::SpiralFoot& foot) const;
     /// The piece from `radius1` to `radius2`; see `setDefinition` of the same arguments.
     bool definePiece(double partLength, double radius1, double radius2, bool positive);
-    /// Stores `findValidity`, so that queries need not find it, and passes `result` on.
+    /// Stores `findValidity` and whether the spiral holds a piece, so that queries need not find
+    /// them, and passes `result` on.
     bool updateValidity(bool result);
     /// See `isValid`.
     bool findValidity() const;
@@ -123,7 +123,7 @@ private:
     double toBase(double distance) const {
         return isPartialIn() ? startOffset + distance : distance;
     }
-    /// Clears the piece: s0, start point, start rotation and second radius.
+    /// Clears the piece: s0, start point, start rotation and second radius, and so unties the law.
     void clearPiece();
 
     CPlaneAngle startRotation;
@@ -132,7 +132,6 @@ private:
     double startOffset = 0.0;
     double secondRadius;
     TOptional<double> optionalValue;
-    bool valid = false;
 };
 
 } // namespace zem_math

@@ -1,6 +1,7 @@
 #include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/foundation/scalar/tolerance.h>
 #include <zemmath/segments/detail/spiral_projection.h>
+#include <zemmath/segments/primitives/curve_definition.h>
 #include <zemmath/segments/primitives/curve_geom_spiral_base.h>
 #include <zemmath/segments/primitives/distance_snapping.h>
 #include <zemmath/segments/spirals/clothoid_law.h>
@@ -38,6 +39,7 @@ CCurveGeomSpiralBase::CCurveGeomSpiralBase(std::int32_t lawType) {
 CCurveGeomSpiralBase::CCurveGeomSpiralBase(const CCurveGeomSpiralBase& other)
     : law(createLaw(other.law->getType())), in(other.in), paramTypes(other.paramTypes) {
     law->assign(*other.law);
+    refreshPlaceable();
 }
 
 CCurveGeomSpiralBase& CCurveGeomSpiralBase::operator=(const CCurveGeomSpiralBase& other) {
@@ -49,6 +51,7 @@ CCurveGeomSpiralBase& CCurveGeomSpiralBase::operator=(const CCurveGeomSpiralBase
     law->assign(*other.law);
     in = other.in;
     paramTypes = other.paramTypes;
+    refreshPlaceable();
     return *this;
 }
 
@@ -57,10 +60,12 @@ CCurveGeomSpiralBase::~CCurveGeomSpiralBase() = default;
 void CCurveGeomSpiralBase::makeLaw(std::int32_t lawType) {
     law = createLaw(lawType);
     paramTypes.setSpiralType(static_cast<std::uint32_t>(law->getType()));
+    refreshPlaceable();
 }
 
 void CCurveGeomSpiralBase::reset() {
     law->reset();
+    refreshPlaceable();
 }
 
 void CCurveGeomSpiralBase::resetWithType(std::int32_t lawType) {
@@ -69,13 +74,14 @@ void CCurveGeomSpiralBase::resetWithType(std::int32_t lawType) {
     if (law->getType() != wanted) {
         makeLaw(lawType);
     } else {
-        law->reset();
+        reset();
     }
 }
 
 bool CCurveGeomSpiralBase::setDefinition(double length, double radius, bool positive, bool newIn) {
     const bool result = law->setDefinition(length, radius, newIn ? positive : !positive);
     in = newIn;
+    refreshPlaceable();
     return result;
 }
 
@@ -91,6 +97,7 @@ bool CCurveGeomSpiralBase::setDefinitionByParameter(double length, double parame
                                                     bool newIn) {
     const bool result = law->setDefinitionByParameter(length, parameterSquared);
     in = newIn;
+    refreshPlaceable();
     return result;
 }
 
@@ -99,6 +106,7 @@ bool CCurveGeomSpiralBase::setDefinitionPartial(double partLength, double radius
     const bool result =
         law->setDefinitionPartial(partLength, radius1, radius2, newIn ? positive : !positive);
     in = newIn;
+    refreshPlaceable();
     return result;
 }
 
@@ -122,6 +130,14 @@ void CCurveGeomSpiralBase::GetDefinition(double& length, std::uint32_t& lengthFo
     radiusForm = paramTypes.getRadiusType();
 }
 
+bool CCurveGeomSpiralBase::isPlaceableLaw() const {
+    const double length = law->getLength();
+    const double radius = law->getRadius();
+    // The clothoid's points scale by sqrt(pi R L), so that product must stay finite as well.
+    return law->isValid() && isPlaceableLength(length) && isPlaceableRadius(radius, length) &&
+           std::isfinite(kPi * length * radius);
+}
+
 double CCurveGeomSpiralBase::getRadius() const {
     return in ? law->getRadius() : -law->getRadius();
 }
@@ -136,7 +152,7 @@ double CCurveGeomSpiralBase::getEndAngle() const {
 }
 
 bool CCurveGeomSpiralBase::getEndAzimuth(CPlaneAngle& direction) const {
-    if (!law->isValid()) {
+    if (!placeable) {
         return false;
     }
     direction.setRadians(getEndAngle());
@@ -195,7 +211,7 @@ double CCurveGeomSpiralBase::getStepLength(double distance, double tolerance) co
 }
 
 bool CCurveGeomSpiralBase::getPointAt(double distance, double& north, double& east) const {
-    if (!law->isValid()) {
+    if (!placeable) {
         return false;
     }
     if (in) {
@@ -235,7 +251,7 @@ double CCurveGeomSpiralBase::getEndEast() const {
 
 bool CCurveGeomSpiralBase::getProjection(double north, double east, double& offset,
                                          double& distance) const {
-    if (!law->isValid()) {
+    if (!placeable) {
         return false;
     }
     detail::SpiralFoot foot;

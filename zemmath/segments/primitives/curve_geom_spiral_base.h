@@ -19,7 +19,7 @@ namespace zem_math {
 /// to the right).
 ///
 /// The law is never null; copies allocate a law of the source law's type. Queries on a spiral
-/// without a valid law give false or 0. Queries fill the law's caches: one thread at a time.
+/// that is not valid give false or 0. Queries fill the law's caches: one thread at a time.
 class ZEMMATH_API CCurveGeomSpiralBase {
 public:
     /// A spiral with a reset law of `lawType` (`ESpiralLawType`; anything but 2 is a clothoid).
@@ -55,7 +55,13 @@ public:
     void GetDefinition(double& length, std::uint32_t& lengthForm, double& radius,
                        std::uint32_t& radiusForm, bool& positive, bool& in) const;
 
-    bool isValid() const { return law->isValid(); }
+    /// True when the spiral can be placed: a valid law whose length is finite and not negative
+    /// (`isPlaceableLength`; 0 is valid), whose radius is finite and, unless the length is 0, at
+    /// least 1 mm in magnitude (`isPlaceableRadius`: a law that ends on the straight gives no
+    /// curve) and whose R L stays within doubles; a derived spiral may ask more of its own values
+    /// (see `lawTied`). Every setter finds it, whichever class it is called through, so that
+    /// asking costs nothing.
+    bool isValid() const { return placeable; }
     /// The law's type, 1 or 2.
     int getType() const { return law->getType(); }
     /// The law's length L.
@@ -71,7 +77,7 @@ public:
     double getSpiralParameter() const { return law->getSpiralParameter(); }
     /// The direction at the end in radians, signed like the turn; folded into [-pi, pi].
     double getEndAngle() const;
-    /// The end direction; false for an invalid law.
+    /// The end direction; false for a spiral that is not valid.
     bool getEndAzimuth(CPlaneAngle& direction) const;
     /// The direction at `distance` in degrees, not folded.
     double GetDirectionDegAt(double distance) const;
@@ -83,14 +89,14 @@ public:
     /// The largest step from `distance` whose chord the law accepts for `tolerance`, at most to
     /// the end; 0 for a NaN distance.
     double getStepLength(double distance, double tolerance) const;
-    /// False for an invalid law or a distance more than 0.001 m outside [0, L].
+    /// False for a spiral that is not valid or a distance more than 0.001 m outside [0, L].
     bool getPointAt(double distance, double& north, double& east) const;
     double getEndNorth() const;
     double getEndEast() const;
     /// The unsigned distance `offset` of a local point from the spiral and the `distance` along
     /// it of the nearest point, wherever the point lies: the distance within 1e-10 m, the foot
-    /// within 1e-10 m of a nearest one; an end where it is nearest. False for an invalid law, and
-    /// for a point that is not finite or whose distance overflows.
+    /// within 1e-10 m of a nearest one; an end where it is nearest. False for a spiral that is not
+    /// valid, and for a point that is not finite or whose distance overflows.
     bool getProjection(double north, double east, double& offset, double& distance) const;
 
     const CCurveParamTypes& getParamTypes() const { return paramTypes; }
@@ -107,10 +113,22 @@ protected:
     double lawDistanceAtDirection(double radians) const;
     /// The base distance of a law distance, and back; the same map both ways.
     double baseToLaw(double distance) const { return in ? distance : law->getLength() - distance; }
+    /// Whether the law as it stands gives a spiral that can be placed; see `isValid`.
+    bool isPlaceableLaw() const;
 
     std::unique_ptr<CSpiralLaw> law;
     bool in = false;
     CCurveParamTypes paramTypes;
+    /// See `isValid`: found by every setter that changes the law.
+    bool placeable = false;
+    /// Set by a derived spiral while it holds values of its own that were cut from the present law
+    /// (a piece of it). A law changed through this class no longer matches them, so the spiral is
+    /// then not valid until the derived spiral is defined again.
+    bool lawTied = false;
+
+private:
+    /// Finds `placeable` after the law changed here.
+    void refreshPlaceable() { placeable = !lawTied && isPlaceableLaw(); }
 };
 
 } // namespace zem_math
