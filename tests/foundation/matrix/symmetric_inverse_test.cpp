@@ -114,6 +114,42 @@ TEST(InvertPackedSymmetric, AMatrixTimesAPowerOfFourHasItsInverseTimesTheRecipro
     }
 }
 
+TEST(InvertPackedSymmetric, UnknownsInOtherUnitsScaleTheInverseBitForBit) {
+    // Unknowns in units up to 2^60 apart scale row and column i of the matrix by d(i): D S D has
+    // the inverse D^-1 S^-1 D^-1, and scaling by powers of two is exact in every step, so an
+    // inversion that skips each term beside the scale of its own row and column gives it bit for
+    // bit. A term of U^-1 skipped beside its column's diagonal rather than its row's can matter:
+    // such inverses were wrong by tens of percent.
+    test::Random random(61);
+    for (const int n : {6, 20, 45}) {
+        const Dense S = test::positiveDefinite(random, n, 1e3, 1.0);
+        TSymmetricMatrix unscaled = packed(S);
+        ASSERT_EQ(InvertPackedSymmetric(unscaled), kInversionDone);
+        for (int trial = 0; trial < 4; ++trial) {
+            std::vector<int> power(static_cast<std::size_t>(n));
+            Dense scaled = S;
+            for (int i = 0; i < n; ++i) {
+                power[i] = static_cast<int>(std::lround(random.uniform(-30.0, 30.0)));
+            }
+            for (int i = 0; i < n; ++i) {
+                for (int j = 0; j < n; ++j) {
+                    scaled(i, j) = std::ldexp(S(i, j), power[i] + power[j]);
+                }
+            }
+            TSymmetricMatrix inverse = packed(scaled);
+            ASSERT_EQ(InvertPackedSymmetric(inverse), kInversionDone);
+            for (int j = 0; j < n; ++j) {
+                for (int i = 0; i <= j; ++i) {
+                    const int k = j * (j + 1) / 2 + i;
+                    ASSERT_EQ(inverse[k], std::ldexp(unscaled[k], -power[i] - power[j]))
+                        << "order " << n << ", trial " << trial << ", row " << i << ", column "
+                        << j;
+                }
+            }
+        }
+    }
+}
+
 TEST(InvertPackedSymmetric, BandedMatrixSkipsItsZerosAndStaysExact) {
     // The tridiagonal matrix (2, -1) of order 50 has the inverse min(i, j) (n + 1 - max(i, j)) / (n
     // + 1).

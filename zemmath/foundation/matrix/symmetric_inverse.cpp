@@ -60,9 +60,10 @@ public:
     double unit = 0.0;
 };
 
-/// Work space of the factorisation: the rows k < i with a non-negligible U(k, i), their values,
-/// a work column, and the scale of every column of U, the square root of the matrix's diagonal
-/// element (the elements of column j of U have the squared sum S(j, j)).
+/// Work space of the inversion: the rows k < i with a non-negligible U(k, i), their values, a work
+/// column, and a scale for each column of U, the square root of the matrix's diagonal element (the
+/// elements of column j of U have the squared sum S(j, j)), which then becomes the scale of each
+/// row of U^-1, its diagonal element.
 struct WorkSpace {
     explicit WorkSpace(int n)
         : rows(new (std::nothrow) int[static_cast<std::size_t>(n)]),
@@ -193,8 +194,14 @@ bool invertFactor(double* packed, int n, WorkSpace& work, Progress& progress) {
 }
 
 /// Replaces V by V transpose(V); column i of V is still whole when step i adds its terms to the
-/// columns before it.
-bool multiplyByTranspose(double* packed, int n, Progress& progress) {
+/// columns before it. A term V(l, i) is skipped beside the diagonal element of its row, V(l, l):
+/// the rows of V scale as the reciprocals of the matrix's diagonal, which may differ by many
+/// orders of magnitude, while a column's diagonal element says nothing of its other rows.
+bool multiplyByTranspose(double* packed, int n, WorkSpace& work, Progress& progress) {
+    double* const rowScales = work.scales.get();
+    for (int l = 0; l < n; ++l) {
+        rowScales[l] = std::abs(columnOf(packed, l)[l]);
+    }
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         if (progress.reportsAt(row) &&
@@ -203,11 +210,9 @@ bool multiplyByTranspose(double* packed, int n, Progress& progress) {
             return false;
         }
         double* const columnI = columnOf(packed, i);
-        // V scales as 1 / sqrt(S), and its diagonal element gives the column's scale.
-        const double scale = std::abs(columnI[i]);
         for (int l = 0; l < i; ++l) {
             const double v = columnI[l];
-            if (negligible(v, scale)) {
+            if (negligible(v, rowScales[l])) {
                 continue;
             }
             double* const columnL = columnOf(packed, l);
@@ -260,7 +265,8 @@ int InvertPackedSymmetric(TSymmetricMatrix& S, IProgressCallback* callback) {
     if (factorised != kNoRowFailed) {
         return factorised;
     }
-    if (!invertFactor(S.data, n, work, progress) || !multiplyByTranspose(S.data, n, progress)) {
+    if (!invertFactor(S.data, n, work, progress) ||
+        !multiplyByTranspose(S.data, n, work, progress)) {
         return kInversionCancelled;
     }
     return kInversionDone;

@@ -6,11 +6,12 @@
 /// need them. Rows are numbered from 1 in the results.
 ///
 /// The factor is S = transpose(U) U with U upper triangular, stored over S, with the **reciprocal**
-/// 1 / U(i, i) on the diagonal. Terms with a factor within 1e-15 of 0, relative to its column's
-/// scale (sqrt(S(j, j)) for U, the diagonal element for U^-1), are skipped, which makes banded
-/// matrices cheaper; so a matrix times any positive number skips the same terms, and the residual
-/// of its inverse does not depend on that number. A row fails unless its pivot is above 0, so NaN
-/// fails too.
+/// 1 / U(i, i) on the diagonal. Terms with a factor within 1e-15 of 0, relative to its scale
+/// (sqrt(S(j, j)) for an element of column j of U, the diagonal element of its row for U^-1),
+/// are skipped, which makes banded matrices cheaper; so a matrix times any positive number, or
+/// with its rows and columns scaled alike (unknowns in other units), skips the same terms, and
+/// the relative error of its inverse does not depend on that scaling. A row fails unless its
+/// pivot is above 0, so NaN fails too.
 
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/matrix/symmetric_matrix.h>
