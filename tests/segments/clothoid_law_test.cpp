@@ -43,17 +43,18 @@ TEST(ClothoidLaw, EndPointOfBothHands) {
     EXPECT_EQ(law.getDistanceAtAzimuth(TAngle(0.1)), 0.0);
 }
 
-// With L |R| pi = 1 a point of the law is (C(t), S(t)) at t = the distance.
+// With L |R| pi = 1 a point of the law is (C(t), S(t)) at t = the distance; as good just past
+// t = 1.5, where the continued fraction takes over from the series, as anywhere.
 TEST(ClothoidLaw, FresnelIntegralsAgainstQuadrature) {
     CClothoidLaw law;
     ASSERT_TRUE(law.setDefinition(10.0, 1.0 / (10.0 * kPiValue), true));
-    for (const double t : {0.00005, 0.3, 1.0, 1.2, 1.4999, 1.5, 1.7, 1.99, 2.0, 3.3, 6.1, 10.0}) {
+    for (const double t : {0.00005, 0.3, 1.0, 1.2, 1.4999, 1.5, 1.5001, 1.52, 1.55, 1.7, 1.99, 2.0,
+                           3.3, 6.1, 10.0}) {
         double c = 0.0;
         double s = 0.0;
         ASSERT_TRUE(law.getPointAt(t, c, s));
-        const double tolerance = t >= 1.5 && t < 2.0 ? 3e-12 : 2e-15;
-        EXPECT_NEAR(c, fresnelOracle(t, false), tolerance) << t;
-        EXPECT_NEAR(s, fresnelOracle(t, true), tolerance) << t;
+        EXPECT_NEAR(c, fresnelOracle(t, false), 2e-15) << t;
+        EXPECT_NEAR(s, fresnelOracle(t, true), 2e-15) << t;
     }
     double c = 0.0;
     double s = 0.0;
