@@ -84,8 +84,11 @@ TEST(GenericArc, StationOffsetNearTheCentreIsTheTrueDistance) {
                     for (int i = 0; i < 8; ++i) {
                         const double north = random.uniform(-0.0009, 0.0009);
                         const double east = random.uniform(-0.0009, 0.0009);
-                        const C2DPoint point =
-                            i == 0 ? centre : C2DPoint(centre.x + north, centre.y + east);
+                        // The centre, a point 5e-6 m from it, and points up to 0.0009 m off.
+                        const C2DPoint point = i == 0 ? centre
+                                               : i == 1
+                                                   ? C2DPoint(centre.x + 3e-6, centre.y - 4e-6)
+                                                   : C2DPoint(centre.x + north, centre.y + east);
                         const double nearest = static_cast<double>(
                             nearestOfArc(point, centre, radius, startRadial, sweep, sense));
                         double distance = 0.0;
