@@ -103,6 +103,12 @@ TEST(GenericArc, StationOffsetNearTheCentreIsTheTrueDistance) {
                         ASSERT_TRUE(arc.getProjection(point.x, point.y, unsignedOffset, distance));
                         EXPECT_NEAR(unsignedOffset, nearest, 2e-9) << i;
                     }
+                    // The centre itself, where every point of the arc is nearest, has its start.
+                    double distance = -1.0;
+                    double offset = 0.0;
+                    ASSERT_TRUE(arc.getStationOffset(arc.getArcCenter(), distance, offset));
+                    EXPECT_EQ(distance, 0.0);
+                    EXPECT_EQ(offset, arc.getRadius());
                 }
             }
         }

@@ -101,6 +101,13 @@ bool CGenericArc::getStationOffset(const C2DPoint& point, double& distance, doub
     }
     const double radius = getRadius();
     const C2DPoint centre = getArcCenter();
+    // The centre itself has no radial direction (it would read as north): every point of the arc
+    // is nearest, and the start is taken.
+    if (isZero(point.x - centre.x) && isZero(point.y - centre.y)) {
+        distance = 0.0;
+        offset = radius;
+        return true;
+    }
     const CPlaneAngle start = radialDirection(centre, getStartPoint());
     const CPlaneAngle end = radialDirection(centre, getEndPoint());
     const CPlaneAngle radial = radialDirection(centre, point);

@@ -19,7 +19,8 @@ public:
     /// 0 before the start. The unbounded mode measures on round the circle, from 0 to 2 pi |R|.
     /// A point within 0.001 m of the centre lies beside the arc whatever its radial direction:
     /// where the arc does not hold that direction, its foot is the nearer end and its offset the
-    /// signed distance from that end (the centre itself: distance 0 and the signed radius).
+    /// signed distance from that end (the centre itself, within 1e-12 m in both coordinates:
+    /// distance 0 and the signed radius).
     /// False for an arc that is not valid, and for a point whose distance from the centre is not
     /// finite.
     bool getStationOffset(const C2DPoint& point, double& distance, double& offset) const override;
