@@ -346,7 +346,6 @@ void offsetAtPseudoAngle(double m, double distance, double& e1, double& e2) {
     e2 = offsets[octant][1];
 }
 
-/// Whether the ray crosses piece k (of n) at a point that counts for the parity.
 /// The distance in metres from `p` to the piece: to the nearest point of a straight, to the circle
 /// of an arc where its sweep holds `p`, else to the nearer end. Measured from the piece's start,
 /// so that it keeps its digits at grid coordinates.
