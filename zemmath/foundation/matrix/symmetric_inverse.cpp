@@ -198,9 +198,11 @@ bool invertFactor(double* packed, int n, WorkSpace& work, Progress& progress) {
 /// the rows of V scale as the reciprocals of the matrix's diagonal, which may differ by many
 /// orders of magnitude, while a column's diagonal element says nothing of its other rows.
 bool multiplyByTranspose(double* packed, int n, WorkSpace& work, Progress& progress) {
-    double* const rowScales = work.scales.get();
+    // The bound below which a term of row l is skipped, kept apart from the row's diagonal
+    // element, which the steps change.
+    double* const negligibleInRow = work.scales.get();
     for (int l = 0; l < n; ++l) {
-        rowScales[l] = std::abs(columnOf(packed, l)[l]);
+        negligibleInRow[l] = kNegligibleFactor * std::abs(columnOf(packed, l)[l]);
     }
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
@@ -212,7 +214,7 @@ bool multiplyByTranspose(double* packed, int n, WorkSpace& work, Progress& progr
         double* const columnI = columnOf(packed, i);
         for (int l = 0; l < i; ++l) {
             const double v = columnI[l];
-            if (negligible(v, rowScales[l])) {
+            if (std::abs(v) <= negligibleInRow[l]) {
                 continue;
             }
             double* const columnL = columnOf(packed, l);
