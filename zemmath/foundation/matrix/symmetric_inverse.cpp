@@ -62,8 +62,8 @@ public:
 
 /// Work space of the inversion: the rows k < i with a non-negligible U(k, i), their values, a work
 /// column, and a scale for each column of U, the square root of the matrix's diagonal element (the
-/// elements of column j of U have the squared sum S(j, j)), which then becomes the scale of each
-/// row of U^-1, its diagonal element.
+/// elements of column j of U have the squared sum S(j, j)); the last phase keeps there the bound
+/// of each row of U^-1 instead.
 struct WorkSpace {
     explicit WorkSpace(int n)
         : rows(new (std::nothrow) int[static_cast<std::size_t>(n)]),
