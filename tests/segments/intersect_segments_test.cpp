@@ -173,6 +173,36 @@ TEST(IntersectSegments, ArcPairsOnTheGrid) {
     }
 }
 
+TEST(IntersectSegments, ALineTooLongToSquareMeetsAnArcWhereItsShortPieceDoes) {
+    // From the same start at an odd angle, a line of 1e160 m or more, whose length squared
+    // overflows, crosses the circle where a line of 4 radii does: at the origin and on the grid,
+    // turning either way.
+    for (const test::Placement& placement : test::kPlacements) {
+        for (const bool positive : {true, false}) {
+            const double radius = 300.0;
+            const C2DPoint centre = placement.at<C2DPoint>(0.0, 0.0);
+            const C2DPoint start = centre + C2DPoint(0.0, positive ? radius : -radius);
+            const C2DPoint end = centre - C2DPoint(0.0, positive ? radius : -radius);
+            const CCurveArc arc(start, centre, end, positive);
+            const C2DPoint along(std::cos(0.7), std::sin(0.7));
+            const C2DPoint from = centre - along * (2.0 * radius) + C2DPoint(25.0, -10.0);
+            std::vector<C2DPoint> expected;
+            IntersectSegments(arc, TLine(from, from + along * (4.0 * radius)), expected);
+            ASSERT_FALSE(expected.empty());
+            for (const double length : {1e160, 1e200, 1e300}) {
+                SCOPED_TRACE(testing::Message() << "length " << length << " right " << positive);
+                const TLine line(from, from + along * length);
+                std::vector<C2DPoint> hits;
+                IntersectSegments(arc, line, hits);
+                EXPECT_TRUE(sameSet(hits, expected, 1e-8));
+                for (const C2DPoint& hit : hits) {
+                    EXPECT_LT(exactDistanceFromCircle(centre, radius, hit), 1e-8);
+                }
+            }
+        }
+    }
+}
+
 // Rounding of grid coordinates must not lose a crossing at an arc's own end.
 TEST(IntersectSegments, ArcEndsOnTheGridAreNeverLost) {
     test::Random random(5);

@@ -58,12 +58,22 @@ bool intersectNorthRunning(const CGenericArc& arc, const CGenericLine& line,
                            halfChord(std::abs(arc.getRadius()), east - centre.y), accepts, hits);
 }
 
+/// `span` over its length. The length of a span whose square overflows (beyond 1e154 m) is taken
+/// after scaling it down, so that a line of any finite length keeps its direction.
+C2DPoint unitAlong(const C2DPoint& span) {
+    const double length = span.getLength();
+    if (std::isfinite(length)) {
+        return span / length;
+    }
+    const C2DPoint scaled = span / std::max(std::abs(span.x), std::abs(span.y));
+    return scaled / scaled.getLength();
+}
+
 bool intersectOblique(const CGenericArc& arc, const CGenericLine& line,
                       std::vector<C2DPoint>& hits) {
     const double radius = std::abs(arc.getRadius());
     const C2DPoint start = line.getStartPoint();
-    const C2DPoint span = line.getEndPoint() - start;
-    const C2DPoint ahead = span / span.getLength();
+    const C2DPoint ahead = unitAlong(line.getEndPoint() - start);
     const C2DPoint toCentre = arc.getArcCenter() - start;
     const C2DPoint toFoot = ahead * (ahead * toCentre);
 
