@@ -412,6 +412,13 @@ TEST(CChainageIterator, PassingALongStretchOfDroppedStationsTakesAFewLookups) {
         // Backwards the stretch ends at the key station of the start.
         iterator.SetChainage(firstKept - 1.5);
         expectStops(walk(iterator, false, 1), {{0.0, bitOf(1)}});
+        // With regular stations alone no key station marks the angle point, and the second
+        // straight drops its stations beside the first as well: the stretch still ends with its
+        // element, before the stations kept around the angle point.
+        iterator.SetWantedTypes(kindsOf({0}));
+        iterator.Restart();
+        expectStops(walk(iterator, true, 2), {{firstKept, bitOf(0)}, {firstKept + 1.0, bitOf(0)}});
+        iterator.SetWantedTypes(kindsOf({0, 1}));
 
         // Closed by a short straight back to the start, the loop drops the same stations.
         ASSERT_TRUE(appendLineToPoint(C2DPoint(0.0, 0.0), alignment));

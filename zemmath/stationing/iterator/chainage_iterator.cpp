@@ -464,11 +464,24 @@ double CChainageIterator::lastDroppedStation(double first, double step, bool for
     const bool keyAhead =
         FindKeyStations(forward ? first : -DBL_MAX, forward ? DBL_MAX : first, &window, forward);
     const double key = window.getBest();
+    // The stations dropped beside one element form one stretch, but those beside the next may
+    // follow stations kept at the angle point between them, so the stretch ends with the element
+    // too, whether or not its start is a key station of the walk.
+    CHorzAlntBase* horz = getHorzAlnt();
+    const auto elementOf = [&](double along) {
+        double distance = 0.0;
+        std::uint32_t index = kNoHint;
+        return horz != nullptr && horz->findElementAt(horz->distanceToChainage(along), &distance,
+                                                      &index) != nullptr
+                   ? index
+                   : kNoHint;
+    };
+    const std::uint32_t element = elementOf(first);
     // On a loop the stretch ends before the seam too, where the stations fold.
     return lastStationInElement(first, forward ? step : -step, [&](double along) {
         const bool beforeKey = !keyAhead || (forward ? along < key - kTol : along > key + kTol);
         const bool beforeSeam = loop == 0.0 || (forward ? along < loop - kTol : along > kTol);
-        return beforeKey && beforeSeam && dropped(along);
+        return beforeKey && beforeSeam && elementOf(along) == element && dropped(along);
     });
 }
 
