@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace zem_math::fuzz {
@@ -60,6 +61,8 @@ struct Scene {
     C2DPoint origin; // near (0, 0) or at grid coordinates
     CAlntH plan;
     CAlntV profile;
+    /// The smallest radius of the arcs and spirals in the plan, in metres.
+    double smallestRadius = std::numeric_limits<double>::infinity();
 };
 
 /// How far a result may stray at the size of `magnitude` metres: a micrometre, or the rounding
@@ -104,6 +107,16 @@ void checkAppend(CAlntH& plan, const Append& append) {
     }
 }
 
+/// Appends an arc or a spiral of `radius` and keeps the smallest radius of the plan.
+template <class Curve>
+bool appendCurve(Scene& scene, const Curve& curve, double radius) {
+    if (!scene.plan.appendElement(curve)) {
+        return false;
+    }
+    scene.smallestRadius = std::min(scene.smallestRadius, std::fabs(radius));
+    return true;
+}
+
 void appendElement(Scene& scene, FuzzBytes& in) {
     const double length = in.number(0.0, 400.0);
     const double radius = in.number(5.0, 5000.0);
@@ -121,14 +134,14 @@ void appendElement(Scene& scene, FuzzBytes& in) {
     case 1: {
         CAlntHeArc arc;
         arc.getCurve().getCurveGeom().SetDefinition(length, radius, right);
-        checkAppend(scene.plan, [&] { return scene.plan.appendElement(arc); });
+        checkAppend(scene.plan, [&] { return appendCurve(scene, arc, radius); });
         break;
     }
     case 2: {
         CAlntHeSpiral spiral;
         static_cast<void>(
             spiral.getCurve().getCurveGeom().setDefinition(length, radius, right, in.flag()));
-        checkAppend(scene.plan, [&] { return scene.plan.appendElement(spiral); });
+        checkAppend(scene.plan, [&] { return appendCurve(scene, spiral, radius); });
         break;
     }
     default: {
@@ -185,10 +198,14 @@ void askThePlan(Scene& scene, FuzzBytes& in) {
         if (!atJoin && scene.plan.getPointAtChainageOffset(foundChainage, foundOffset, backNorth,
                                                            backEast, nullptr)) {
             // The foot and the offset give the point back, as well as the chainage can place
-            // it.
+            // it: the rounding of a chainage moves its point along the alignment and, on a
+            // curve of radius R, turns the offset by as much over R, which a large offset
+            // carries far (at a chainage of 1e78 beside an arc of many laps, say).
+            const double alongRounding = 1e-11 * std::fabs(foundChainage);
             ZEM_FUZZ_CHECK(std::hypot(backNorth - askNorth, backEast - askEast) <=
                            1e-4 + slack(askNorth) + slack(askEast) + slack(foundOffset) +
-                               slack(foundChainage));
+                               slack(foundChainage) +
+                               alongRounding * std::fabs(foundOffset) / scene.smallestRadius);
         }
     }
     double extendedChainage = 0.0;
