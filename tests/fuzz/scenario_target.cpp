@@ -200,12 +200,13 @@ void askThePlan(Scene& scene, FuzzBytes& in) {
             // The foot and the offset give the point back, as well as the chainage can place
             // it: the rounding of a chainage moves its point along the alignment and, on a
             // curve of radius R, turns the offset by as much over R, which a large offset
-            // carries far (at a chainage of 1e78 beside an arc of many laps, say).
+            // carries far (at a chainage of 1e78 beside an arc of many laps, say). Without a
+            // curve there is no turn, however large the product of the two would be.
             const double alongRounding = 1e-11 * std::fabs(foundChainage);
+            const double turn = alongRounding * (std::fabs(foundOffset) / scene.smallestRadius);
             ZEM_FUZZ_CHECK(std::hypot(backNorth - askNorth, backEast - askEast) <=
                            1e-4 + slack(askNorth) + slack(askEast) + slack(foundOffset) +
-                               slack(foundChainage) +
-                               alongRounding * std::fabs(foundOffset) / scene.smallestRadius);
+                               slack(foundChainage) + turn);
         }
     }
     double extendedChainage = 0.0;
