@@ -385,6 +385,7 @@ TEST(ByteStream, QueriesBetweenSamplesBeyondTheDoublesAreRefused) {
         {"heights 3.4e308 m apart", 0.0, 1.0, -big, 10.0, 2.0, big / 2.0 * 1.9, 5.0, true, false},
         {"chainages 2e308 m apart", -1e308, 1.0, 1.0, 1e308, 2.0, 2.0, 5e307, false, false},
         {"a sample without a plan position", 0.0, kNaN, 1.0, 10.0, 2.0, 2.0, 5.0, false, true},
+        {"the unset marker as a plan position", 0.0, big, 1.0, 10.0, 2.0, 2.0, 5.0, false, true},
         {"the unset marker as a height", 0.0, 1.0, big, 10.0, 2.0, 2.0, 5.0, true, true},
         {"finite neighbours", 0.0, 1.0, 1.0, 10.0, 3.0, 2.0, 5.0, true, true}};
     for (const Case& c : cases) {

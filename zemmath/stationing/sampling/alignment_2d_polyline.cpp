@@ -1,4 +1,5 @@
 #include <zemmath/foundation/plane/segment_2d.h>
+#include <zemmath/foundation/points/coord3.h>
 #include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/stationing/detail/sample_boundaries.h>
 #include <zemmath/stationing/detail/station_range.h>
@@ -196,7 +197,15 @@ bool CAlignment2DPolyLine::getPointAtStation(double station, C2DPoint& point) co
                                   t)) {
             return false;
         }
-        found = C2DPoint::getInterpolated(getVertex(index - 1).point, getVertex(index).point, t);
+        const C2DPoint before = getVertex(index - 1).point;
+        const C2DPoint after = getVertex(index).point;
+        // A sample without a plan position (an unset marker, the largest double say) leaves none
+        // between it and its neighbours, rather than a point halfway to the marker.
+        if (!isValidValue(before.x) || !isValidValue(before.y) || !isValidValue(after.x) ||
+            !isValidValue(after.y)) {
+            return false;
+        }
+        found = C2DPoint::getInterpolated(before, after, t);
     }
     if (!std::isfinite(found.x) || !std::isfinite(found.y)) {
         return false;

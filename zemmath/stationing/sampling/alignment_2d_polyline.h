@@ -74,8 +74,8 @@ public:
     [[nodiscard]] bool checkStation(double station) const;
     /// The point at `station`, interpolated between samples, or the last sample at that chainage.
     /// False, with `point` untouched, outside the samples, where the two samples around `station`
-    /// are further apart than the doubles hold (as a stream may hold them), and where the point
-    /// would not be finite.
+    /// are further apart than the doubles hold (as a stream may hold them), beside a sample
+    /// without a plan position (see `isValidValue`), and where the point would not be finite.
     bool getPointAtStation(double station, C2DPoint& point) const;
 
     /// Whether `point` lies inside the polygon of the samples, the last joined to the first, or
