@@ -1,5 +1,6 @@
 #include <zemmath/segments/primitives/curve_geom_arc.h>
 
+#include <boost/multiprecision/cpp_bin_float.hpp>
 #include <gtest/gtest.h>
 
 #include "../support/random.h"
@@ -100,6 +101,33 @@ TEST(CurveGeomArc, ProjectionNearTheEndsOfALongArc) {
     ASSERT_TRUE(arc.getProjection(0.0, 10.0, offset, distance));
     EXPECT_EQ(offset, 10.0);
     EXPECT_NEAR(distance, 15.0 * kPiValue, 1e-12);
+}
+
+// On the largest radii an arc may have, a point beside the arc keeps the digits of its offset and
+// of its distance along, against the same geometry in 50 digits: the turn and the offset are not
+// taken from the angle and the length of a radial a radius long.
+TEST(CurveGeomArc, ProjectionKeepsItsDigitsOnTheLargestRadii) {
+    using Real = boost::multiprecision::cpp_bin_float_50;
+    test::Random random(43);
+    for (int i = 0; i < 200; ++i) {
+        const double radius = random.uniform(1e9, 4.5e12);
+        const bool right = random.uniform(0.0, 1.0) < 0.5;
+        const double north = random.uniform(0.0, 4000.0);
+        const double east = random.uniform(-600.0, 600.0);
+        SCOPED_TRACE(testing::Message()
+                     << radius << (right ? " right " : " left ") << north << " " << east);
+        CCurveGeomArc arc;
+        arc.SetDefinition(5000.0, radius, right);
+        double offset = 0.0;
+        double distance = 0.0;
+        ASSERT_TRUE(arc.getProjection(north, east, offset, distance));
+        // The centre lies a radius off on the side of the turn.
+        const Real r(radius);
+        const Real across = right ? r - Real(east) : r + Real(east);
+        const Real fromCentre = sqrt(Real(north) * Real(north) + across * across);
+        EXPECT_NEAR(offset, static_cast<double>(abs(fromCentre - r)), 1e-9);
+        EXPECT_NEAR(distance, static_cast<double>(r * atan2(Real(north), across)), 1e-9);
+    }
 }
 
 // Against the nearest of dense samples: the projection is never farther than the 0.001 tie rule.

@@ -99,7 +99,7 @@ std::vector<Definition> hostileDefinitions(const test::Placement& at) {
     for (const double length : {kInf, kNan}) {
         add("arc of length " + std::to_string(length), arcOf(length, 100.0), at);
     }
-    for (const double radius : {0.0, 1e-9, 9.99e-4, kInf, kNan}) {
+    for (const double radius : {0.0, 1e-9, 9.99e-4, 4.6e12, 5.4e73, kInf, kNan}) {
         add("arc of radius " + std::to_string(radius), arcOf(50.0, radius), at);
     }
     CAlntHeArc infiniteCircle;
@@ -109,7 +109,7 @@ std::vector<Definition> hostileDefinitions(const test::Placement& at) {
         const std::string sense = entering ? "entering " : "leaving ";
         for (const std::int32_t law : {kSpiralLawClothoid, kSpiralLawCubicParabola}) {
             const std::string kind = sense + (law == kSpiralLawClothoid ? "clothoid" : "parabola");
-            for (const double length : {-60.0, kInf, kNan}) {
+            for (const double length : {-60.0, 1e20, kInf, kNan}) {
                 add(kind + " of length " + std::to_string(length),
                     spiralOf(length, 300.0, entering, law), at);
             }
@@ -156,10 +156,12 @@ std::vector<Definition> placeableDefinitions(const test::Placement& at) {
     add("arc of length 0 and radius 0", arcOf(0.0, 0.0), at);
     add("arc of negative length and radius (magnitudes)", arcOf(-50.0, -100.0), at);
     add("arc of the smallest radius", arcOf(0.002, kSmallestCurveRadius), at);
+    add("arc of the largest radius", arcOf(5e4, kLargestArcRadius), at);
     add("spiral of length 0", spiralOf(0.0, 300.0, true), at);
     add("leaving parabola of length 0", spiralOf(0.0, 300.0, false, kSpiralLawCubicParabola), at);
     add("piece from 0 (the straight) to 300", pieceOf(60.0, 0.0, 300.0), at);
     add("clothoid of a large parameter", spiralOf(1e5, 1e150, true), at);
+    add("leaving clothoid of the largest length", spiralOf(kLargestSpiralLength, 1e3, false), at);
     return rows;
 }
 

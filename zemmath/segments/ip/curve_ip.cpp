@@ -420,7 +420,8 @@ bool CCurveIp::hasPlaceableValues() const {
         return true;
     }
     return spiralIn.getCurveGeom().isValid() && spiralOut.getCurveGeom().isValid() &&
-           isPlaceableRadius(getSpiralInRadius());
+           isPlaceableRadius(getSpiralInRadius()) &&
+           std::abs(getSpiralInRadius()) <= kLargestArcRadius;
 }
 
 bool CCurveIp::fitsItsTangent() const {

@@ -14,6 +14,19 @@ namespace zem_math {
 /// of 1e-9 m gives 5.7e11 degrees over 10 m). Such a radius gives no curve.
 inline constexpr double kSmallestCurveRadius = 1e-3;
 
+/// The largest radius of a circular arc, in metres: 4.5e12 m, the largest whose doubles still
+/// hold a millimetre. An arc is measured from its centre, which lies a radius off; beyond this
+/// the offsets and chainages measured from it lose their digits (beside an arc of radius 5e73 m
+/// every point reads as on the arc, at its start). Such an arc is a straight for every purpose.
+/// A spiral is measured from its own start, so its radius needs no such bound.
+inline constexpr double kLargestArcRadius = 4.5e12;
+
+/// The largest length of a spiral, in metres: 4.5e12 m, the largest whose doubles still hold a
+/// millimetre. A leaving spiral is measured back from the far end of its law, at the law
+/// distance L - d; beyond this that difference rounds away (on a leaving spiral of 1e20 m every
+/// point within kilometres of its start reads as the start itself).
+inline constexpr double kLargestSpiralLength = 4.5e12;
+
 /// A length that a curve can have: finite and not negative. A length of 0 is a curve that stays
 /// at its start point (a repeated plan point).
 [[nodiscard]] inline bool isPlaceableLength(double length) {
@@ -31,6 +44,12 @@ inline constexpr double kSmallestCurveRadius = 1e-3;
 /// point needs no radius).
 [[nodiscard]] inline bool isPlaceableRadius(double radius, double length) {
     return length == 0.0 ? std::isfinite(radius) : isPlaceableRadius(radius);
+}
+
+/// A radius, of either sign, of a circular arc of `length` metres: placeable as above, and at most
+/// `kLargestArcRadius` in magnitude.
+[[nodiscard]] inline bool isPlaceableArcRadius(double radius, double length) {
+    return isPlaceableRadius(radius, length) && std::abs(radius) <= kLargestArcRadius;
 }
 
 } // namespace zem_math

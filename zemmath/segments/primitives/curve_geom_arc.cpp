@@ -101,7 +101,7 @@ bool CCurveGeomArc::isValid() const {
 }
 
 void CCurveGeomArc::updateValidity() {
-    valid = isPlaceableLength(length) && isPlaceableRadius(radius, length);
+    valid = isPlaceableLength(length) && isPlaceableArcRadius(radius, length);
 }
 
 bool CCurveGeomArc::isFullCircle() const {
@@ -209,22 +209,23 @@ bool CCurveGeomArc::getProjection(double north, double east, double& offset,
         return true;
     }
 
-    // The radial direction of the start point is -90 degrees for a right-hand arc, +90 for a
-    // left-hand one; the sweep runs the way the arc turns.
-    const double startRadial = radius > 0.0 ? -kHalfPi : kHalfPi;
-    const auto arcLengthTo = [&](double radial) {
-        const double turned = radius > 0.0 ? radial - startRadial : startRadial - radial;
-        double sweep = std::fmod(turned, kTwoPi);
-        if (sweep < 0.0) {
-            sweep += kTwoPi;
-        }
-        return r * sweep;
-    };
-    // The radial foot is the nearest point of the circle; the opposite foot is its farthest.
-    const double nearRadial = std::atan2(fromCentre.y, fromCentre.x);
-    const double nearDistance = arcLengthTo(nearRadial);
+    // The turn from the start's radial to the point's, the way the arc turns, taken from the two
+    // radials' cross and dot products over r (x and r - y for a right-hand arc, x and r + y for a
+    // left-hand one): no angle of a radial is formed, which would round a point's turn on an arc
+    // of an enormous radius away.
+    const double side = radius > 0.0 ? 1.0 : -1.0;
+    double sweep = std::atan2(point.x, r - side * point.y);
+    if (sweep < 0.0) {
+        sweep += kTwoPi;
+    }
+    const double nearDistance = r * sweep;
     if (nearDistance <= total) {
-        offset = std::abs(fromCentre.getLength() - r);
+        // |p - c| - r as (|p - c|^2 - r^2) / (|p - c| + r), where |p - c|^2 - r^2 is
+        // |p|^2 - 2 p.c since the start, the local origin, lies on the circle: two nearly equal
+        // lengths are never subtracted.
+        const double across = (point.x * point.x + point.y * point.y - 2.0 * point.y * radius) /
+                              (fromCentre.getLength() + r);
+        offset = std::abs(across);
         distance = nearDistance;
         return true;
     }

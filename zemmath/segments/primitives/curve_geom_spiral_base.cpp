@@ -134,8 +134,8 @@ bool CCurveGeomSpiralBase::isPlaceableLaw() const {
     const double length = law->getLength();
     const double radius = law->getRadius();
     // The clothoid's points scale by sqrt(pi R L), so that product must stay finite as well.
-    return law->isValid() && isPlaceableLength(length) && isPlaceableRadius(radius, length) &&
-           std::isfinite(kPi * length * radius);
+    return law->isValid() && isPlaceableLength(length) && length <= kLargestSpiralLength &&
+           isPlaceableRadius(radius, length) && std::isfinite(kPi * length * radius);
 }
 
 double CCurveGeomSpiralBase::getRadius() const {
