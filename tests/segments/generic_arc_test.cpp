@@ -43,6 +43,32 @@ TEST(GenericArc, StationOffsetRoundTrip) {
     }
 }
 
+// On the largest radii an arc may have, a point on the arc a few metres from its start keeps
+// its distance along, at the origin and on the grid, in both senses: no point near the start
+// reads as the start itself.
+TEST(GenericArc, StationOffsetNearTheStartOfAnArcOfAnEnormousRadius) {
+    for (const test::Placement& placement : test::kPlacements) {
+        for (const double radius : {1e11, 1e12, 4.4e12}) {
+            for (const bool positive : {true, false}) {
+                SCOPED_TRACE(testing::Message() << placement.name << " R " << radius << positive);
+                CCurveArc arc;
+                const auto start = placement.at<C2DPoint>(0.0, 0.0);
+                arc.setPlacementDeg(start.x, start.y, placement.turnDegrees);
+                arc.getCurveGeom().SetDefinition(100.0, radius, positive);
+                for (const double along : {0.01, 0.5, 3.0, 20.0}) {
+                    C2DPoint point;
+                    ASSERT_TRUE(arc.getPointAtOffset(along, 0.0, point));
+                    double distance = -1.0;
+                    double offset = -1.0;
+                    ASSERT_TRUE(arc.getStationOffset(point, distance, offset)) << along;
+                    EXPECT_NEAR(distance, along, 2e-3);
+                    EXPECT_NEAR(offset, 0.0, 2e-3);
+                }
+            }
+        }
+    }
+}
+
 /// The least distance from `point` to dense points of the arc of `sweep` radians about `centre`
 /// from the radial bearing `startRadial`, turning with `sense`, in long double: within 2e-10 m of
 /// the least for a point within 0.001 m of the centre.

@@ -56,7 +56,12 @@ double distanceAtSweep(const CGenericArc& arc, double sweep) {
     const double radius = std::abs(arc.getRadius());
     const double beforeStart = kTwoPi - sweep;
     const double pastEnd = sweep - arc.getTotalLength() / radius;
-    const bool atStart = sweep <= kZeroTolerance || beforeStart <= roundingAngle(arc) ||
+    // A sweep within rounding of the start's radial is the start itself: 1e-12 radians, but on an
+    // arc of an enormous radius no more than the coordinates' rounding (or a nanometre) along it,
+    // which that angle would exceed by metres.
+    const double rounding = detail::roundingLength({arc.getStartPoint(), arc.getEndPoint()});
+    const double startAngle = std::min(kZeroTolerance, std::max(1e-9, rounding) / radius);
+    const bool atStart = sweep <= startAngle || beforeStart <= roundingAngle(arc) ||
                          (beforeStart <= projectionAllowance(arc) && beforeStart < pastEnd);
     return atStart ? 0.0 : radius * sweep;
 }
