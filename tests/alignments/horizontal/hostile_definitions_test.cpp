@@ -495,5 +495,25 @@ TEST(HostileDefinitions, IpValuesThatCannotBePlacedAreRefused) {
     }
 }
 
+// A nearly straight corner whose radius the doubles cannot hold to a millimetre is not valid even
+// where its tangents fit; one within the largest radius is.
+TEST(HostileDefinitions, IpOfAnEnormousRadiusIsNotValid) {
+    for (const test::Placement& at : test::kPlacements) {
+        for (const double radius : {1e9, 4.6e12, 1e20}) {
+            SCOPED_TRACE(testing::Message() << at.name << " R " << radius);
+            // A turn that gives tangents of about 230 m, from a start 1000 m before the IP.
+            const double turnDegrees = 460.0 / radius * 57.29577951308232;
+            const C2DPoint ip = at.at<C2DPoint>(1000.0, 0.0);
+            const C2DPoint start = at.at<C2DPoint>(0.0, 0.0);
+            CAlntHeIp corner;
+            corner.setIp(ip.x, ip.y, 0.0, radius, 0.0);
+            corner.getCurve().setBackTangent(start.x, start.y, CPlaneAngle(at.turnDegrees));
+            static_cast<void>(
+                corner.getCurve().setAheadAzimuth(CPlaneAngle(at.turnDegrees + turnDegrees)));
+            EXPECT_EQ(corner.isValid(), radius <= kLargestArcRadius);
+        }
+    }
+}
+
 } // namespace
 } // namespace zem_math
