@@ -258,12 +258,12 @@ void expectNearest(const Spiral& spiral, const ClothoidOracle& oracle, const Rea
     }
 }
 
-// Points within 300 m of placed clothoids, far inside them included (where a point 170-250 m
-// inside an L 100, R 100 clothoid settled on a foot up to 1.26 m farther than the nearest), and
-// beside one that winds almost once about its end.
-TEST(SpiralProjection, NearestFootAgainstTheOracle) {
-    test::Random random(1801);
-    for (const ClothoidCase& c : kClothoids) {
+/// Calls `check(c, spiral, oracle, start, turn)` for each case placed in both senses at every
+/// placement: the spiral under test and its oracle, with the start point and the start direction
+/// (radians).
+template <class Cases, class Check>
+void forEachPlacedClothoid(const Cases& cases, const Check& check) {
+    for (const ClothoidCase& c : cases) {
         for (const bool positive : {true, false}) {
             const Real k0 = curvatureOf(c.startRadius, positive);
             const Real rate = (curvatureOf(c.endRadius, positive) - k0) / c.length;
@@ -277,31 +277,42 @@ TEST(SpiralProjection, NearestFootAgainstTheOracle) {
                 spiral.setPlacementDeg(start.x, start.y, placement.turnDegrees);
                 const Real turn = placement.turnRadians();
                 const ClothoidOracle oracle(k0, rate, c.length, {start.x, start.y}, turn);
-                int answered = 0;
-                for (int i = 0; i < 40; ++i) {
-                    const double along = random.uniform(-0.2, 1.2) * c.length;
-                    const double offset = random.uniform(-300.0, 300.0);
-                    const Real s = std::clamp<Real>(along, 0.0L, c.length);
-                    RealPoint target = oracle.besideAt(s, offset);
-                    if (along < 0.0 || along > c.length) {
-                        // Past an end: along the tangent there.
-                        const RealPoint end = oracle.besideAt(s, 0.0L);
-                        const RealPoint ahead = oracle.besideAt(s, 1.0);
-                        const Real excess = along - s;
-                        target.north += excess * (ahead.east - end.east);
-                        target.east -= excess * (ahead.north - end.north);
-                    }
-                    // Run along the start tangent.
-                    const double run =
-                        static_cast<double>((target.north - start.x) * std::cos(turn) +
-                                            (target.east - start.y) * std::sin(turn));
-                    const bool enters = c.startRadius > c.endRadius && c.endRadius > 0.0;
-                    expectNearest(spiral, oracle, target, enters && run < -0.001, answered);
-                }
-                EXPECT_GT(answered, 20);
+                check(c, spiral, oracle, start, turn);
             }
         }
     }
+}
+
+// Points within 300 m of placed clothoids, far inside them included (where a point 170-250 m
+// inside an L 100, R 100 clothoid settled on a foot up to 1.26 m farther than the nearest), and
+// beside one that winds almost once about its end.
+TEST(SpiralProjection, NearestFootAgainstTheOracle) {
+    test::Random random(1801);
+    forEachPlacedClothoid(kClothoids, [&](const ClothoidCase& c, const CCurveSpiral& spiral,
+                                          const ClothoidOracle& oracle, const C2DPoint& start,
+                                          Real turn) {
+        int answered = 0;
+        for (int i = 0; i < 40; ++i) {
+            const double along = random.uniform(-0.2, 1.2) * c.length;
+            const double offset = random.uniform(-300.0, 300.0);
+            const Real s = std::clamp<Real>(along, 0.0L, c.length);
+            RealPoint target = oracle.besideAt(s, offset);
+            if (along < 0.0 || along > c.length) {
+                // Past an end: along the tangent there.
+                const RealPoint end = oracle.besideAt(s, 0.0L);
+                const RealPoint ahead = oracle.besideAt(s, 1.0);
+                const Real excess = along - s;
+                target.north += excess * (ahead.east - end.east);
+                target.east -= excess * (ahead.north - end.north);
+            }
+            // Run along the start tangent.
+            const double run = static_cast<double>((target.north - start.x) * std::cos(turn) +
+                                                   (target.east - start.y) * std::sin(turn));
+            const bool enters = c.startRadius > c.endRadius && c.endRadius > 0.0;
+            expectNearest(spiral, oracle, target, enters && run < -0.001, answered);
+        }
+        EXPECT_GT(answered, 20);
+    });
 }
 
 // The point at 3500 m, 1 m beside a clothoid of L 3600 and R 300 comes back at 3500 m.
@@ -328,43 +339,29 @@ TEST(SpiralProjection, CentresOfCurvatureOfSpiralsThatWind) {
         {"winding L 3600, R 300", 3600.0, 0.0, 300.0},
         {"partial entering 90 to 30 over 250", 250.0, 90.0, 30.0},
     };
-    for (const ClothoidCase& c : cases) {
-        for (const bool positive : {true, false}) {
-            const Real k0 = curvatureOf(c.startRadius, positive);
-            const Real rate = (curvatureOf(c.endRadius, positive) - k0) / c.length;
-            for (const test::Placement& placement : test::kPlacements) {
-                SCOPED_TRACE(testing::Message()
-                             << c.name << (positive ? ", right, " : ", left, ") << placement.name);
-                CCurveSpiral spiral;
-                ASSERT_TRUE(spiral.getCurveGeom().setDefinition(c.length, c.startRadius,
-                                                                c.endRadius, positive));
-                const auto start = placement.at<C2DPoint>(0.0, 0.0);
-                spiral.setPlacementDeg(start.x, start.y, placement.turnDegrees);
-                const Real turn = placement.turnRadians();
-                const ClothoidOracle oracle(k0, rate, c.length, {start.x, start.y}, turn);
-                for (int i = 1; i <= 300; ++i) {
-                    const double s = c.length * i / 300;
-                    SCOPED_TRACE(testing::Message() << "centre of curvature at " << s);
-                    C2DPoint centre;
-                    ASSERT_TRUE(spiral.getPointAtOffset(
-                        s, 1.0 / spiral.getCurveGeom().getCurvatureAt(s), centre));
-                    const RealPoint exact{centre.x, centre.y};
-                    Real at = 0.0L;
-                    const double nearest = static_cast<double>(oracle.nearestTo(exact, at));
-                    double offset = 0.0;
-                    double distance = 0.0;
-                    if (!spiral.getProjection(centre.x, centre.y, offset, distance)) {
-                        ADD_FAILURE() << "no projection, oracle foot at " << (double)at;
-                        continue;
-                    }
-                    EXPECT_NEAR(offset, nearest, 1e-9) << "oracle foot at " << (double)at;
-                    EXPECT_NEAR(static_cast<double>(oracle.distanceTo(exact, distance)), nearest,
-                                1e-9)
-                        << "foot at " << distance << ", oracle at " << (double)at;
-                }
+    forEachPlacedClothoid(cases, [&](const ClothoidCase& c, const CCurveSpiral& spiral,
+                                     const ClothoidOracle& oracle, const C2DPoint& /*start*/,
+                                     Real /*turn*/) {
+        for (int i = 1; i <= 300; ++i) {
+            const double s = c.length * i / 300;
+            SCOPED_TRACE(testing::Message() << "centre of curvature at " << s);
+            C2DPoint centre;
+            ASSERT_TRUE(
+                spiral.getPointAtOffset(s, 1.0 / spiral.getCurveGeom().getCurvatureAt(s), centre));
+            const RealPoint exact{centre.x, centre.y};
+            Real at = 0.0L;
+            const double nearest = static_cast<double>(oracle.nearestTo(exact, at));
+            double offset = 0.0;
+            double distance = 0.0;
+            if (!spiral.getProjection(centre.x, centre.y, offset, distance)) {
+                ADD_FAILURE() << "no projection, oracle foot at " << (double)at;
+                continue;
             }
+            EXPECT_NEAR(offset, nearest, 1e-9) << "oracle foot at " << (double)at;
+            EXPECT_NEAR(static_cast<double>(oracle.distanceTo(exact, distance)), nearest, 1e-9)
+                << "foot at " << distance << ", oracle at " << (double)at;
         }
-    }
+    });
 }
 
 /// The cubic parabola y = k x^3 from its abscissa 0 to `endX`, parametrised by the abscissa.

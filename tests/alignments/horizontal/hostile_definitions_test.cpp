@@ -43,8 +43,10 @@ std::unique_ptr<CAlntHe> placed(Element element, const test::Placement& placemen
     return std::make_unique<Element>(element);
 }
 
-CAlntHeSegment straightOf(double length) {
-    CAlntHeSegment element;
+/// A straight, or with `Element` a hidden straight, of `length` metres.
+template <class Element = CAlntHeSegment>
+Element straightOf(double length) {
+    Element element;
     element.getCurve().getCurveGeom().setLength(length);
     return element;
 }
@@ -52,12 +54,6 @@ CAlntHeSegment straightOf(double length) {
 CAlntHeSegment straightTo(double north, double east) {
     CAlntHeSegment element;
     element.getCurve().getCurveGeom().setNorthEast(north, east);
-    return element;
-}
-
-CAlntHiddenHeSegment hiddenOf(double length) {
-    CAlntHiddenHeSegment element;
-    element.getCurve().getCurveGeom().setLength(length);
     return element;
 }
 
@@ -91,7 +87,8 @@ std::vector<Definition> hostileDefinitions(const test::Placement& at) {
     };
     for (const double length : {-20.0, -10.0, -kInf, kInf, kNan}) {
         add("straight of length " + std::to_string(length), straightOf(length), at);
-        add("hidden straight of length " + std::to_string(length), hiddenOf(length), at);
+        add("hidden straight of length " + std::to_string(length),
+            straightOf<CAlntHiddenHeSegment>(length), at);
     }
     add("straight to an infinite local end point", straightTo(kInf, 10.0), at);
     add("straight to a local end point whose distance overflows", straightTo(kHuge, kHuge), at);

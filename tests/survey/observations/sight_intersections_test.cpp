@@ -315,6 +315,22 @@ struct CrossingAngle {
 const CrossingAngle kCrossingAngles[] = {{0.3, 1},    {1e-2, 1},  {1e-4, 1},  {1e-6, 1}, {1e-8, 1},
                                          {1e-10, -1}, {1e-12, 0}, {1e-14, 0}, {0.0, 0}};
 
+/// Checks one answer of a crossing at `angle`: the code it expects, a refusal that leaves the
+/// result untouched, a success within 1 mm of the drawn crossing. Returns the miss of a success,
+/// or -1 for a refusal.
+double expectCrossing(const CrossingAngle& angle, int code, const Triple& result,
+                      const CrossingFigure& f) {
+    if (angle.expected >= 0) {
+        EXPECT_EQ(code, angle.expected);
+    }
+    if (code == 0) {
+        EXPECT_EQ(result, kUntouched);
+        return -1.0;
+    }
+    EXPECT_LT(f.miss(result), 1e-3);
+    return f.miss(result);
+}
+
 // The crossing of two observed lines, at the origin and on the grid, both senses, at every angle
 // down to one line. On the grid the result is as good as at the origin.
 TEST(IntersectTwoLines3DObs, CrossesWeakFiguresOrRefusesThem) {
@@ -332,15 +348,7 @@ TEST(IntersectTwoLines3DObs, CrossesWeakFiguresOrRefusesThem) {
                     const int code = IntersectTwoLines3DObs(f.station.data(), kAngle1, kAngle2, kHi,
                                                             kHt, f.seen[0], f.seen[1], f.seen[2],
                                                             f.seen[3], result.data());
-                    if (angle.expected >= 0) {
-                        ASSERT_EQ(code, angle.expected);
-                    }
-                    if (code == 0) {
-                        EXPECT_EQ(result, kUntouched);
-                        continue;
-                    }
-                    ASSERT_LT(f.miss(result), 1e-3);
-                    worst[a] = std::max(worst[a], f.miss(result));
+                    worst[a] = std::max(worst[a], expectCrossing(angle, code, result, f));
                 }
             }
         }
@@ -422,16 +430,9 @@ TEST(IntersectDirectionWithLineObs, CrossesWeakFiguresOrRefusesThem) {
                     const int code = IntersectDirectionWithLineObs(
                         f.station.data(), kAngle1, kAngle2, kHi, kHt, f.seen[0], f.seen[1],
                         direction, 0.0, result.data());
-                    if (angle.expected >= 0) {
-                        ASSERT_EQ(code, angle.expected);
-                    }
-                    if (code == 0) {
-                        EXPECT_EQ(result, kUntouched);
-                        continue;
-                    }
-                    ASSERT_LT(f.miss(result), 1e-3);
-                    if (angle.radians >= 1e-6) {
-                        EXPECT_LT(f.miss(result), 1e-6);
+                    const double miss = expectCrossing(angle, code, result, f);
+                    if (miss >= 0.0 && angle.radians >= 1e-6) {
+                        EXPECT_LT(miss, 1e-6);
                     }
                 }
             }
