@@ -1,4 +1,5 @@
 #include <zemmath/alignments/containers/horizontal_alignment.h>
+#include <zemmath/alignments/elements/element_types.h>
 #include <zemmath/alignments/horizontal/arc_element.h>
 #include <zemmath/alignments/horizontal/ip_element.h>
 #include <zemmath/alignments/horizontal/spiral_element.h>
@@ -417,15 +418,16 @@ TEST(HostileDefinitions, ElementsBehindOneThatIsNotValidAreNotPlaced) {
     }
 }
 
-// A straight to a point that gives no direction is refused: the end point itself, a point that is
-// not finite, and one so far out that its distance overflows.
+// A straight to a point that is not finite, or so far out that its distance overflows, is
+// refused; one to the end point itself is a straight of length 0 pointing north, and what follows
+// it without a direction of its own points north too.
 TEST(HostileDefinitions, AStraightToAPointWithoutDirectionIsRefused) {
     for (const test::Placement& at : test::kPlacements) {
         SCOPED_TRACE(at.name);
         CAlntH alignment = leadIn(at);
         const C2DPoint end = at.at<C2DPoint>(100.0, 0.0);
         for (const C2DPoint& point :
-             {end, C2DPoint(kNan, end.y), C2DPoint(end.x, kInf), C2DPoint(kHuge, -kHuge)}) {
+             {C2DPoint(kNan, end.y), C2DPoint(end.x, kInf), C2DPoint(kHuge, -kHuge)}) {
             test::TraceCapture trace;
             EXPECT_FALSE(appendLineToPoint(point, alignment));
             EXPECT_FALSE(appendHiddenLineToPoint(point, alignment));
@@ -437,6 +439,41 @@ TEST(HostileDefinitions, AStraightToAPointWithoutDirectionIsRefused) {
         double length = 0.0;
         ASSERT_TRUE(alignment.getHLengthInM(length));
         EXPECT_NEAR(length, 150.0, 1e-8);
+    }
+}
+
+TEST(HostileDefinitions, AStraightToTheEndPointHasLengthZeroAndPointsNorth) {
+    for (const test::Placement& at : test::kPlacements) {
+        for (const bool hidden : {false, true}) {
+            SCOPED_TRACE(testing::Message() << at.name << (hidden ? " hidden" : ""));
+            CAlntH alignment = leadIn(at);
+            C2DPoint end;
+            ASSERT_TRUE(alignment.getEndPoint(end.x, end.y));
+            ASSERT_TRUE(hidden ? appendHiddenLineToPoint(end, alignment)
+                               : appendLineToPoint(end, alignment));
+            ASSERT_EQ(alignment.getNumberOfElements(), 2U);
+            const CAlntHe* repeat = dynamic_cast<const CAlntHe*>(alignment.getElement(1));
+            ASSERT_NE(repeat, nullptr);
+            EXPECT_EQ(repeat->getType(), hidden ? EAlntHeHiddenSegment : EAlntHeSegment);
+            EXPECT_TRUE(repeat->isValid());
+            EXPECT_TRUE(repeat->isFirst());
+            CPlaneAngle direction;
+            ASSERT_TRUE(repeat->getStartAzimuth(direction));
+            EXPECT_EQ(direction.getDegrees(), 0.0);
+            double length = 0.0;
+            ASSERT_TRUE(alignment.getHLengthInM(length));
+            EXPECT_EQ(length, 100.0);
+            C2DPoint repeatEnd;
+            ASSERT_TRUE(alignment.getEndPoint(repeatEnd.x, repeatEnd.y));
+            EXPECT_EQ(repeatEnd.x, end.x);
+            EXPECT_EQ(repeatEnd.y, end.y);
+
+            ASSERT_TRUE(alignment.appendElement(straightOf(50.0)));
+            C2DPoint last;
+            ASSERT_TRUE(alignment.getEndPoint(last.x, last.y));
+            EXPECT_NEAR(last.x, end.x + 50.0, 1e-9) << "north of the end point, whatever the turn";
+            EXPECT_NEAR(last.y, end.y, 1e-9);
+        }
     }
 }
 

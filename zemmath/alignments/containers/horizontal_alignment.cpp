@@ -501,8 +501,9 @@ bool appendStraightToPoint(const C2DPoint& point, CAlntH& alignment) {
         return false;
     }
     Line line;
-    // A point on the end point, or one that is not finite, gives no direction.
-    ZEM_GUARD_TRUE(line.setFromTwoPoints(end, point), false);
+    // A point on the end point gives a straight of length 0 pointing north, which is placed like
+    // any other; a point that is not finite, or one whose distance overflows, gives no straight.
+    ZEM_GUARD_TRUE(line.setFromTwoPoints(end, point) || point == end, false);
     line.getCurve().setOrigin(end.x, end.y);
     return alignment.appendElement(line);
 }

@@ -176,9 +176,10 @@ private:
 };
 
 /// Appends to `alignment` a straight from its end point to `point` (north, east); the result is
-/// that of the append. False, with a GUARD line and nothing appended, for a point on the end point
-/// (within 1e-12 m in each coordinate), a point that is not finite, or one whose distance
-/// overflows.
+/// that of the append. A point on the end point (within 1e-12 m in each coordinate) gives a
+/// straight of length 0 pointing **north**, with the first-element flag set: an element appended
+/// after it without the flag points north too. False, with a GUARD line and nothing appended, for a
+/// point that is not finite or one whose distance overflows.
 ZEMMATH_API bool appendLineToPoint(const C2DPoint& point, CAlntH& alignment);
 /// The same with a hidden straight.
 ZEMMATH_API bool appendHiddenLineToPoint(const C2DPoint& point, CAlntH& alignment);

@@ -1,7 +1,6 @@
 #include <zemmath/alignments/containers/horizontal_and_vertical_alignment.h>
 #include <zemmath/alignments/detail/long_element.h>
 #include <zemmath/alignments/horizontal/arc_element.h>
-#include <zemmath/alignments/horizontal/straight_element.h>
 #include <zemmath/alignments/records/detail/record_walk.h>
 #include <zemmath/alignments/records/records_to_alignment.h>
 #include <zemmath/alignments/vertical/vertical_element.h>
@@ -10,7 +9,6 @@
 #include <zemmath/foundation/scalar/tolerance.h>
 
 #include <cmath>
-#include <type_traits>
 
 namespace zem_math {
 
@@ -30,27 +28,6 @@ constexpr double kCollinear = 1e-5;
 
 double heightOf(const TCoord3& point) {
     return point.isZValid() ? point.getZ() : kNaN;
-}
-
-/// Appends a straight of the kind `Line` from the alignment's end point to `point`. A record that
-/// repeats the end point gives a straight of length 0, pointing north, as the record names no
-/// direction.
-template <class Line>
-bool appendStraightToRecordPoint(const C2DPoint& point, CAlntH& alignment) {
-    C2DPoint end;
-    if (!alignment.getEndPoint(end.x, end.y)) {
-        return false;
-    }
-    if (!(isZero(point.x - end.x) && isZero(point.y - end.y))) {
-        return std::is_same_v<Line, CAlntHiddenHeSegment>
-                   ? appendHiddenLineToPoint(point, alignment)
-                   : appendLineToPoint(point, alignment);
-    }
-    Line repeat;
-    repeat.setStartAzimuth(0.0);
-    repeat.getCurve().getCurveGeom().setLength(0.0);
-    repeat.getCurve().setOrigin(end.x, end.y);
-    return alignment.appendElement(repeat);
 }
 
 /// The first index from `start` on with a code, remembered, so that walking a list forward costs
@@ -158,7 +135,7 @@ void Conversion::gradeToEnd(double height) {
 
 bool Conversion::appendLineToRecordPoint(const TCoord3& point) {
     C2DPoint plan;
-    if (!point.get2D(plan) || !appendStraightToRecordPoint<CAlntHeSegment>(plan, alignment)) {
+    if (!point.get2D(plan) || !appendLineToPoint(plan, alignment)) {
         return false;
     }
     double end = kNaN;
@@ -171,7 +148,7 @@ bool Conversion::appendLineToRecordPoint(const TCoord3& point) {
 
 bool Conversion::appendHiddenLineToRecordPoint(const TCoord3& point) {
     C2DPoint plan;
-    if (!point.get2D(plan) || !appendStraightToRecordPoint<CAlntHiddenHeSegment>(plan, alignment)) {
+    if (!point.get2D(plan) || !appendHiddenLineToPoint(plan, alignment)) {
         return false;
     }
     double end = kNaN;
