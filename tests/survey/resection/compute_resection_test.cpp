@@ -204,7 +204,10 @@ TEST(ComputeResection, NeverReturnsAKnownPoint) {
     }
 }
 
-TEST(ComputeResection, ADistanceWithoutZenithAngleLeavesNoNaN) {
+// A distance without a valid zenith angle takes no part. Its residual is set, as its flag says:
+// with a height determined it is the computed slope distance minus the measured one; without a
+// height (the plan pass) its horizontal part is unknown, and the residual is NaN.
+TEST(ComputeResection, ADistanceWithoutZenithAngleHasAResidualOnlyWithAHeight) {
     const Station truth{5400000.0, 500000.0, 10.0, 33.0};
     test::Random random(403);
     Sightings s = randomSightings(random, truth, 4, 10.0, 1.0);
@@ -218,15 +221,144 @@ TEST(ComputeResection, ADistanceWithoutZenithAngleLeavesNoNaN) {
         EXPECT_NEAR(result.station.x, truth.north, 1e-6);
         EXPECT_TRUE(std::isfinite(result.standardDeviations.x));
         EXPECT_TRUE(std::isfinite(result.standardDeviations.y));
-        for (const TResectionResidual& r : result.residuals) {
+        for (std::size_t i = 0; i < result.residuals.size(); ++i) {
+            const TResectionResidual& r = result.residuals[i];
             EXPECT_TRUE(std::isfinite(r.differences.x));
             EXPECT_TRUE(std::isfinite(r.differences.y));
-            EXPECT_TRUE(std::isfinite(r.differences.z));
-            EXPECT_TRUE(std::isfinite(r.distance.get()));
+            // A plan station forms no height differences.
+            if (r.differences.isZValid()) {
+                EXPECT_EQ(std::isfinite(r.differences.z), result.heightDetermined);
+            }
+            ASSERT_TRUE(r.distance.isSet());
+            if (i != 2) {
+                EXPECT_NEAR(r.distance.get(), 0.0, 1e-6);
+            }
         }
         EXPECT_FALSE(result.residuals[2].zenithAngle.isSet());
-        EXPECT_EQ(result.residuals[2].distance.get(), 0.0);
+        if (mode == kStationPositionAndHeight) {
+            EXPECT_NEAR(result.residuals[2].distance.get(), 0.0, 1e-6);
+        } else {
+            EXPECT_TRUE(std::isnan(result.residuals[2].distance.get()));
+        }
     }
+}
+
+/// Four control points with directions and slope distances but no zenith angles, and two with
+/// directions and zenith angles, all exact from `truth` except the distances, which are
+/// `residuals` (computed minus measured) short of the truth, in metres.
+struct DistancesWithoutZenith {
+    Sightings sightings;
+    double computedMinusMeasured[4];
+};
+
+DistancesWithoutZenith distancesWithoutZenith(const Station& truth, const double* residuals) {
+    const double points[6][3] = {{212.4, 37.9, 8.31},   {-48.2, 305.6, -3.12},
+                                 {-331.7, -12.5, 14.6}, {95.3, -248.8, 1.07},
+                                 {160.2, 190.4, 5.5},   {-120.6, -160.3, -2.4}};
+    DistancesWithoutZenith f;
+    for (int k = 0; k < 6; ++k) {
+        const double north = truth.north + points[k][0];
+        const double east = truth.east + points[k][1];
+        const double height = truth.height + points[k][2];
+        f.sightings.add(truth.north, truth.east, truth.height, 1.6, truth.orientation, north, east,
+                        height, 1.3);
+        if (k < 4) {
+            const long double dN = static_cast<long double>(north) - truth.north;
+            const long double dE = static_cast<long double>(east) - truth.east;
+            const long double dZ = static_cast<long double>(height) + 1.3L - truth.height - 1.6L;
+            const long double computed = std::sqrt(dN * dN + dE * dE + dZ * dZ);
+            const double measured = static_cast<double>(computed - residuals[k]);
+            f.sightings.slopeDistances[k] = measured;
+            // A stale level reading left in the record, marked not valid.
+            f.sightings.zenithValid[k] = 0;
+            f.sightings.zenithAngles[k] = 90.0;
+            f.computedMinusMeasured[k] = static_cast<double>(computed - measured);
+        } else {
+            f.sightings.distanceMeasured[k] = 0;
+            f.sightings.distanceEnabled[k] = 0;
+        }
+    }
+    return f;
+}
+
+TEST(ComputeResection, ResidualsShowABlunderInADistanceWithoutZenithAngle) {
+    const double fine[4] = {-1.25e-3, 0.65e-3, -0.91e-3, -2.67e-3};
+    const double blunder[4] = {-1.25e-3, 0.65e-3, -1.00091, -2.67e-3};
+    const Station stations[] = {{150.0, -80.0, 40.0, 317.25},
+                                {test::kGridNorth + 37.0, test::kGridEast - 12.0, 212.0, 71.5}};
+    for (const Station& truth : stations) {
+        for (const double* errors : {fine, blunder}) {
+            SCOPED_TRACE(testing::Message() << truth.north << ", error " << errors[2]);
+            const DistancesWithoutZenith f = distancesWithoutZenith(truth, errors);
+            // The distances take no part, so the station is the truth in every mode. With the
+            // height determined, each residual is the computed minus measured slope distance
+            // from the true station; in plan the horizontal parts are unknown.
+            for (const std::int32_t mode : {kStationPositionAndHeight, kStationPlanOnly}) {
+                SCOPED_TRACE(mode);
+                TResectionResult result;
+                ASSERT_EQ(ComputeResection(inputOf(f.sightings, 1.6, mode), result),
+                          kResectionConverged);
+                EXPECT_NEAR(result.station.x, truth.north, 1e-6);
+                EXPECT_NEAR(result.station.y, truth.east, 1e-6);
+                ASSERT_EQ(result.residuals.size(), 6u);
+                for (int k = 0; k < 4; ++k) {
+                    ASSERT_TRUE(result.residuals[k].distance.isSet()) << k;
+                    const double r = result.residuals[k].distance.get();
+                    if (mode == kStationPositionAndHeight) {
+                        EXPECT_NEAR(r, f.computedMinusMeasured[k], 1e-6) << k;
+                    } else {
+                        EXPECT_TRUE(std::isnan(r)) << k << ": " << r;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A scale or refraction reduces the measured sight through its zenith angle: without one the
+// residual is NaN, even where the height is known.
+TEST(ComputeResection, ADistanceResidualThatNeedsTheZenithAngleIsNaN) {
+    const double fine[4] = {-1.25e-3, 0.65e-3, -0.91e-3, -2.67e-3};
+    const Station truth{test::kGridNorth + 37.0, test::kGridEast - 12.0, 212.0, 71.5};
+    const DistancesWithoutZenith f = distancesWithoutZenith(truth, fine);
+    TResectionInput scaled =
+        inputOf(f.sightings, 1.6, kStationPositionAndHeight, kScaleGiven, 1.0004);
+    TResectionInput refracted = inputOf(f.sightings, 1.6, kStationPositionAndHeight);
+    refracted.refraction = 0.13;
+    for (const TResectionInput* input : {&scaled, &refracted}) {
+        TResectionResult result;
+        ASSERT_EQ(ComputeResection(*input, result), kResectionConverged);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_TRUE(std::isnan(result.residuals[k].distance.get())) << k;
+        }
+        EXPECT_TRUE(std::isfinite(result.residuals[4].zenithAngle.get()));
+    }
+}
+
+// Residuals that no computation forms are NaN, never a 0 that reads as a perfect fit: the
+// sightings of a missing known point, and the direction of a sighting not used for position.
+TEST(ComputeResection, ResidualsNotFormedAreNaN) {
+    const Station truth{test::kGridNorth, test::kGridEast, 5.0, 250.0};
+    test::Random random(409);
+    const Sightings s = randomSightings(random, truth, 5, 10.0, 1.0);
+    TResectionInput input = inputOf(s, 1.6, kStationPositionAndHeight);
+    input.targets[4].useForPosition = false;
+    TResectionTarget missing = input.targets[0];
+    missing.knownPointIndex = 17;
+    input.targets.push_back(missing);
+    TResectionResult result;
+    ASSERT_EQ(ComputeResection(input, result), kResectionConverged);
+    ASSERT_EQ(result.residuals.size(), 6u);
+    EXPECT_TRUE(std::isnan(result.residuals[4].direction.get()));
+    EXPECT_NEAR(result.residuals[4].zenithAngle.get(), 0.0, 1e-7);
+    const TResectionResidual& none = result.residuals[5];
+    EXPECT_TRUE(std::isnan(none.direction.get()));
+    EXPECT_TRUE(std::isnan(none.zenithAngle.get()));
+    EXPECT_TRUE(std::isnan(none.distance.get()));
+    EXPECT_EQ(none.differences.mask, TCoord3::kMaskAll);
+    EXPECT_TRUE(std::isnan(none.differences.x));
+    EXPECT_TRUE(std::isnan(none.differences.y));
+    EXPECT_TRUE(std::isnan(none.differences.z));
 }
 
 TEST(ComputeResection, AFailedScaleDeterminationClearsTheFlag) {
@@ -367,12 +499,14 @@ TEST(ComputeResection, AReusedRecordDescribesOnlyTheLastComputation) {
         EXPECT_EQ(std::isnan(result.scaleFactor), !result.scaleDetermined);
         EXPECT_EQ(std::isnan(result.scaleFactorSigma), !result.scaleDetermined);
         if (status != kResectionConverged) {
-            // Untouched, the orientation in radians among them.
+            // Untouched, except the orientation: the kernel's last, in degrees (0 when it stops
+            // before orienting).
             EXPECT_EQ(result.station.x, before.station.x);
             EXPECT_EQ(result.station.z, before.station.z);
             EXPECT_EQ(result.station.mask, before.station.mask);
             EXPECT_EQ(result.heightDetermined, before.heightDetermined);
-            EXPECT_EQ(result.orientation, before.orientation);
+            EXPECT_NE(before.orientation, 0.0);
+            EXPECT_EQ(result.orientation, 0.0);
             EXPECT_EQ(result.orientationSigma, before.orientationSigma);
             EXPECT_TRUE(result.residuals.empty());
             continue;

@@ -266,21 +266,30 @@ TEST(TotalStationResection, TooFewSightings) {
     EXPECT_EQ(resect(directions, 1.5, kResectionPlanOnly, false).status, kResectionTooFew);
 }
 
+// A distance without a zenith angle: with a height, computed minus measured slope distance;
+// without one its horizontal part is unknown, and the residual is NaN. Nothing else turns NaN.
 TEST(TotalStationResection, ResidualsOfADistanceWithoutZenithAngle) {
     Sightings s = threeTargets();
     s.add(100.0, 200.0, 10.0, 1.5, 40.0, 130.0, 170.0, 9.0);
     s.zenithValid[3] = 0;
     s.zenithAngles[3] = std::nan("");
+    s.slopeDistances[3] += 0.004;
     for (const std::int32_t mode : {kResectionPositionAndHeight, kResectionPlanOnly}) {
         SCOPED_TRACE(mode);
         const KernelRun r = resect(s, 1.5, mode, false);
         ASSERT_EQ(r.status, kResectionConverged);
-        for (const auto& array : r.residuals) {
-            for (const double value : array) {
-                EXPECT_TRUE(std::isfinite(value));
+        for (std::size_t k = 0; k < 6; ++k) {
+            for (std::size_t i = 0; i < r.residuals[k].size(); ++i) {
+                if (k != 2 || i != 3) {
+                    EXPECT_TRUE(std::isfinite(r.residuals[k][i])) << k << ", " << i;
+                }
             }
         }
-        EXPECT_EQ(r.residuals[2][3], 0.0);
+        if (mode == kResectionPositionAndHeight) {
+            EXPECT_NEAR(r.residuals[2][3], -0.004, 1e-6);
+        } else {
+            EXPECT_TRUE(std::isnan(r.residuals[2][3]));
+        }
         EXPECT_TRUE(std::isfinite(r.statistics[2]));
         EXPECT_TRUE(std::isfinite(r.statistics[5]));
         EXPECT_LT(r.statistics[2], 1e-20);

@@ -162,29 +162,52 @@ void fillOrientation(double degrees, const double* statistics, TResectionResult&
     result.orientationSigma = std::sqrt(statistics[kOrientationCofactor]);
 }
 
-void fillResiduals(const TResectionInput& input, const ResidualArrays& r,
-                   TResectionResult& result) {
+/// `value` where the kernel formed the residual, else NaN: the kernel leaves 0 in the entries it
+/// does not form, and a 0 reads as an observation that fits.
+double formed(bool isFormed, double value) {
+    return isFormed ? value : kNaN;
+}
+
+/// Whether the kernel formed the height difference of sight `i`: a height determined, and a
+/// zenith angle with a distance, or with a plan position and a sight that is not vertical.
+bool heightDifferenceFormed(const KernelArrays& arrays, bool heightDetermined, std::size_t i) {
+    if (!heightDetermined || arrays.useForHeight[i] == 0 || arrays.zenithValid[i] == 0) {
+        return false;
+    }
+    return arrays.distanceEnabled[i] != 0 ||
+           (arrays.useForPosition[i] != 0 &&
+            !isZero(std::tan(arrays.zenithAngles[i] * kRadiansPerDegree)));
+}
+
+void fillResiduals(const TResectionInput& input, const KernelArrays& arrays,
+                   const ResidualArrays& r, TResectionResult& result) {
     result.residuals.resize(input.targets.size());
     for (std::size_t i = 0; i < input.targets.size(); ++i) {
         const TResectionTarget& target = input.targets[i];
         TResectionResidual& out = result.residuals[i];
+        // Directions are residuals of the plan pass alone, which forms them for the sights
+        // used for position; zenith angles and distances it forms for every sight with a
+        // known point.
         if (target.directionValid) {
-            out.direction.set(r.directions[i] * kRadiansPerDegree);
+            out.direction.set(formed(arrays.useForPosition[i] != 0 && arrays.directionValid[i] != 0,
+                                     r.directions[i] * kRadiansPerDegree));
         }
         if (target.zenithAngleValid) {
-            out.zenithAngle.set(r.zenithAngles[i] * kRadiansPerDegree);
+            out.zenithAngle.set(
+                formed(arrays.zenithValid[i] != 0, r.zenithAngles[i] * kRadiansPerDegree));
         }
         if (target.distanceValid) {
-            out.distance.set(r.distances[i]);
+            out.distance.set(formed(arrays.distanceEnabled[i] != 0, r.distances[i]));
         }
         out.differences = TCoord3(TCoord3::kMaskNone);
         if (getUsable2D(target)) {
-            out.differences.x = r.first[i];
-            out.differences.y = r.second[i];
+            out.differences.x = formed(arrays.useForPosition[i] != 0, r.first[i]);
+            out.differences.y = formed(arrays.useForPosition[i] != 0, r.second[i]);
             out.differences.mask |= TCoord3::kMaskPlan;
         }
         if (getUsableHeight(target)) {
-            out.differences.z = r.heights[i];
+            out.differences.z =
+                formed(heightDifferenceFormed(arrays, result.heightDetermined, i), r.heights[i]);
             out.differences.mask |= TCoord3::kMaskZ;
         }
     }
@@ -209,7 +232,8 @@ std::int32_t ComputeResection(const TResectionInput& input, TResectionResult& re
     double station[3] = {0.0, 0.0, 0.0};
     double statistics[kResectionStatistics] = {};
     std::uint8_t heightDetermined = 0;
-    // The kernel's orientation, in degrees: the record takes it in radians on success only.
+    // The kernel's orientation, in degrees: the record takes it in radians on success, and as it
+    // stands, in degrees, on failure.
     double orientation = 0.0;
     result.residuals.clear();
     std::int32_t status = kResectionConverged;
@@ -253,7 +277,10 @@ std::int32_t ComputeResection(const TResectionInput& input, TResectionResult& re
         }
     }
     if (status == kResectionConverged) {
-        fillResiduals(input, residuals, result);
+        fillResiduals(input, arrays, residuals, result);
+    } else {
+        // The orientation the kernel reached, in its own unit: degrees.
+        result.orientation = orientation;
     }
     return status;
 }

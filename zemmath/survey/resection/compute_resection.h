@@ -33,12 +33,19 @@ namespace zem_math {
 /// counts as determined: 1.0 with a standard deviation near 1e20. What the standard deviations
 /// of the station are, and how to recognise a set-up without redundancy, `TResectionResult` says.
 ///
+/// What takes part: directions in the plan position and orientation; zenith angles in the
+/// height; slope distances only with a valid zenith angle, in every mode. Distances without one
+/// take no part and move nothing, not even a blunder of a metre; their residuals show it where
+/// the height is determined, and are NaN in plan (`TResectionResidual` says which).
+///
 /// Returns `kResectionConverged` (0) with every field written and one residual record per
-/// target, in order (also for targets that took no part); otherwise `kResectionTooFew` (1),
-/// `kResectionCandidatesDisagree` (2), `kResectionNoConvergence` (3) or `kResectionInvalidMode`
-/// (4) with the residuals empty, the scale fields as the determination left them, and the
-/// station, its standard deviations, `heightDetermined`, the orientation and its standard
-/// deviation untouched.
+/// target, in order (also for targets that took no part, with NaN where nothing was formed);
+/// otherwise `kResectionTooFew` (1), `kResectionCandidatesDisagree` (2),
+/// `kResectionNoConvergence` (3) or `kResectionInvalidMode` (4) with the residuals empty, the
+/// scale fields as the determination left them, `orientation` the orientation the adjustment
+/// last reached in DEGREES (0 when it stopped before orienting), and the station, its standard
+/// deviations, `heightDetermined` and the orientation's standard deviation untouched. A host
+/// reads the orientation only after success.
 ///
 /// A free station sighting four control points 100 m away to the North, East, South and West, its
 /// horizontal circle reading 0 towards North; instrument and prism both 1.5 m high:

@@ -16,6 +16,13 @@ namespace zem_math {
 
 /// One sighting from the station to a known point. A default sighting (known point -1) takes no
 /// part.
+///
+/// What takes part, by the mode of `TResectionInput`: a direction fixes the plan position and the
+/// orientation (every mode); a zenith angle fixes the height (`kStationPositionAndHeight`, and
+/// the height pass of `kStationPlanThenHeight`). A slope distance takes part only together with
+/// a valid zenith angle, which splits it into a horizontal part for the plan and a vertical part
+/// for the height: a distance whose zenith angle is not valid adds nothing to any mode, however
+/// wrong it is. Its residual is still reported (see `TResectionResidual`).
 struct ZEMMATH_API TResectionTarget {
     double horizontalDirection = kNaN; ///< radians, as read on the horizontal circle
     bool directionValid = false;
@@ -79,7 +86,17 @@ struct ZEMMATH_API TResectionInput {
                     std::int32_t modeOfScale, double factor, double refractionCoefficient);
 };
 
-/// The residuals of one sighting, computed minus measured.
+/// The residuals of one sighting, computed minus measured. An optional is set when the target's
+/// own flag is; its value is NaN where no residual could be formed: for a sighting whose known
+/// point is missing, for the direction of a sighting not used for position, and for a coordinate
+/// difference the computation did not form (a height difference without a determined height).
+///
+/// A distance whose zenith angle is not valid takes no part, but its residual shows a blunder
+/// where the data allow: with a determined height (`kStationPositionAndHeight`) it is the slope
+/// distance computed from the station minus the measured one. Where it would need the zenith
+/// angle, it is NaN: in plan (`kStationPlanOnly`, `kStationPlanThenHeight`), where the
+/// horizontal part of the distance is unknown, and whenever a scale factor other than 1 or a
+/// refraction coefficient other than 0 is applied to the sight.
 struct ZEMMATH_API TResectionResidual {
     TOptional<double> direction;   ///< radians
     TOptional<double> zenithAngle; ///< radians
@@ -118,7 +135,9 @@ struct ZEMMATH_API TResectionResult {
     bool heightDetermined = false;
     /// Metres, with the station's mask: RMS coordinate differences, see above.
     TCoord3 standardDeviations = TCoord3::makeInvalid();
-    double orientation = kNaN;      ///< radians: added to a direction it gives the azimuth
+    /// Radians: added to a direction it gives the azimuth. After a failure, the adjustment's
+    /// last orientation in degrees (see `ComputeResection`).
+    double orientation = kNaN;
     double orientationSigma = kNaN; ///< radians
     double scaleFactor = kNaN;      ///< the determined factor; NaN when none was determined
     double scaleFactorSigma = kNaN; ///< NaN when no factor was determined

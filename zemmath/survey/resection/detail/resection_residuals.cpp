@@ -68,16 +68,17 @@ ResidualSight residualSight(const ResectionObservations& obs, const ResectionSta
     g.plan = !g.full && g.position && mode != kResectionHeightOnly;
     g.heightClass = !g.full && g.height && mode != kResectionPlanOnly;
     g.d = obs.slopeDistances[i];
-    g.zDegrees = obs.zenithAngles[i];
+    // A zenith angle that is not valid is unknown: whatever is formed from it is NaN.
+    g.zDegrees = g.zenithValid ? obs.zenithAngles[i] : kNaN;
     g.z = g.zDegrees * kRadiansPerDegree;
     g.sloped = obs.hasDistance(i) && g.zenithValid;
     const double dX = obs.knownFirst[i] - station[0];
     const double dY = obs.knownSecond[i] - station[1];
     g.targetLevel = obs.knownHeights[i] + obs.targetHeights[i];
     g.instrumentLevel = station[2] + obs.instrumentHeight;
-    g.dZ = heightDetermined ? g.targetLevel - g.instrumentLevel
-           : g.sloped       ? g.d * std::cos(g.z)
-                            : 0.0;
+    g.dZ = heightDetermined     ? g.targetLevel - g.instrumentLevel
+           : obs.hasDistance(i) ? g.d * std::cos(g.z)
+                                : 0.0;
     g.horizontal = g.d * std::sin(g.z);
     const double s2 =
         mode == kResectionHeightOnly && g.sloped ? g.horizontal * g.horizontal : dX * dX + dY * dY;
@@ -170,7 +171,7 @@ ResectionMeanSquares resectionResiduals(const ResectionObservations& obs,
         if (g.zenithValid) {
             out.zenithAngles[i] = zenithResidual(obs, g, m, refraction, i);
         }
-        if (g.sloped) {
+        if (obs.hasDistance(i)) {
             out.distances[i] = distanceResidual(g, m, refraction);
         }
         if (g.position && mode != kResectionHeightOnly &&
