@@ -23,12 +23,6 @@ double distanceToChord(const C2DPoint& point, const C2DPoint& a, const C2DPoint&
     return (toPoint - chord * along).getLength();
 }
 
-/// `bound` lowered by the slack of a foot and by what rounding may take from a distance of its
-/// size.
-double lowered(double bound) {
-    return bound - ProjectionIndex::kBoundSlack - std::abs(bound) * ProjectionIndex::kRoundingShare;
-}
-
 } // namespace
 
 bool ProjectionIndex::build(const CHorzAlntBase& alignment) {
@@ -117,11 +111,6 @@ double ProjectionIndex::elementBound(std::uint32_t index, const C2DPoint& point)
         bound = std::max(bound, std::abs(C2DPoint::getDistance(point, arc.centre) - arc.radius));
     }
     return lowered(bound);
-}
-
-double ProjectionIndex::runBound(std::uint32_t node, const C2DPoint& point) const {
-    const Circle& run = runs[node];
-    return lowered(C2DPoint::getDistance(point, run.centre) - run.radius);
 }
 
 std::size_t ProjectionIndex::heapBytes() const {

@@ -2,6 +2,7 @@
 
 #include <zemmath/foundation/points/point_2d.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -44,7 +45,10 @@ public:
     [[nodiscard]] double elementBound(std::uint32_t index, const C2DPoint& point) const;
     /// The distance from `point` to elements `low` to `high` is at least this, in metres.
     /// `node` is the run's place among the runs (0 for the whole); `low` < `high`.
-    [[nodiscard]] double runBound(std::uint32_t node, const C2DPoint& point) const;
+    [[nodiscard]] double runBound(std::uint32_t node, const C2DPoint& point) const {
+        const Circle& run = runs[node];
+        return lowered(C2DPoint::getDistance(point, run.centre) - run.radius);
+    }
     /// The place of the run that holds `low` to `middle`, and of the one that holds `middle` + 1
     /// to `high`, when these have two elements or more, where `node` holds `low` to `high` and
     /// `middle` is its halving point.
@@ -59,6 +63,12 @@ public:
     [[nodiscard]] std::size_t heapBytes() const;
 
 private:
+    /// `bound` lowered by the slack of a foot and by what rounding may take from a distance of
+    /// its size.
+    [[nodiscard]] static double lowered(double bound) {
+        return bound - kBoundSlack - std::abs(bound) * kRoundingShare;
+    }
+
     struct Circle {
         C2DPoint centre;
         double radius = 0.0;

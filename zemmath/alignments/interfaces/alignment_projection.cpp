@@ -18,6 +18,7 @@
 #include <limits>
 #include <mutex>
 #include <new>
+#include <type_traits>
 
 namespace zem_math {
 
@@ -152,7 +153,7 @@ private:
         if (element != nullptr && detail::isLongElement(*element, failed)) {
             candidate = candidateOf(*element, previousOf(index));
         }
-        memory[nextMemory] = {index, candidate};
+        new (&memory[nextMemory]) Remembered{index, candidate};
         nextMemory = (nextMemory + 1) % kMemory;
         remembered = remembered < kMemory ? remembered + 1 : kMemory;
         return candidate;
@@ -221,31 +222,40 @@ private:
     }
 
     /// Branch and bound over the halved index ranges, the half of lower bound first, for a
-    /// candidate of least |offset| (`least` stays `kNoElement` when there is none).
+    /// candidate of least |offset| (`least` stays `kNoElement` when there is none). The order
+    /// changes nothing but the work; the farther half is taken by the loop, not a call.
     void findLeast(const detail::ProjectionIndex& index, std::uint32_t node, std::uint32_t low,
                    std::uint32_t high, std::uint32_t& least, double& leastSize) {
-        if (low == high) {
-            const Candidate candidate = candidateAt(low);
-            if (candidate.exists && candidate.size < leastSize) {
-                least = low;
-                leastSize = candidate.size;
+        while (low != high) {
+            const std::uint32_t middle = low + (high - low) / 2;
+            const std::uint32_t lowerNode = detail::ProjectionIndex::lowerRun(node);
+            const std::uint32_t upperNode = detail::ProjectionIndex::upperRun(node, low, middle);
+            const double lowerBound = boundOf(index, lowerNode, low, middle);
+            const double upperBound = boundOf(index, upperNode, middle + 1, high);
+            if (lowerBound <= upperBound) {
+                if (lowerBound <= leastSize) {
+                    findLeast(index, lowerNode, low, middle, least, leastSize);
+                }
+                if (!(upperBound <= leastSize)) {
+                    return;
+                }
+                node = upperNode;
+                low = middle + 1;
+            } else {
+                if (upperBound <= leastSize) {
+                    findLeast(index, upperNode, middle + 1, high, least, leastSize);
+                }
+                if (!(lowerBound <= leastSize)) {
+                    return;
+                }
+                node = lowerNode;
+                high = middle;
             }
-            return;
         }
-        const std::uint32_t middle = low + (high - low) / 2;
-        const std::uint32_t nodes[2] = {detail::ProjectionIndex::lowerRun(node),
-                                        detail::ProjectionIndex::upperRun(node, low, middle)};
-        const std::uint32_t ranges[2][2] = {{low, middle}, {middle + 1, high}};
-        const double bounds[2] = {boundOf(index, nodes[0], low, middle),
-                                  boundOf(index, nodes[1], middle + 1, high)};
-        // The order changes nothing but the work.
-        const bool lowFirst = bounds[0] <= bounds[1];
-        for (int k = 0; k < 2; ++k) {
-            const int which = lowFirst ? k : 1 - k;
-            if (bounds[which] <= leastSize) {
-                findLeast(index, nodes[which], ranges[which][0], ranges[which][1], least,
-                          leastSize);
-            }
+        const Candidate candidate = candidateAt(low);
+        if (candidate.exists && candidate.size < leastSize) {
+            least = low;
+            leastSize = candidate.size;
         }
     }
 
@@ -271,12 +281,16 @@ private:
         std::uint32_t index;
         Candidate candidate;
     };
+    static_assert(std::is_trivially_destructible_v<Remembered>);
     static constexpr std::size_t kMemory = 32;
 
     const CHorzAlntBase& owner;
     C2DPoint point;
     std::uint32_t count;
-    Remembered memory[kMemory] = {};
+    // Only the first `remembered` slots are read, so the memory is never cleared: raw storage
+    // spares every projection the construction of all its slots.
+    alignas(Remembered) unsigned char memoryBytes[kMemory * sizeof(Remembered)];
+    Remembered* const memory = reinterpret_cast<Remembered*>(memoryBytes);
     std::size_t remembered = 0;
     std::size_t nextMemory = 0;
 };
