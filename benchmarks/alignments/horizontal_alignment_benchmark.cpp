@@ -249,7 +249,10 @@ const Budget kOffsetPoint =
     Budget::inT("an offset point at a random chainage of the reference road",
                 "pointAtChainageOffset/1000", 40.0);
 const Budget kProjection = Budget::inT("chainage and offset of a point beside the reference road",
-                                       "chainageOffsetOfPoint/1000", 100.0);
+                                       "chainageOffsetOfPoint/1000", 20.0);
+const Budget kProjectionLarge =
+    Budget::inT("chainage and offset of a point beside the reference road of 10,000 elements",
+                "chainageOffsetOfPoint/10000", 25.0);
 const Budget kProjectionScale =
     Budget::ratio("chainage and offset of a point, 10x the elements", "chainageOffsetOfPoint/10000",
                   "chainageOffsetOfPoint/1000", 1.3);

@@ -1,5 +1,6 @@
 // The hot operations of segment geometry: a point on a placed clothoid, the station and offset of
-// a point beside it, and the crossing search on a long chain of road elements.
+// a point beside it and beside a straight, and the crossing search on a long chain of road
+// elements.
 
 #include <zemmath/segments/curves/curve_arc.h>
 #include <zemmath/segments/curves/curve_segment.h>
@@ -85,6 +86,43 @@ void clothoidStationOffset(benchmark::State& state) {
 }
 BENCHMARK(clothoidStationOffset);
 
+/// The straight of the reference road, 150 m, on the grid at the clothoid's direction.
+const CCurveSegment& referenceStraight() {
+    static const CCurveSegment straight = [] {
+        CCurveSegment made;
+        made.getCurveGeom().setLength(150.0);
+        made.setPlacementDeg(kGridNorth, kGridEast, 37.7);
+        return made;
+    }();
+    return straight;
+}
+
+/// Points at random distances along the straight, up to 30 m to either side.
+const std::vector<C2DPoint>& pointsBesideStraight() {
+    static const std::vector<C2DPoint> table = [] {
+        test::Random random(4104);
+        std::vector<C2DPoint> made(kTableSize);
+        for (C2DPoint& point : made) {
+            const double distance = random.uniform(0.0, 150.0);
+            const double offset = random.uniform(-30.0, 30.0);
+            referenceStraight().getPointAtOffset(distance, offset, point.x, point.y);
+        }
+        return made;
+    }();
+    return table;
+}
+
+void straightStationOffset(benchmark::State& state) {
+    const CCurveSegment& straight = referenceStraight();
+    double distance = 0.0;
+    double offset = 0.0;
+    timeOverCases(state, pointsBesideStraight(), [&](const C2DPoint& point) {
+        benchmark::DoNotOptimize(straight.getStationOffset(point.x, point.y, distance, offset));
+        benchmark::DoNotOptimize(distance + offset);
+    });
+}
+BENCHMARK(straightStationOffset);
+
 /// The reference road as a chain of `count` segments: straight 150, clothoid 80, arc 170 of a
 /// radius from 300 to 1000, clothoid 80, each curve turning back towards the start direction.
 CGenericSegmentList referenceChain(std::size_t count) {
@@ -146,7 +184,9 @@ BENCHMARK(crossings)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 const Budget kClothoidPoint =
     Budget::inT("a point on a placed clothoid (L 80, R 300)", "clothoidPoint", 10.0);
 const Budget kStationOffset =
-    Budget::inT("getStationOffset beside that clothoid", "clothoidStationOffset", 30.0);
+    Budget::inT("getStationOffset beside that clothoid", "clothoidStationOffset", 8.0);
+const Budget kStraightStationOffset =
+    Budget::inT("getStationOffset beside a placed straight (150 m)", "straightStationOffset", 3.0);
 const Budget kStationOffsetMemory = Budget::counter("getStationOffset allocates nothing",
                                                     "clothoidStationOffset", "allocations", 0.0);
 const Budget kCrossings =
