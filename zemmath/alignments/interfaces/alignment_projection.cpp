@@ -264,17 +264,20 @@ private:
     /// could replace the best answer.
     void replay(const detail::ProjectionIndex& index, std::uint32_t from, std::uint32_t node,
                 std::uint32_t low, std::uint32_t high, Best& best) {
-        if (high < from || boundOf(index, node, low, high) > best.limit()) {
-            return;
+        while (from <= high && boundOf(index, node, low, high) <= best.limit()) {
+            if (low == high) {
+                best.offer(candidateAt(low), low);
+                return;
+            }
+            // The lower half first, when it holds elements from `from` on; the upper half by
+            // the loop.
+            const std::uint32_t middle = low + (high - low) / 2;
+            if (from <= middle) {
+                replay(index, from, detail::ProjectionIndex::lowerRun(node), low, middle, best);
+            }
+            node = detail::ProjectionIndex::upperRun(node, low, middle);
+            low = middle + 1;
         }
-        if (low == high) {
-            best.offer(candidateAt(low), low);
-            return;
-        }
-        const std::uint32_t middle = low + (high - low) / 2;
-        replay(index, from, detail::ProjectionIndex::lowerRun(node), low, middle, best);
-        replay(index, from, detail::ProjectionIndex::upperRun(node, low, middle), middle + 1, high,
-               best);
     }
 
     struct Remembered {
