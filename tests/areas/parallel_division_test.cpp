@@ -70,6 +70,52 @@ TEST(DivideAreaByParallelLine, CircleAcrossAnOddAzimuth) {
     }
 }
 
+// An azimuth below 0 is the same line as its turn by a full circle. A rectangle 40 m north to
+// south and 30 m wide: a line running West (-pi/2) has the south on its left, so 500 m^2 on the
+// left lie south of it, 500 / 30 m from the south side, and on the right north of it.
+TEST(DivideAreaByParallelLine, NegativeAzimuths) {
+    const double origins[][2] = {{0.0, 0.0}, {test::kGridNorth, test::kGridEast}};
+    for (const auto& origin : origins) {
+        const double n = origin[0];
+        const double e = origin[1];
+        const TCoord3 sw(n, e, 0.0), nw(n + 40.0, e, 0.0), ne(n + 40.0, e + 30.0, 0.0),
+            se(n, e + 30.0, 0.0);
+        TBoundary parcel;
+        parcel.emplace_back(sw, nw);
+        parcel.emplace_back(nw, ne);
+        parcel.emplace_back(ne, se);
+        parcel.emplace_back(se, sw);
+        const double target = 500.0;
+        for (const bool left : {true, false}) {
+            SCOPED_TRACE(testing::Message() << n << (left ? " left" : " right"));
+            const double west = -kPi / 2;
+            TBoundary part, rest;
+            TCoord3 a, b;
+            ASSERT_EQ(divideAreaByParallelLine(&west, &target, left, parcel, part, rest, &a, &b),
+                      kCutSuccess);
+            expectGoodDivision(parcel, part, rest, target);
+            const double cut = left ? n + target / 30.0 : n + 40.0 - target / 30.0;
+            EXPECT_NEAR(a.x, cut, 0.001 / 30.0);
+            EXPECT_NEAR(b.x, cut, 0.001 / 30.0);
+            for (const TAreaSegment& piece : part) {
+                EXPECT_TRUE(left ? piece.start.x <= cut + 1e-6 : piece.start.x >= cut - 1e-6);
+            }
+            const double odd = -0.3;
+            const double turned = odd + 2 * kPi;
+            TBoundary part2, rest2;
+            TCoord3 a2, b2;
+            ASSERT_EQ(divideAreaByParallelLine(&odd, &target, left, parcel, part, rest, &a, &b),
+                      kCutSuccess);
+            ASSERT_EQ(
+                divideAreaByParallelLine(&turned, &target, left, parcel, part2, rest2, &a2, &b2),
+                kCutSuccess);
+            EXPECT_NEAR(areaOf(part), target, 0.001);
+            EXPECT_NEAR(std::hypot(a.x - a2.x, a.y - a2.y), 0.0, 1e-6);
+            EXPECT_NEAR(std::hypot(b.x - b2.x, b.y - b2.y), 0.0, 1e-6);
+        }
+    }
+}
+
 TEST(DivideAreaByParallelLine, ParcelsWithOutwardArcsNeverFail) {
     test::Random random(7106);
     const std::vector<Corner> parcel = {

@@ -146,7 +146,7 @@ TEST(InverseGeodesic, RandomLinesAgreeWithAnExactSolution) {
     };
     // The worst of 200,000 lines a band, with a small margin; the azimuths are worst on short
     // lines beside a pole.
-    const Band bands[] = {{1e4, 1.3e-6}, {1e6, 1.3e-4}, {1e7, 1.4e-3}};
+    const Band bands[] = {{1e4, 1.3e-6}, {1e6, 1.3e-4}, {1e7, 1.4e-3}, {1.5e7, 0.018}};
     constexpr double kAzimuthTolerance = 5e-5 / 3600.0;
     test::Random random(4242);
     for (const Band& band : bands) {
@@ -176,7 +176,9 @@ TEST(InverseGeodesic, RandomLinesAgreeWithAnExactSolution) {
             worstAzimuth = std::max({worstAzimuth, std::abs(backTurn), std::abs(forwardTurn)});
         }
         EXPECT_LT(worst, band.tolerance) << "lines up to " << band.distance << " m";
-        EXPECT_LT(worstAzimuth, kAzimuthTolerance) << "lines up to " << band.distance << " m";
+        if (band.distance <= 1e7) { // the azimuths are promised to 10,000 km
+            EXPECT_LT(worstAzimuth, kAzimuthTolerance) << "lines up to " << band.distance << " m";
+        }
     }
 }
 

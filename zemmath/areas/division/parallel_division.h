@@ -26,9 +26,11 @@ class CHorzAndVertAlnt;
 /// the wanted side and `rest` the other, and the cut's two crossings are written to the non-null
 /// `cutStart` and `cutEnd`; `kCutCannotMeasure` (27): `determineArea` fails for the boundary;
 /// `kCutTargetTooLarge` (28): the target exceeds the area (equal is accepted); `kCutFailed` (29):
-/// no cut found, or a null, NaN or negative target or azimuth. A cut line that meets the boundary
-/// more than twice is refused, so a concave parcel can have targets that cannot be reached. On
-/// failure `part` and `rest` hold what the last trial cut left there.
+/// no cut found, a null, NaN or negative target, or a null, NaN or infinite azimuth. Any finite
+/// azimuth is taken: a negative one, or one beyond 2 pi, is the same line as its turn into
+/// [0, 2 pi). A cut line that meets the boundary more than twice is refused, so a concave parcel
+/// can have targets that cannot be reached. On failure `part` and `rest` hold what the last trial
+/// cut left there.
 /// A rectangle of 40 m north to south and 30 m west to east; a line running North cuts off the
 /// 500 m^2 on its left, the west side, 12.5 m wide:
 /// \code

@@ -9,8 +9,9 @@
 /// latitudes, longitudes and azimuths are in degrees, azimuths from North towards East.
 ///
 /// Against an exact solution, for every latitude up to the poles, the distance is good to
-/// 1.3e-6 m up to 10 km, 1.3e-4 m up to 1,000 km, 1.4e-3 m up to 10,000 km and 0.016 m up to
-/// 15,000 km, and the azimuths to 5e-5 arc seconds from 100 m to 10,000 km; beside a pole, where
+/// 1.3e-6 m up to 10 km, 1.3e-4 m up to 1,000 km, 1.4e-3 m up to 10,000 km and 0.018 m up to
+/// 15,000 km (the worst of 2.4 million lines from 10,000 to 15,000 km is 0.0171 m, at 15,000 km),
+/// and the azimuths to 5e-5 arc seconds from 100 m to 10,000 km; beside a pole, where
 /// the azimuths turn quickly, they move the far end of a line sideways by less than 1e-6 m.
 /// Pairs near the antipode, where the series does not reach the solution, are refused rather
 /// than answered wrongly: nothing under 19,200 km is refused, and every accepted answer is within
