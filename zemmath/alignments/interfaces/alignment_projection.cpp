@@ -92,7 +92,7 @@ public:
             double distance = 0.0;
             if (!(best.exists && element->getDistanceTo(point.x, point.y, distance) &&
                   distance > best.limit())) {
-                best.offer(candidateOf(*element, previous), i);
+                best.offer(candidateOf(*element, [previous] { return previous; }), i);
             }
             previous = element;
         }
@@ -151,7 +151,7 @@ private:
         const CHorzAlntElemBase* element = owner.getElement(index);
         bool failed = false;
         if (element != nullptr && detail::isLongElement(*element, failed)) {
-            candidate = candidateOf(*element, previousOf(index));
+            candidate = candidateOf(*element, [this, index] { return previousOf(index); });
         }
         new (&memory[nextMemory]) Remembered{index, candidate};
         nextMemory = (nextMemory + 1) % kMemory;
@@ -159,24 +159,25 @@ private:
         return candidate;
     }
 
-    /// The foot on `element`, or else the join with `previous` when the point lies in the wedge
-    /// outside the bend; none that is not finite, and none on an element without end, whose foot
-    /// no search can reach.
-    Candidate candidateOf(const CHorzAlntElemBase& element,
-                          const CHorzAlntElemBase* previous) const {
+    /// The foot on `element`, or else the join with the element before it when the point lies in
+    /// the wedge outside the bend; none that is not finite, and none on an element without end,
+    /// whose foot no search can reach. `previousOf()` gives the element before, or null; it is
+    /// called only for a point beside no foot, so that the search for it is made only then.
+    template <class PreviousOf>
+    Candidate candidateOf(const CHorzAlntElemBase& element, const PreviousOf& previousOf) const {
         double length = 0.0;
         if (!element.getHLengthInM(length) || !std::isfinite(length)) {
             return Candidate();
         }
-        Candidate candidate = footOrJoin(element, previous);
+        Candidate candidate = footOrJoin(element, previousOf);
         if (!std::isfinite(candidate.chainage) || !std::isfinite(candidate.offset)) {
             candidate.exists = false;
         }
         return candidate;
     }
 
-    Candidate footOrJoin(const CHorzAlntElemBase& element,
-                         const CHorzAlntElemBase* previous) const {
+    template <class PreviousOf>
+    Candidate footOrJoin(const CHorzAlntElemBase& element, const PreviousOf& previousOf) const {
         Candidate candidate;
         double distance = 0.0;
         double offset = 0.0;
@@ -186,6 +187,7 @@ private:
             candidate.size = std::abs(offset);
             return candidate;
         }
+        const CHorzAlntElemBase* previous = previousOf();
         if (previous == nullptr) {
             return candidate;
         }
