@@ -95,6 +95,23 @@ TEST(CurveGeomSpiral, WholeSetUpsClearAnEarlierPiece) {
     EXPECT_TRUE(spiral.isFullIn());
 }
 
+// A^2 = R L and its sign give the turn of the law, which a leaving spiral runs backwards: a
+// positive A^2 turns an entering spiral right and a leaving one left.
+TEST(CurveGeomSpiral, APositiveParameterSquaredTurnsALeavingSpiralLeft) {
+    for (const bool in : {true, false}) {
+        SCOPED_TRACE(in ? "entering" : "leaving");
+        CCurveGeomSpiral byParameter;
+        ASSERT_TRUE(byParameter.setDefinitionByParameter(60.0, 18000.0, in));
+        const double signedRadius = in ? byParameter.getEndRadius() : byParameter.getStartRadius();
+        EXPECT_NEAR(signedRadius, in ? 300.0 : -300.0, 1e-9);
+        EXPECT_EQ(byParameter.isPositive(), in);
+        CCurveGeomSpiral byRadius;
+        ASSERT_TRUE(byRadius.setDefinition(60.0, 300.0, in, in));
+        EXPECT_NEAR(byParameter.getEndNorth(), byRadius.getEndNorth(), 1e-12);
+        EXPECT_NEAR(byParameter.getEndEast(), byRadius.getEndEast(), 1e-12);
+    }
+}
+
 TEST(CurveGeomSpiral, StepsAlwaysAdvance) {
     CCurveGeomSpiral spiral;
     ASSERT_TRUE(spiral.setDefinition(60.0, 50.0, true, false));

@@ -31,11 +31,15 @@ inline constexpr int kInversionCancelled = -2;
 /// Factorises S in place. 1 when every row has a pivot above 0 and every stored reciprocal pivot
 /// 1 / U(i, i) is at most `tolerance`; else 0. When row i fails, the rows before it are factorised
 /// and row i and those after it are untouched. Also 0 when the work space cannot be allocated.
+/// An element of column j of U within 1e-15 sqrt(S(j, j)) of 0 contributes no term to the rows
+/// below, so a scaled matrix skips the same terms (see the file's note).
 [[nodiscard]] ZEMMATH_API int CholeskyFactor(TSymmetricMatrix& S, double tolerance);
 
 /// Inverts S in place through U: S^-1 = U^-1 transpose(U^-1), in about n^3 / 2 multiplications.
 /// `kInversionDone` (0), or the 1-based row whose pivot is not above 0 (the matrix partly
-/// factorised), `kInversionCancelled` (-2) or `kInversionNoMemory` (-1).
+/// factorised), `kInversionCancelled` (-2) or `kInversionNoMemory` (-1). The factorisation skips
+/// terms as `CholeskyFactor` does; the inversion skips a term of U^-1 within 1e-15 of 0 relative
+/// to the diagonal element of its row, so it too skips the same terms for a scaled matrix.
 ///
 /// With a `callback`, its progress base is read once at the start, and the inversion fills the
 /// share of the scale given by the low 8 bits of `progressSpan`, a third for each of its three

@@ -110,6 +110,12 @@ public:
     /// left too, but to the right of its last point its last segment goes on, with no slope: its
     /// sides are that segment continued, whatever the terrain. A false result leaves `elevation`
     /// and `slope` untouched.
+    ///
+    /// `extrapolateHeight` acts at a chainage outside the profile on a template section: set, the
+    /// section's base height continues the profile's first or last grade; clear, it is HELD at
+    /// the profile's start or end height, however far outside. Road-string sections take their
+    /// heights from the strings and ignore it; without cross sections the result outside the
+    /// profile is false either way.
     virtual bool getHeightAtChainageOffset(double chainage, double offset, double& elevation,
                                            bool useCrossSections, TOptional<double>* slope,
                                            bool extrapolateHeight) const;

@@ -50,7 +50,11 @@ public:
     /// when both radii are 0 or the directions agree.
     bool setDefinition(double radius1, double radius2, double startAzimuthDeg, double endAzimuthDeg,
                        bool positive);
-    /// Whole spirals as in the base; an earlier piece is cleared first.
+    /// The whole spiral of `length` (metres) with the parameter squared A^2 = R L (m^2, R the
+    /// radius where the spiral meets the arc). The sign of A^2 gives the turn of the law, which
+    /// a leaving spiral runs backwards: a POSITIVE A^2 turns an entering spiral (`in`) right and a
+    /// LEAVING spiral LEFT; to turn a leaving spiral right, pass -R L. An earlier piece is cleared
+    /// first.
     bool setDefinitionByParameter(double length, double parameterSquared, bool in);
     bool setDefinitionPartial(double partLength, double radius1, double radius2, bool positive,
                               bool in);
