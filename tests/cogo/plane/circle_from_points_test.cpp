@@ -6,6 +6,7 @@
 #include "../../support/placement.h"
 #include "../../support/random.h"
 #include "circle_fixture.h"
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -70,6 +71,44 @@ TEST(CircleFromPoints, CollinearPointsHaveNoCentre) {
         EXPECT_FALSE(GetCentreFrom3Points(start, start + step * 3.0, start + step * 7.0, circle));
     }
     EXPECT_EQ(circle.radius, 3.0);
+}
+
+// Three points a little off one line, near the origin and on the grid, turned, bowed to either
+// side: the centre lies far away and the rounding of the construction lines moves it, so it comes
+// back within a millimetre, or a millionth of the radius, of the exact one, or not at all.
+TEST(CircleFromPoints, CentreOfNearlyCollinearPointsIsRightOrRefused) {
+    test::Random random(105);
+    int answered = 0;
+    for (const test::Placement& placement : test::kPlacements) {
+        for (const double bow : {1e-7, 1e-6, 1e-5, 1e-4, 1e-2}) {
+            for (const double sense : {1.0, -1.0}) {
+                for (int i = 0; i < 20; ++i) {
+                    SCOPED_TRACE(testing::Message() << placement.name << " bow " << bow << " sense "
+                                                    << sense << " case " << i);
+                    const double bearing = random.uniform(0.0, kTwoPi);
+                    const double chord = random.uniform(1.0, 300.0);
+                    const double share = random.uniform(0.2, 0.8);
+                    const C2DPoint along(std::cos(bearing), std::sin(bearing));
+                    const C2DPoint across(-along.y, along.x);
+                    const C2DPoint middle = along * (share * chord) + across * (sense * bow);
+                    const C2DPoint end = along * chord;
+                    const auto p1 = placement.at<C2DPoint>(0.0, 0.0);
+                    const auto p2 = placement.at<C2DPoint>(middle.x, middle.y);
+                    const auto p3 = placement.at<C2DPoint>(end.x, end.y);
+                    CArcPointsRadius circle;
+                    if (!GetCentreFrom3Points(p1, p2, p3, circle)) {
+                        continue;
+                    }
+                    ++answered;
+                    const C2DPoint exact = exactCircumcentre(p1, p2, p3);
+                    const double radius = C2DPoint::getDistance(exact, p1);
+                    EXPECT_LT(C2DPoint::getDistance(circle.centre, exact),
+                              std::max(1e-3, 1e-6 * radius));
+                }
+            }
+        }
+    }
+    EXPECT_GT(answered, 0);
 }
 
 TEST(CircleFromPoints, CentreOnTheNormalOfATangent) {

@@ -1,11 +1,13 @@
 #include <zemmath/cogo/detail/collinearity.h>
+#include <zemmath/cogo/detail/line_crossing.h>
 #include <zemmath/cogo/plane/circle_from_points.h>
 #include <zemmath/cogo/plane/line_coefficients.h>
 
 namespace zem_math {
 
 // The construction lines are taken relative to the first point: the intercept of a line at grid
-// coordinates is too large to carry the digits that a flat crossing needs.
+// coordinates is too large to carry the digits that a flat crossing needs. Their coefficients are
+// rounded, so a centre that this rounding could move by more than a millimetre is refused.
 
 namespace {
 
@@ -13,6 +15,14 @@ bool FindPerpendicularBisector(double x1, double y1, double x2, double y2, TLine
     TLineCoefficients chord;
     return FindLineByTwoPoints(x1, y1, x2, y2, chord) &&
            FindPerpendicularLine(chord, (x2 - x1) * 0.5 + x1, (y2 - y1) * 0.5 + y1, out);
+}
+
+/// The line a x + b y + c = 0 through the foot of the perpendicular from the first point, as far
+/// as the rounding of the coefficients of a construction line reaches.
+detail::FigureLine figureLineOf(const TLineCoefficients& line) {
+    const double norm = std::hypot(line.a, line.b);
+    const C2DPoint normal(line.a / norm, line.b / norm);
+    return detail::lineAlong(normal * (-line.c / norm), C2DPoint(-normal.y, normal.x));
 }
 
 bool areParallelInPlan(const C2DPoint& u, const C2DPoint& v) {
@@ -26,7 +36,8 @@ bool circleWithCentreOn(const TLineCoefficients& normal, const C2DPoint& p1, con
     TLineCoefficients bisector;
     C2DPoint toCentre;
     if (!FindPerpendicularBisector(0.0, 0.0, chord.x, chord.y, bisector) ||
-        !FindLineIntersection(bisector, normal, toCentre)) {
+        !FindLineIntersection(bisector, normal, toCentre) ||
+        !detail::isResolvedCrossing(figureLineOf(bisector), figureLineOf(normal), toCentre)) {
         return false;
     }
     out.centre = p1 + toCentre;

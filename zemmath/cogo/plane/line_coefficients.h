@@ -24,11 +24,14 @@ struct TLineCoefficients {
 ZEMMATH_API bool FindPerpendicularLine(TLineCoefficients line, double x, double y,
                                        TLineCoefficients& out);
 
-/// The crossing of two lines. False, with `out` untouched, when they are parallel (the sine of
-/// their angle within 1e-13), and when they are one line or so nearly parallel that the rounding
-/// of their coefficients alone could move the crossing by more than 1 mm, or a millionth of its
-/// distance from the lines' points nearest the origin where that is more. Nearly parallel lines
-/// otherwise give a distant point.
+/// The crossing of two lines, within 1 mm of the exact crossing of the coefficients as given,
+/// wherever the lines lie and however they are turned: the determinant and the numerators are
+/// formed in double-double arithmetic, so that lines crossing at an angle as small as 1e-15 rad at
+/// grid coordinates keep their crossing. False, with `out` untouched, when the lines are parallel
+/// (|a1 b2 - b1 a2| below twice the smallest normal double, as plain doubles give it), when a
+/// coefficient is not finite, and when the crossing cannot be held to 1 mm in a double, which is
+/// beyond about 4e12 m from the origin. Lines meant as one line but whose coefficients differ by
+/// rounding are two lines here and give the point where those coefficients cross.
 [[nodiscard]] ZEMMATH_API bool FindLineIntersection(TLineCoefficients l1, TLineCoefficients l2,
                                                     C2DPoint& out);
 
