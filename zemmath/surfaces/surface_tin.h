@@ -34,6 +34,17 @@ namespace zem_math {
 /// after the build (in reverse order) into their slots.
 ///
 /// One thread at a time; surfaces share no state.
+///
+/// The surface has no height query and no point location: it is the network itself. A host reads
+/// the height at a plan point (north, east) through what it gets back: it finds the triangle
+/// whose plan contains the point (`getTriangle` gives the three point indices, `getPoint` their
+/// coordinates; the build gives the corners counter-clockwise in (first, second), so the point
+/// lies inside, or on an edge, when none of the three signed areas that it makes with an edge is
+/// negative), and interpolates the plane through the corners: each corner's height weighted by
+/// the area that the point makes with the opposite edge, over the sum of the three. No triangle
+/// contains a point outside the outline or in a hole. A host that asks often keeps its own index of
+/// the triangles.
+///
 /// Four corners of a square of 10 m and a point at its middle make four triangles:
 /// \code
 /// SurfaceTin ground;

@@ -15,7 +15,9 @@ namespace zem_math {
 ///
 /// The alignment owns its elements: it clones every element it is given, places the clone after
 /// its predecessor (element 0 at the start chainage and start point) and frees its clones. Points
-/// are (north, east), lengths and chainages metres.
+/// are (north, east), NORTH FIRST, lengths and chainages metres; directions and azimuths of the
+/// alignments are in DEGREES from North towards East (the area, division and resection records
+/// work in radians, each header says so).
 ///
 /// Edits answer false, changing nothing, for an element that is not valid (a GUARD line says so),
 /// a clone that cannot be made, or an index out of range. An element whose definition cannot be
@@ -31,6 +33,10 @@ namespace zem_math {
 /// by element is linear.
 ///
 /// Surprises:
+/// - Beyond its ends `getPointAtChainage` refuses, but `getPointAtChainageOffset` does not: it
+///   goes on along the first element's start tangent and the last element's end tangent, however
+///   far, and tells so only through its `extended` flag. A host that must stay on the plan passes
+///   that flag and checks it, or asks `getPointAtChainage` first.
 /// - A first element without the first-element flag points **north**, whatever
 ///   `setStartDirection` stores (the start direction steers nothing); `setStartFlag` fixes the
 ///   first element's own direction.
@@ -154,8 +160,8 @@ public:
 private:
     /// Places the elements from `index` - 1 (or 0) to the end.
     void updateGeometryFrom(std::uint32_t index);
-    /// Whether every element from `index` - 1 (or 0) to the end is valid where it is placed;
-    /// true while frozen, when nothing is placed.
+    /// Whether every element from `index` - 1 (or 0) to the end is valid where it is placed, and
+    /// the length of the whole alignment finite; true while frozen, when nothing is placed.
     [[nodiscard]] bool placedFromAreValid(std::uint32_t index) const;
     /// Forgets the running sum of lengths from element `index` on.
     void dropLengthsFrom(std::uint32_t index) const;
