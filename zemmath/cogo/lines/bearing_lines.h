@@ -16,8 +16,10 @@ ZEMMATH_API double DefineLineByBearing(double bearing, double x, double y, doubl
 /// relative to point 1: as good at grid coordinates as at the origin. False, with both outputs
 /// set to 1e30, for parallel lines (the sine of the angle between them within 1e-13) and for
 /// lines that cross at so small an angle that the rounding of the computation alone could move
-/// the crossing by more than 1 mm, or a millionth of its distance where that is more (below about
-/// 1e-8 radians for lines a kilometre apart).
+/// the crossing by more than 1 mm, or a millionth of its distance where that is more. Measured on
+/// points 0.5 to 30 km from the crossing, at the origin and at grid coordinates: every crossing
+/// at 3e-8 radians or more is taken and none below 1e-9 radians (below 2e-9 beyond 1 km); in
+/// between the figure decides, a quarter to a half of the crossings at 5e-9 radians being taken.
 [[nodiscard]] ZEMMATH_API bool CrossTwoBearings(double x1, double y1, double bearing1, double x2,
                                                 double y2, double bearing2, double& x, double& y);
 
