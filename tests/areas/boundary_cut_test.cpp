@@ -3,12 +3,17 @@
 #include <zemmath/areas/boundary/boundary_intersection.h>
 #include <zemmath/foundation/scalar/constants.h>
 
+#include <boost/multiprecision/cpp_bin_float.hpp>
 #include <gtest/gtest.h>
 
 #include "../support/placement.h"
 #include "../support/random.h"
 #include "boundary_fixture.h"
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iomanip>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -155,8 +160,10 @@ TEST(CheckPointInsideBoundary, InsideOutsideAndOnTheBoundary) {
 }
 
 // Points drawn at known distances beside the sides and the arc of two figures, each in both
-// senses: beyond 1e-6 m every one is on its drawn side, within it every one is on the boundary.
-TEST(CheckPointInsideBoundary, DecidesTheExactSideBeyondAMicrometre) {
+// senses: a point that a piece holds gives the flag (beside a straight within 1e-7 radians as seen
+// from its farther end, beside the arc or a corner within 0.0005 m), every other one its drawn
+// side.
+TEST(CheckPointInsideBoundary, GivesTheFlagWithinAPiecesToleranceAndTheExactSideBeyond) {
     // A square of 100 m, and one with a half disc of radius 50 about (100, 50) on its north side.
     const std::vector<Corner> square = {{0, 0}, {0, 100}, {100, 100}, {100, 0}};
     const std::vector<Corner> squareBack = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
@@ -186,6 +193,10 @@ TEST(CheckPointInsideBoundary, DecidesTheExactSideBeyondAMicrometre) {
                 const int side = static_cast<int>(random.uniform(0.0, figure.hasDisc ? 6.0 : 5.0));
                 double north = 0.0;
                 double east = 0.0;
+                // A straight of 100 m holds the point while it is within 1e-7 radians of it, seen
+                // from the farther end; the distances keep 2 % clear of that bound.
+                const double farther = std::max(along, 100.0 - along);
+                bool held = distance / farther < 1e-7;
                 if (side == 0) {
                     north = along;
                     east = inward * distance;
@@ -202,15 +213,17 @@ TEST(CheckPointInsideBoundary, DecidesTheExactSideBeyondAMicrometre) {
                     // Beside the corner at (0, 0), on the line that halves it.
                     north = inward * distance;
                     east = inward * distance;
+                    held = distance <= 5e-4;
                 } else {
                     const double angle = along / 100.0 * kPi;
                     const double radius = 50.0 - inward * distance;
                     north = 100.0 + radius * std::sin(angle);
                     east = 50.0 - radius * std::cos(angle);
+                    held = distance <= 5e-4;
                 }
                 const TCoord3 point = at.at<TCoord3>(north, east, 0.0);
                 for (const bool counts : {true, false}) {
-                    const bool expected = distance < 1e-6 ? counts : inward > 0.0;
+                    const bool expected = held ? counts : inward > 0.0;
                     if (checkPointInsideBoundary(point, boundary, counts) != expected) {
                         ++wrong;
                         ADD_FAILURE() << "side " << side << ", " << distance << " m "
@@ -224,6 +237,191 @@ TEST(CheckPointInsideBoundary, DecidesTheExactSideBeyondAMicrometre) {
             }
         }
     }
+}
+
+/// The winding number of the boundary about `p`, from the angles that its pieces sweep as seen
+/// from `p`. The products that decide signs, and the test against an arc's circle, are exact in
+/// 50 digits from the doubles' values; the angles themselves need only be good to far less than a
+/// turn. An arc is the circle about its centre through its start, as far as the direction of its
+/// end: seen from outside that circle it sweeps less than half a turn, from inside it sweeps in
+/// its own sense.
+int windingNumber(const TBoundary& boundary, const TCoord3& p) {
+    using Real = boost::multiprecision::cpp_bin_float_50;
+    const auto swept = [&p](const TCoord3& a, const TCoord3& b) {
+        const Real ax = Real(a.x) - p.x;
+        const Real ay = Real(a.y) - p.y;
+        const Real bx = Real(b.x) - p.x;
+        const Real by = Real(b.y) - p.y;
+        // Positive from North towards East.
+        return std::atan2(static_cast<double>(ax * by - ay * bx),
+                          static_cast<double>(ax * bx + ay * by));
+    };
+    const auto squared = [](const TCoord3& a, const TCoord3& c) {
+        const Real dn = Real(a.x) - c.x;
+        const Real de = Real(a.y) - c.y;
+        return Real(dn * dn + de * de);
+    };
+    double sum = 0.0;
+    for (const TAreaSegment& s : boundary) {
+        double angle = swept(s.start, s.end);
+        if (s.isArc() && squared(p, s.centre) < squared(s.start, s.centre)) {
+            if (s.turn == kCw && angle < 0.0) {
+                angle += 2.0 * kPi;
+            } else if (s.turn == kCcw && angle > 0.0) {
+                angle -= 2.0 * kPi;
+            }
+        }
+        sum += angle;
+    }
+    return static_cast<int>(std::lround(sum / (2.0 * kPi)));
+}
+
+/// The same boundary run the other way.
+TBoundary reversedBoundary(const TBoundary& boundary) {
+    TBoundary reversed;
+    for (auto it = boundary.rbegin(); it != boundary.rend(); ++it) {
+        TAreaSegment piece;
+        EXPECT_TRUE(it->createReversed(piece));
+        reversed.push_back(piece);
+    }
+    return reversed;
+}
+
+// Seven pieces, lines and arcs of both turns; the point lies 0.59 mm from the start of the fifth,
+// outside the 0.0005 m within which that vertex holds it, and inside the boundary.
+TEST(CheckPointInsideBoundary, APointNearAVertexOfAnArcAndALine) {
+    struct Start {
+        double north;
+        double east;
+        bool arc;
+        double centreNorth;
+        double centreEast;
+        std::uint8_t turn;
+    };
+    const Start starts[] = {
+        {-91.39297438923819, -76.69334865137046, false, 0, 0, 0},
+        {-90.81913469520687, -89.71805177583616, true, 22.373586451681525, -132.35676052306866,
+         kCcw},
+        {-38.09180233439452, -27.597090977879546, false, 0, 0, 0},
+        {58.05607763457446, -9.517739578001029, true, -40.722753281577354, -57.902053271738026,
+         kCw},
+        {-38.742749669786456, 52.07239300771796, false, 0, 0, 0},
+        {-44.00905971258301, 98.74667255640041, false, 0, 0, 0},
+        {-102.57833288258844, 58.932361561263114, true, 119.4077006910205, 8.965954889616768, kCw},
+    };
+    TBoundary boundary;
+    const std::size_t n = std::size(starts);
+    for (std::size_t i = 0; i < n; ++i) {
+        const TCoord3 from(starts[i].north, starts[i].east);
+        const TCoord3 to(starts[(i + 1) % n].north, starts[(i + 1) % n].east);
+        if (starts[i].arc) {
+            boundary.emplace_back(from, to, TCoord3(starts[i].centreNorth, starts[i].centreEast),
+                                  starts[i].turn);
+        } else {
+            boundary.emplace_back(from, to);
+        }
+    }
+    const TCoord3 point(-38.74284807199507, 52.07180642764651);
+    ASSERT_EQ(std::abs(windingNumber(boundary, point)), 1);
+    for (const TBoundary& b : {boundary, reversedBoundary(boundary)}) {
+        EXPECT_TRUE(checkPointInsideBoundary(point, b, false));
+        EXPECT_TRUE(checkPointInsideBoundary(point, b, true));
+    }
+}
+
+// Drawn figures of straights and arcs bulging out and in, at the origin and on the grid, both
+// ways round; points 1e-9 m to 1.2 mm beside straights, arcs, vertices and the ends of arcs. Each
+// point that no piece holds must get the side of the winding number, each other one the flag.
+TEST(CheckPointInsideBoundary, MatchesTheWindingNumberNearEveryKindOfPiece) {
+    test::Random random(2024);
+    int decided = 0;
+    for (const Placement& at : kPlacements) {
+        for (int figure = 0; figure < 6; ++figure) {
+            const int corners = 5 + figure % 4;
+            std::vector<Corner> drawn;
+            for (int i = 0; i < corners; ++i) {
+                const double azimuth = (i + random.uniform(-0.3, 0.3)) * 2.0 * kPi / corners;
+                const double radius = random.uniform(40.0, 120.0);
+                drawn.push_back({radius * std::cos(azimuth), radius * std::sin(azimuth)});
+            }
+            for (int i = 0; i < corners; ++i) {
+                if (random.uniform(0.0, 1.0) < 0.4) {
+                    continue;
+                }
+                const Corner& a = drawn[static_cast<std::size_t>(i)];
+                const Corner& b = drawn[static_cast<std::size_t>((i + 1) % corners)];
+                const double chord = std::hypot(b.north - a.north, b.east - a.east);
+                // A centre on either side of the chord: the shorter arc bulges away from it.
+                const double offset = (random.uniform(0.0, 1.0) < 0.5 ? -1.0 : 1.0) *
+                                      random.uniform(0.6, 3.0) * chord;
+                const double cn = (a.north + b.north) / 2.0 + offset * (a.east - b.east) / chord;
+                const double ce = (a.east + b.east) / 2.0 + offset * (b.north - a.north) / chord;
+                const double turning =
+                    (a.north - cn) * (b.east - ce) - (a.east - ce) * (b.north - cn);
+                Corner& c = drawn[static_cast<std::size_t>(i)];
+                c.arc = true;
+                c.centreNorth = cn;
+                c.centreEast = ce;
+                c.turn = turning > 0.0 ? kCw : kCcw;
+            }
+            const TBoundary forward = test::placedBoundary(at, drawn);
+            const std::vector<TAreaSegment> pieces(forward.begin(), forward.end());
+            for (const TBoundary& boundary : {forward, reversedBoundary(forward)}) {
+                SCOPED_TRACE(std::string(at.name) + ", figure " + std::to_string(figure));
+                int wrong = 0;
+                for (int i = 0; i < 120; ++i) {
+                    const TAreaSegment& s = pieces[static_cast<std::size_t>(i) % pieces.size()];
+                    const double distance = std::pow(10.0, random.uniform(-9.0, -2.9));
+                    const double sense = random.uniform(0.0, 1.0) < 0.5 ? -1.0 : 1.0;
+                    TCoord3 point;
+                    const int kind = i % 3;
+                    if (kind == 0) {
+                        // Beside the piece, across it.
+                        const double t = random.uniform(0.02, 0.98);
+                        if (s.isArc()) {
+                            const double r = s.radiusOrDirection;
+                            const double a0 =
+                                std::atan2(s.start.y - s.centre.y, s.start.x - s.centre.x);
+                            const double sweep = s.length / r;
+                            const double a = a0 + (s.turn == kCw ? 1.0 : -1.0) * t * sweep;
+                            point = TCoord3(s.centre.x + (r + sense * distance) * std::cos(a),
+                                            s.centre.y + (r + sense * distance) * std::sin(a));
+                        } else {
+                            const double dn = s.end.x - s.start.x;
+                            const double de = s.end.y - s.start.y;
+                            point = TCoord3(s.start.x + t * dn - sense * distance * de / s.length,
+                                            s.start.y + t * de + sense * distance * dn / s.length);
+                        }
+                    } else {
+                        // Round a vertex, often just outside the 0.0005 m that holds a point there.
+                        const double near = kind == 1 ? random.uniform(4e-4, 1.2e-3) : distance;
+                        const double a = random.uniform(0.0, 2.0 * kPi);
+                        point =
+                            TCoord3(s.start.x + near * std::cos(a), s.start.y + near * std::sin(a));
+                    }
+                    const bool held = std::any_of(
+                        boundary.begin(), boundary.end(),
+                        [&point](const TAreaSegment& piece) { return piece.containsPoint(point); });
+                    const bool inside = std::abs(windingNumber(boundary, point)) % 2 == 1;
+                    decided += held ? 0 : 1;
+                    for (const bool counts : {true, false}) {
+                        const bool expected = held ? counts : inside;
+                        if (checkPointInsideBoundary(point, boundary, counts) != expected) {
+                            ++wrong;
+                            ADD_FAILURE() << std::setprecision(17) << "point (" << point.x << ", "
+                                          << point.y << "), held " << held << ", inside " << inside
+                                          << ", counting " << counts;
+                        }
+                    }
+                    if (wrong > 3) {
+                        return;
+                    }
+                }
+            }
+        }
+    }
+    // Most points lie beyond every piece's tolerance, so the exact side is what is tested.
+    EXPECT_GT(decided, 1000);
 }
 
 TEST(PointOnArcForSegmentArea, HalfTheDiscIsTheOppositePoint) {

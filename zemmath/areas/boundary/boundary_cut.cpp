@@ -1,7 +1,9 @@
 #include <zemmath/areas/boundary/boundary_area.h>
 #include <zemmath/areas/boundary/boundary_cut.h>
 #include <zemmath/areas/boundary/boundary_intersection.h>
+#include <zemmath/areas/boundary/detail/arc_placement.h>
 #include <zemmath/areas/boundary/detail/cut_piece.h>
+#include <zemmath/areas/boundary/detail/ray_parity.h>
 #include <zemmath/areas/boundary/detail/vertex_tolerance.h>
 #include <zemmath/cogo/plane/arc_geometry.h>
 #include <zemmath/cogo/plane/detail/segment_angle.h>
@@ -20,10 +22,15 @@ namespace {
 constexpr double kSameDirection = 1e-5;      // radians: a collinear run of straights
 constexpr double kSecondLinePoint = 100.0;   // metres along the cut line
 constexpr double kVertexPseudoAngle = 1e-12; // metres: the point is a vertex
-constexpr double kOnBoundary = 1e-6;         // metres: the inside test's point is on the boundary
 constexpr double kPseudoAngleTurn = 8.0;     // a full turn of pseudo-angle
 /// The index of no piece.
 constexpr std::size_t kNoPiece = static_cast<std::size_t>(-1);
+
+/// Whether the plan coordinates that the piece's geometry uses are finite.
+bool hasFinitePlan(const TAreaSegment& s) {
+    const auto finite = [](const TCoord3& p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+    return finite(s.start) && finite(s.end) && (!s.isArc() || finite(s.centre));
+}
 
 bool isCcw(const TAreaSegment& s) {
     return s.turn == TAreaSegment::kCounterClockwise;
@@ -346,90 +353,6 @@ void offsetAtPseudoAngle(double m, double distance, double& e1, double& e2) {
     e2 = offsets[octant][1];
 }
 
-/// The distance in metres from `p` to the piece: to the nearest point of a straight, to the circle
-/// of an arc where its sweep holds `p`, else to the nearer end. Measured from the piece's start,
-/// so that it keeps its digits at grid coordinates.
-double distanceToPiece(const TCoord3& p, const TAreaSegment& s) {
-    const double toEnds = std::min(std::hypot(p.x - s.start.x, p.y - s.start.y),
-                                   std::hypot(p.x - s.end.x, p.y - s.end.y));
-    if (s.isLine()) {
-        const double dn = s.end.x - s.start.x;
-        const double de = s.end.y - s.start.y;
-        const double lengthSquared = dn * dn + de * de;
-        const double pn = p.x - s.start.x;
-        const double pe = p.y - s.start.y;
-        const double t = lengthSquared > 0.0 ? (pn * dn + pe * de) / lengthSquared : 0.0;
-        if (!(t > 0.0 && t < 1.0)) {
-            return toEnds;
-        }
-        return std::hypot(pn - t * dn, pe - t * de);
-    }
-    double along = 0.0;
-    if (s.isArc() && calcArcLength(along, s.start, p, s.centre, isCcw(s)) && along <= s.length) {
-        const double radius = std::hypot(s.start.x - s.centre.x, s.start.y - s.centre.y);
-        return std::min(toEnds, std::abs(std::hypot(p.x - s.centre.x, p.y - s.centre.y) - radius));
-    }
-    return toEnds;
-}
-
-/// Whether `p` lies ahead of the ray's start along its direction: a crossing that the ray's
-/// tolerance at its start admits from behind it is no crossing of the ray.
-bool isAheadOfStart(const TAreaSegment& ray, const TCoord3& p) {
-    const double dn = ray.end.x - ray.start.x;
-    const double de = ray.end.y - ray.start.y;
-    return (p.x - ray.start.x) * dn + (p.y - ray.start.y) * de > 0.0;
-}
-
-/// The crossings of the ray with piece `k` that count for the parity of the inside test: only
-/// points ahead of the ray's start take part, so that a point more than 1e-6 m from the boundary
-/// is decided on its exact side.
-int rayCrossings(const TAreaSegment& ray, const std::vector<TAreaSegment>& pieces, std::size_t k) {
-    const TAreaSegment& s = pieces[k];
-    TCoord3 p;
-    TCoord3 q;
-    std::uint8_t two = 0;
-    if (!calcIntersectionWithBoundary(p, q, two, ray, s, true)) {
-        return 0;
-    }
-    if (two == 0 && s.isArc() &&
-        calcArcSplitPoint(ray.start, p, s.centre, &ray.radiusOrDirection)) {
-        return 0; // the ray only grazes the arc
-    }
-    if (two != 0 && !isAheadOfStart(ray, q)) {
-        two = 0;
-    }
-    if (!isAheadOfStart(ray, p)) {
-        if (two == 0) {
-            return 0;
-        }
-        p = q;
-        two = 0;
-    }
-    int count = 0;
-    if (!p.isEqualXY(s.start)) {
-        if (!p.isEqualXY(s.end)) {
-            ++count;
-        } else {
-            // At a vertex the ray counts only when it passes between the neighbours.
-            const TAreaSegment& next = pieces[(k + 1) % pieces.size()];
-            double direction = 0.0;
-            if (calcDirection2D(s.start, next.end, direction)) {
-                TAreaSegment chord(s.start, next.end);
-                TCoord3 c1;
-                TCoord3 c2;
-                std::uint8_t chordTwo = 0;
-                if (calcIntersectionWithBoundary(c1, c2, chordTwo, ray, chord, true)) {
-                    ++count;
-                }
-            }
-        }
-    }
-    if (two != 0 && !q.isEqualXY(s.start)) {
-        ++count;
-    }
-    return count;
-}
-
 } // namespace
 
 int splitBoundaryByLine(const TCoord3& point, const double* azimuth, const TBoundary& boundary,
@@ -438,6 +361,9 @@ int splitBoundaryByLine(const TCoord3& point, const double* azimuth, const TBoun
     ZEM_GUARD_NOT_NULL(azimuth, kCutFailed);
     if (!std::isfinite(*azimuth) || boundary.empty()) {
         return boundary.empty() ? kCutTooFewCrossings : kCutFailed;
+    }
+    if (detail::holdsUnplacedArc(boundary)) {
+        return kCutFailed;
     }
     const std::vector<TAreaSegment> pieces(boundary.begin(), boundary.end());
     CrossingSearch search(pieces, point, *azimuth);
@@ -485,7 +411,7 @@ bool checkPointInsideBoundary(const TCoord3& point, const TBoundary& boundary,
     std::vector<double> angles;
     angles.reserve(pieces.size());
     for (const TAreaSegment& s : pieces) {
-        if (distanceToPiece(point, s) <= kOnBoundary) {
+        if (s.containsPoint(point)) {
             return onBoundaryCounts;
         }
         minNorth = std::min(minNorth, s.start.x);
@@ -501,6 +427,9 @@ bool checkPointInsideBoundary(const TCoord3& point, const TBoundary& boundary,
             return onBoundaryCounts;
         }
         angles.push_back(pseudoAngle(d1, d2));
+    }
+    if (!std::all_of(pieces.begin(), pieces.end(), hasFinitePlan)) {
+        return false;
     }
     const double rayLength =
         2.0 * ((maxNorth - minNorth) + (maxEast - minEast) + 4.0 * largestRadius);
@@ -524,20 +453,18 @@ bool checkPointInsideBoundary(const TCoord3& point, const TBoundary& boundary,
     double e2 = 0.0;
     offsetAtPseudoAngle(bisector, rayLength, e1, e2);
     const TCoord3 far(point.x + e1, point.y + e2);
-    TAreaSegment ray(point, far);
-    if (!calcDirection2D(point, far, ray.radiusOrDirection)) {
+    double direction = 0.0;
+    if (!calcDirection2D(point, far, direction)) {
         return false;
     }
-    int count = 0;
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
-        count += rayCrossings(ray, pieces, k);
-    }
-    return count % 2 == 1;
+    // The widest gap keeps the ray away from the vertices; the count itself rests on exact signs,
+    // so that a point that no piece holds gets its true side whatever the ray meets.
+    return detail::crossesAnOddNumberOfTimes(pieces, point, far);
 }
 
 bool pointOnArcForSegmentArea(const TAreaSegment& arc, const double& area, TCoord3& point) {
     const double r = arc.radiusOrDirection;
-    if (!(area >= 0.0) || !(area <= kPi * r * r)) {
+    if (!(area >= 0.0) || !(area <= kPi * r * r) || detail::isUnplacedArc(arc)) {
         return false;
     }
     double phi = 0.0;

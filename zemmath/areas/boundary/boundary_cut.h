@@ -30,24 +30,32 @@ inline constexpr int kCutFailed = 29;           ///< Any other failure.
 /// line that passes through a vertex crosses there only when the boundary changes sides (judged by
 /// the tangents of neighbouring arcs); a crossing more than 1e-6 m beyond the end of a piece is not
 /// one. Both lists are cleared first. `kCutSuccess` (20) writes X1 and X2 to the non-null
-/// crossing pointers; any other code (21 to 24, or 29, also for a null azimuth with a GUARD line)
-/// leaves the crossings untouched and the lists as far as they got.
+/// crossing pointers; any other code (21 to 24, or 29, also for a null azimuth with a GUARD line
+/// and for a boundary that holds an arc that could not be placed, see `TAreaSegment`) leaves the
+/// crossings untouched and the lists as far as they got.
 [[nodiscard]] ZEMMATH_API int splitBoundaryByLine(const TCoord3& point, const double* azimuth,
                                                   const TBoundary& boundary, TBoundary& firstPart,
                                                   TBoundary& secondPart, TCoord3* firstCrossing,
                                                   TCoord3* secondCrossing);
 
 /// Whether `point` lies inside the closed boundary, by the parity of the crossings of a ray that
-/// leaves it through the widest gap between the directions to the vertices. A point within 1e-6 m
-/// of the boundary gives `onBoundaryCounts`; every other point is decided on its exact side, since
-/// only crossings ahead of the point count. False for an empty boundary.
+/// leaves it through the widest gap between the directions to the vertices.
+///
+/// A point that a piece holds (`TAreaSegment::containsPoint`: within 0.0005 m of an end in both
+/// plan coordinates, on an arc's sweep within 0.0005 m of the radii of both its ends, or on a
+/// straight within 1e-7 radians as seen from its farther end) gives `onBoundaryCounts`. Every
+/// other point gets its exact side, however near the boundary: the crossings are counted with
+/// exact signs, so a ray through a vertex, along a tangent or past an arc's end is no hazard.
+/// An arc is taken as the circle about its centre through its start, swept as far as the direction
+/// of its end. False for an empty boundary and for non-finite coordinates.
 [[nodiscard]] ZEMMATH_API bool
 checkPointInsideBoundary(const TCoord3& point, const TBoundary& boundary, bool onBoundaryCounts);
 
 /// The point of the arc's circle at which the circular segment from the arc's start has `area`
 /// m^2, walking in the arc's sense (Newton's method, good to 1e-10 radians). Writes only the plan
 /// coordinates of `point`. False, with `point` untouched, for an area above the disc, a negative
-/// or NaN one, or an arc without a start direction from its centre.
+/// or NaN one, an arc that could not be placed (see `TAreaSegment`), or an arc without a start
+/// direction from its centre.
 [[nodiscard]] ZEMMATH_API bool pointOnArcForSegmentArea(const TAreaSegment& arc, const double& area,
                                                         TCoord3& point);
 
