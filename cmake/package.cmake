@@ -13,3 +13,16 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/zemmathConfigVersion.cmak
 install(FILES ${PROJECT_BINARY_DIR}/zemmathConfig.cmake
               ${PROJECT_BINARY_DIR}/zemmathConfigVersion.cmake
         DESTINATION ${package_directory})
+
+# The licence of zemmath, and the notices and licence texts of what is compiled into it. The texts
+# are Debian's; another system installs the package without them, and says so.
+set(doc_directory ${CMAKE_INSTALL_DATAROOTDIR}/doc/zemmath)
+install(FILES LICENSE THIRD-PARTY-NOTICES DESTINATION ${doc_directory})
+foreach(text GPL-3 LGPL-3 MPL-2.0)
+    if(EXISTS /usr/share/common-licenses/${text})
+        install(FILES /usr/share/common-licenses/${text} DESTINATION ${doc_directory})
+    else()
+        message(WARNING "/usr/share/common-licenses/${text} is missing: the installed package "
+                        "lacks the licence text ${text} that THIRD-PARTY-NOTICES names")
+    endif()
+endforeach()

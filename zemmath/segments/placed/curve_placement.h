@@ -120,14 +120,21 @@ public:
         return true;
     }
 
-    /// The start direction: the rotation, plus the local direction of a line primitive.
+    /// The start direction: the rotation, plus the local direction of a line primitive. Where
+    /// nothing is added, the rotation itself is copied with the sine and cosine that it keeps,
+    /// so that a foot on the curve computes neither again.
     void getStartAzimuth(CPlaneAngle& direction) const {
-        direction.setRadians(0.0);
         if (rotation.isValid()) {
-            direction += rotation;
+            // The rotation finds its sine and cosine once, and every copy carries them.
+            static_cast<void>(rotation.getDirectionVector());
+            direction = rotation;
+        } else {
+            direction.setRadians(0.0);
         }
         if constexpr (std::is_base_of_v<CCurveGeomLine, Primitive>) {
-            direction += geom.getAzimuthRef();
+            if (geom.getAzimuthRef().getRadians() != 0.0) {
+                direction += geom.getAzimuthRef();
+            }
         }
     }
     /// True when placed and the primitive is valid.
