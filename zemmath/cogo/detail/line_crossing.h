@@ -147,17 +147,33 @@ struct FigureLine3 {
     return true;
 }
 
-/// The plane through three points relative to a point of their figure. Unlike a line it has no
-/// direction to round: its normal turns by the rounding of the points over the triangle's height.
+/// The plane through three points relative to a point of their figure, with how far rounding may
+/// have moved it. Each corner's rounding moves the plane at a point by that corner's barycentric
+/// weight there, so the plane is as sure beside its two near corners as the figure allows when
+/// the third lies kilometres away; its normal, from the two shortest sides, turns by the rounding
+/// of that product alone.
 struct FigurePlane {
-    TCartesianVector3 point;
-    TCartesianVector3 normal; ///< Of unit length.
-    double offsetRounding = 0.0;
-    double turnRounding = 0.0;
+    TCartesianVector3 point;     ///< The corner between the two shortest sides.
+    TCartesianVector3 normal;    ///< Of unit length.
+    double offsetRounding = 0.0; ///< Metres: how far a corner may lie beside its given place.
+    double turnRounding = 0.0;   ///< Radians: how far computing the normal may turn it.
+    TCartesianVector3 corners[3];
+    double cornerRounding[3] = {0.0, 0.0, 0.0}; ///< Metres, for each corner.
+    double doubleArea = 0.0;                    ///< Twice the triangle's area.
 
     /// The signed distance of `at` from the plane, along the normal.
     [[nodiscard]] double offsetOf(const TCartesianVector3& at) const {
         return normal.dot(at - point);
+    }
+    /// How far the plane may lie beside `at`, along its normal, by its rounding.
+    [[nodiscard]] double roundingAt(const TCartesianVector3& at) const {
+        double shift = turnRounding * (at - point).length();
+        for (int i = 0; i < 3; ++i) {
+            const TCartesianVector3 toNext = corners[(i + 1) % 3] - at;
+            const TCartesianVector3 toLast = corners[(i + 2) % 3] - at;
+            shift += std::abs(normal.dot(toNext.cross(toLast))) / doubleArea * cornerRounding[i];
+        }
+        return shift;
     }
 };
 
@@ -170,37 +186,58 @@ struct FigurePlane {
     if (areCollinear(u, v)) {
         return false;
     }
-    const TCartesianVector3 normal = u.cross(v);
+    const TCartesianVector3 corners[3] = {p1, p2, p3};
+    // The side opposite each corner, and the corner that the longest side faces.
+    double sides[3];
+    int apex = 0;
+    for (int i = 0; i < 3; ++i) {
+        sides[i] = (corners[(i + 2) % 3] - corners[(i + 1) % 3]).length();
+        apex = sides[i] > sides[apex] ? i : apex;
+    }
+    const TCartesianVector3& at = corners[apex];
+    const TCartesianVector3 next = corners[(apex + 1) % 3] - at;
+    const TCartesianVector3 last = corners[(apex + 2) % 3] - at;
+    const TCartesianVector3 normal = next.cross(last);
     const double area = normal.length(); // twice the triangle's
-    const double longest = std::max({u.length(), v.length(), (v - u).length()});
-    const double height = area / longest;
-    const double rounding = kFigureRounding * std::max({p1.length(), p2.length(), p3.length()});
+    const double height = area / sides[apex];
+    double rounding = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        plane.corners[i] = corners[i];
+        plane.cornerRounding[i] = kFigureRounding * corners[i].length();
+        rounding = std::max(rounding, plane.cornerRounding[i]);
+    }
     if (!(height > 2.0 * rounding) || !std::isfinite(area)) {
         return false;
     }
-    plane.point = p1;
+    plane.point = at;
     plane.normal = normal * (1.0 / area);
     plane.offsetRounding = rounding;
-    plane.turnRounding = 2.0 * rounding / height;
+    plane.turnRounding = 2.0 * kFigureRounding * next.length() * last.length() / area;
+    plane.doubleArea = area;
     return true;
 }
 
 /// Where `line` meets `plane`, at `along` metres from the line's point along its direction. False,
 /// with `along` untouched, when the line runs parallel to the plane (`kParallelSine` on the unit
 /// vectors) or so nearly that the rounding of both can move the crossing by more than
-/// `isResolved` allows: a line in the plane never crosses it.
+/// `isResolved` allows, of its distance from the line's point or the plane's nearest corner: a
+/// line in the plane never crosses it.
 [[nodiscard]] inline bool crossLineWithPlane(const FigureLine3& line, const FigurePlane& plane,
                                              double& along) {
     const double sine = plane.normal.dot(line.direction);
     if (!(std::abs(sine) > kParallelSine)) {
         return false;
     }
-    const double distance = -plane.offsetOf(line.point) / sine;
+    const double offset = plane.offsetOf(line.point);
+    const double distance = -offset / sine;
     const TCartesianVector3 point = line.point + line.direction * distance;
     const double planeShift =
-        plane.offsetRounding + plane.turnRounding * (point - plane.point).length();
+        plane.roundingAt(point) + kFigureRounding * (line.point - plane.point).length();
     const double lineShift = line.offsetRounding + line.turnRounding * std::abs(distance);
-    const double reach = std::min((point - plane.point).length(), std::abs(distance));
+    const double nearestCorner =
+        std::min({(point - plane.corners[0]).length(), (point - plane.corners[1]).length(),
+                  (point - plane.corners[2]).length()});
+    const double reach = std::min(nearestCorner, std::abs(distance));
     if (!isResolved((planeShift + lineShift) / std::abs(sine), reach) || !std::isfinite(distance)) {
         return false;
     }
