@@ -1,6 +1,9 @@
 #include <zemmath/alignments/containers/horizontal_alignment.h>
 #include <zemmath/areas/boundary/boundary_area.h>
+#include <zemmath/areas/boundary/boundary_cut.h>
 #include <zemmath/areas/boundary/boundary_intersection.h>
+#include <zemmath/areas/division/chord_division.h>
+#include <zemmath/areas/division/parallel_division.h>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +118,67 @@ TEST(DetermineArea, ResultCodes) {
     ASSERT_EQ(determineSignedArea(square, area, true), kAreaCodeSuccess);
     EXPECT_DOUBLE_EQ(area, -1.0) << "clockwise on the map";
     EXPECT_TRUE(boundaryOrientation(square));
+}
+
+// An arc of radius 10 m on a chord of 80 m has no centre: it keeps length 0 between its two
+// different ends, and every area, cut and division refuses a boundary that holds it, at the
+// origin and on the grid, either way round. The same boundary with a radius of 50 m is sound.
+TEST(DetermineArea, RefusesABoundaryHoldingAnArcThatCannotBePlaced) {
+    for (const Placement& at : kPlacements) {
+        SCOPED_TRACE(at.name);
+        const auto p = [&at](double n, double e) { return at.at<TCoord3>(n, e, 0.0); };
+        for (const double radius : {10.0, 50.0}) {
+            const bool placed = radius > 40.0;
+            SCOPED_TRACE(radius);
+            for (const bool clockwise : {true, false}) {
+                const TCoord3 a = p(0, 0);
+                const TCoord3 b = p(80, 0);
+                const TCoord3 c = p(80, 80);
+                const TCoord3 d = p(0, 80);
+                TBoundary boundary;
+                if (clockwise) {
+                    boundary = {TAreaSegment(a, b, radius, kCw), TAreaSegment(b, c),
+                                TAreaSegment(c, d), TAreaSegment(d, a)};
+                } else {
+                    boundary = {TAreaSegment(a, d), TAreaSegment(d, c), TAreaSegment(c, b),
+                                TAreaSegment(b, a, radius, kCcw)};
+                }
+                const TAreaSegment& arc = clockwise ? boundary.front() : boundary.back();
+                EXPECT_EQ(arc.length == 0.0, !placed);
+                double area = -1.0;
+                EXPECT_EQ(determineArea(boundary, area),
+                          placed ? kAreaCodeSuccess : kAreaCodeCannotCompute);
+                if (placed) {
+                    // The square and the segment of the arc that bulges out of its west side.
+                    const double sweep = 2.0 * std::asin(40.0 / radius);
+                    EXPECT_NEAR(area, 6400.0 + radius * radius / 2 * (sweep - std::sin(sweep)),
+                                1e-6);
+                }
+                TCoord3 onArc;
+                EXPECT_EQ(pointOnArcForSegmentArea(arc, 1.0, onArc), placed);
+                TBoundary first;
+                TBoundary second;
+                const double east = kPi / 2 + at.turnRadians();
+                EXPECT_EQ(splitBoundaryByLine(p(40, 40), &east, boundary, first, second, nullptr,
+                                              nullptr),
+                          placed ? kCutSuccess : kCutFailed);
+                const double target = 1000.0;
+                const double north = at.turnRadians();
+                EXPECT_EQ(divideAreaByParallelLine(&north, &target, clockwise, boundary, first,
+                                                   second, nullptr, nullptr),
+                          placed ? kCutSuccess : kCutCannotMeasure);
+                TCoord3 farEnd;
+                EXPECT_EQ(divideAreaIteratively(c, d, &target, boundary, first, second, farEnd),
+                          placed ? kCutSuccess : kCutFailed);
+                TBoundary grown;
+                TCoord3 newStart;
+                TCoord3 newEnd;
+                EXPECT_EQ(extendAreaByParallelEdge(boundary, C2DPoint(c.x, c.y), C2DPoint(d.x, d.y),
+                                                   target, grown, newStart, newEnd),
+                          placed);
+            }
+        }
+    }
 }
 
 TEST(AreaInsideTests, VerticesInsideAndArcOutside) {

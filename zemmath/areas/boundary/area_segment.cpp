@@ -43,8 +43,11 @@ TAreaSegment::TAreaSegment(const TCoord3& from, const TCoord3& to, const TCoord3
 TAreaSegment::TAreaSegment(const TCoord3& from, const TCoord3& to, double radius,
                            std::uint8_t arcTurn)
     : start(from), end(to), kind(kArc), radiusOrDirection(radius), turn(arcTurn) {
-    (void)calcArcCentreFromRadius(centre, start, end, radius, isCounterClockwise(turn));
-    (void)calcArcLength(length, start, end, centre, isCounterClockwise(turn));
+    // Without a centre there is no sweep to measure: the length stays 0 between two different
+    // points, which marks the arc as one that cannot be placed.
+    if (calcArcCentreFromRadius(centre, start, end, radius, isCounterClockwise(turn))) {
+        (void)calcArcLength(length, start, end, centre, isCounterClockwise(turn));
+    }
 }
 
 TAreaSegment::TAreaSegment(double sweep, const TCoord3& from, const TCoord3& to,
@@ -59,12 +62,14 @@ TAreaSegment::TAreaSegment(double sweep, const TCoord3& from, const TCoord3& to,
         return;
     }
     radiusOrDirection = radius;
-    length = radius * sweep;
     const std::uint8_t shorterTurn =
         sweep > kPi
             ? static_cast<std::uint8_t>(isCounterClockwise(turn) ? kClockwise : kCounterClockwise)
             : turn;
-    (void)calcArcCentreFromRadius(centre, start, end, radius, isCounterClockwise(shorterTurn));
+    // An arc whose centre cannot be found keeps the length 0 that marks it as not placed.
+    if (calcArcCentreFromRadius(centre, start, end, radius, isCounterClockwise(shorterTurn))) {
+        length = radius * sweep;
+    }
 }
 
 bool TAreaSegment::calcGeometry(const TCoord3& from, const TCoord3& to, const TCoord3* arcCentre,

@@ -18,7 +18,11 @@ namespace zem_math {
 /// length 0 and a full circle needs two pieces.
 ///
 /// Constructors never fail: a computation that cannot be made (a non-finite coordinate,
-/// coincident points) leaves 0 in the field it would fill.
+/// coincident points) leaves 0 in the field it would fill. An arc whose centre cannot be found
+/// (a radius shorter than half the chord) or whose sweep cannot be measured (an end at the
+/// centre) keeps length 0 although its ends differ: that marks an arc that cannot be placed, its
+/// centre is not to be used, and the area computations, divisions and cuts refuse a boundary that
+/// holds one.
 struct ZEMMATH_API TAreaSegment {
     static constexpr std::int32_t kLine = 0;
     static constexpr std::int32_t kArc = 1;

@@ -1,6 +1,7 @@
 #include <zemmath/areas/boundary/boundary_area.h>
 #include <zemmath/areas/boundary/boundary_construction.h>
 #include <zemmath/areas/boundary/boundary_intersection.h>
+#include <zemmath/areas/boundary/detail/arc_placement.h>
 #include <zemmath/cogo/intersections/figure_intersection.h>
 #include <zemmath/cogo/plane/arc_geometry.h>
 #include <zemmath/cogo/plane/circular_area.h>
@@ -28,7 +29,8 @@ bool isCounterClockwise(const TAreaSegment& arc) {
 /// The area between an arc and its chord, signed as the arc turns.
 bool signedArcSegment(const TAreaSegment& arc, double& area) {
     const double radius = arc.radiusOrDirection;
-    if (!(radius > 0.0) || !std::isfinite(radius) || !std::isfinite(arc.length)) {
+    if (!(radius > 0.0) || !std::isfinite(radius) || !std::isfinite(arc.length) ||
+        detail::isUnplacedArc(arc)) {
         return false;
     }
     double segment = 0.0;
@@ -243,7 +245,7 @@ bool computeArea(const CHorzAlntBase& alignment, double& area) {
 
 bool computePerimeter(const CHorzAlntBase& alignment, double& perimeter) {
     TBoundary boundary;
-    if (!BoundaryFromPolyline(alignment, boundary)) {
+    if (!BoundaryFromPolyline(alignment, boundary) || detail::holdsUnplacedArc(boundary)) {
         return false;
     }
     double sum = 0.0;

@@ -41,8 +41,9 @@ inline constexpr int kAreaCodeNoVertexArea = 19;  ///< Three or more vertices wi
 /// The enclosed area, never negative, of a closed, simple boundary. `kAreaCodeSuccess`, or:
 /// `kAreaCodeNotACircle` for a single piece (one piece cannot hold a full circle);
 /// `kAreaCodeCannotCompute` for no pieces, two straights, or an arc whose circular segment cannot
-/// be measured; `kAreaCodeNoVertexArea` when three or more vertices enclose no area within
-/// 1e-12 m^2, even if arcs would. `area` is then not to be used.
+/// be measured (among them an arc that could not be placed, see `TAreaSegment`);
+/// `kAreaCodeNoVertexArea` when three or more vertices enclose no area within 1e-12 m^2, even if
+/// arcs would. `area` is then not to be used.
 [[nodiscard]] ZEMMATH_API int determineArea(const TBoundary& boundary, double& area);
 
 /// Whether every vertex of the boundary other than the ends of `arc` lies between the arc and its
@@ -66,7 +67,8 @@ inline constexpr int kAreaCodeNoVertexArea = 19;  ///< Three or more vertices wi
 [[nodiscard]] ZEMMATH_API bool computeArea(const CHorzAlntBase& alignment, double& area);
 
 /// The length in metres of the closed boundary of `alignment`: the sum of its pieces, closing
-/// straight included. False when the boundary cannot be built or the sum is NaN.
+/// straight included. False when the boundary cannot be built, holds an arc that could not be
+/// placed (see `TAreaSegment`), or the sum is NaN.
 [[nodiscard]] ZEMMATH_API bool computePerimeter(const CHorzAlntBase& alignment, double& perimeter);
 
 } // namespace zem_math
