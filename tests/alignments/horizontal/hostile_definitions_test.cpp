@@ -97,7 +97,9 @@ std::vector<Definition> hostileDefinitions(const test::Placement& at) {
     for (const double length : {kInf, kNan}) {
         add("arc of length " + std::to_string(length), arcOf(length, 100.0), at);
     }
-    for (const double radius : {0.0, 1e-9, 9.99e-4, 4.6e12, 5.4e73, kInf, kNan}) {
+    const double aboveLargestRadius = std::nextafter(kLargestCurveRadius, kInf);
+    for (const double radius :
+         {0.0, 1e-9, 9.99e-4, aboveLargestRadius, 2e9, 4.6e12, 5.4e73, kInf, kNan}) {
         add("arc of radius " + std::to_string(radius), arcOf(50.0, radius), at);
     }
     CAlntHeArc infiniteCircle;
@@ -111,7 +113,7 @@ std::vector<Definition> hostileDefinitions(const test::Placement& at) {
                 add(kind + " of length " + std::to_string(length),
                     spiralOf(length, 300.0, entering, law), at);
             }
-            for (const double radius : {0.0, 1e-9, kInf, kNan}) {
+            for (const double radius : {0.0, 1e-9, aboveLargestRadius, 2e9, 1e150, kInf, kNan}) {
                 add(kind + " of radius " + std::to_string(radius),
                     spiralOf(60.0, radius, entering, law), at);
             }
@@ -150,15 +152,16 @@ std::vector<Definition> placeableDefinitions(const test::Placement& at) {
             {std::move(name), [element, placement] { return placed(element, placement); }, false});
     };
     add("straight of length 0 (a repeated plan point)", straightOf(0.0), at);
+    add("straight to a local end point whose squares overflow", straightTo(1e160, -1e160), at);
     add("arc of length 0", arcOf(0.0, 100.0), at);
     add("arc of length 0 and radius 0", arcOf(0.0, 0.0), at);
     add("arc of negative length and radius (magnitudes)", arcOf(-50.0, -100.0), at);
     add("arc of the smallest radius", arcOf(0.002, kSmallestCurveRadius), at);
-    add("arc of the largest radius", arcOf(5e4, kLargestArcRadius), at);
+    add("arc of the largest radius", arcOf(5e4, kLargestCurveRadius), at);
     add("spiral of length 0", spiralOf(0.0, 300.0, true), at);
     add("leaving parabola of length 0", spiralOf(0.0, 300.0, false, kSpiralLawCubicParabola), at);
     add("piece from 0 (the straight) to 300", pieceOf(60.0, 0.0, 300.0), at);
-    add("clothoid of a large parameter", spiralOf(1e5, 1e150, true), at);
+    add("clothoid of the largest radius", spiralOf(1e5, kLargestCurveRadius, true), at);
     add("leaving clothoid of the largest length", spiralOf(kLargestSpiralLength, 1e3, false), at);
     return rows;
 }
@@ -477,6 +480,87 @@ TEST(HostileDefinitions, AStraightToTheEndPointHasLengthZeroAndPointsNorth) {
     }
 }
 
+// An element is taken only where its end point, its turn and the alignment's running length are
+// finite; nothing it answers is infinite.
+TEST(HostileDefinitions, ElementsWhoseSumsOverflowAreRefused) {
+    const auto straightNorth = [](double length) {
+        CAlntHeSegment line = straightOf(length);
+        line.setStartAzimuth(0.0);
+        return line;
+    };
+    C2DPoint point;
+    double length = 0.0;
+    {
+        SCOPED_TRACE("a straight whose end overflows");
+        CAlntH road;
+        road.setStartPoint(1e308, 0.0);
+        test::TraceCapture trace;
+        EXPECT_FALSE(road.appendElement(straightNorth(1e308)));
+        EXPECT_TRUE(trace.contains("GUARD"));
+        EXPECT_EQ(road.getNumberOfElements(), 0U);
+        EXPECT_FALSE(road.getPointAtChainage(9e307, point.x, point.y, nullptr));
+        CAlntHeSegment alone = straightNorth(1e308);
+        alone.getCurve().setOrigin(1e308, 0.0);
+        expectNoAnswers(alone, test::kPlacements[0], false);
+    }
+    {
+        SCOPED_TRACE("two straights whose sum overflows");
+        CAlntH road;
+        ASSERT_TRUE(road.appendElement(straightNorth(1e308)));
+        EXPECT_FALSE(road.appendElement(straightNorth(1e308)));
+        ASSERT_TRUE(road.getEndPoint(point.x, point.y));
+        EXPECT_EQ(point.x, 1e308);
+        EXPECT_EQ(point.y, 0.0);
+        ASSERT_TRUE(road.getHLengthInM(length));
+        EXPECT_EQ(length, 1e308);
+    }
+    {
+        SCOPED_TRACE("a running length that overflows from a start chainage far below 0");
+        CAlntH road;
+        road.setStartChainage(-1.5e308);
+        road.setStartPoint(-5e307, 0.0);
+        ASSERT_TRUE(road.appendElement(straightNorth(1e308)));
+        CAlntHeSegment south = straightOf(1e308);
+        south.setStartAzimuth(180.0);
+        test::TraceCapture trace;
+        EXPECT_FALSE(road.appendElement(south));
+        EXPECT_TRUE(trace.contains("GUARD"));
+        ASSERT_TRUE(road.getHLengthInM(length));
+        EXPECT_EQ(length, 1e308);
+        CAlntHeSegment late = straightNorth(1e308);
+        late.setStartChainage(1e308);
+        expectNoAnswers(late, test::kPlacements[0], false);
+    }
+    {
+        SCOPED_TRACE("an IP whose leg's squared distance overflows");
+        CAlntH road;
+        CAlntHeIp far;
+        far.setIp(0.0, 1e160, 0.0, 0.0, 0.0);
+        ASSERT_TRUE(road.appendElement(far));
+        ASSERT_TRUE(road.getHLengthInM(length));
+        EXPECT_EQ(length, 1e160);
+        ASSERT_TRUE(road.getEndPoint(point.x, point.y));
+        EXPECT_EQ(point.x, 0.0);
+        EXPECT_EQ(point.y, 1e160);
+    }
+    {
+        SCOPED_TRACE("an arc whose turn in degrees overflows");
+        CAlntH road;
+        CAlntHeArc arc = arcOf(1e307, 1.0);
+        arc.setStartAzimuth(0.0);
+        EXPECT_FALSE(road.appendElement(arc));
+        double degrees = 0.0;
+        EXPECT_FALSE(road.getAzimuthAtChainage(5e306, degrees));
+        expectNoAnswers(arc, test::kPlacements[0], true);
+        // Turning by 5.7e298 degrees, the arc's direction is still a number.
+        CAlntHeArc winding = arcOf(1e300, 1.0);
+        winding.setStartAzimuth(0.0);
+        ASSERT_TRUE(road.appendElement(winding));
+        ASSERT_TRUE(road.getAzimuthAtChainage(5e299, degrees));
+        EXPECT_TRUE(std::isfinite(degrees));
+    }
+}
+
 // The IP values that cannot be placed, in an IP that is otherwise fine.
 TEST(HostileDefinitions, IpValuesThatCannotBePlacedAreRefused) {
     struct IpRow {
@@ -533,7 +617,7 @@ TEST(HostileDefinitions, IpValuesThatCannotBePlacedAreRefused) {
 // where its tangents fit; one within the largest radius is.
 TEST(HostileDefinitions, IpOfAnEnormousRadiusIsNotValid) {
     for (const test::Placement& at : test::kPlacements) {
-        for (const double radius : {1e9, 4.6e12, 1e20}) {
+        for (const double radius : {1e9, 2e9, 4.6e12, 1e20}) {
             SCOPED_TRACE(testing::Message() << at.name << " R " << radius);
             // A turn that gives tangents of about 230 m, from a start 1000 m before the IP.
             const double turnDegrees = 460.0 / radius * 57.29577951308232;
@@ -544,7 +628,7 @@ TEST(HostileDefinitions, IpOfAnEnormousRadiusIsNotValid) {
             corner.getCurve().setBackTangent(start.x, start.y, CPlaneAngle(at.turnDegrees));
             static_cast<void>(
                 corner.getCurve().setAheadAzimuth(CPlaneAngle(at.turnDegrees + turnDegrees)));
-            EXPECT_EQ(corner.isValid(), radius <= kLargestArcRadius);
+            EXPECT_EQ(corner.isValid(), radius <= kLargestCurveRadius);
         }
     }
 }

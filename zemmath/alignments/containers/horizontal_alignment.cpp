@@ -165,7 +165,10 @@ bool CAlntH::placedFromAreValid(std::uint32_t index) const {
             return false;
         }
     }
-    return true;
+    // Each element ends at a finite chainage, but from a start chainage far below 0 the sum of
+    // the lengths may still overflow.
+    double length = 0.0;
+    return getHLengthInM(length);
 }
 
 bool CAlntH::appendElement(const CAlntHe& element) {

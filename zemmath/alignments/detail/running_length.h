@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace zem_math::detail {
@@ -18,8 +19,8 @@ inline void dropSummedLengths(std::uint32_t index, double& summedLength,
 }
 
 /// The total length of `count` elements, `lengthOf(i, length)` reading each; false, with `length`
-/// untouched, when one cannot be read. The kept sum stops before the last element, which an
-/// append places again.
+/// untouched, when one cannot be read or the sum overflows. The kept sum stops before the last
+/// element, which an append places again.
 template <class LengthOf>
 bool sumElementLengths(std::uint32_t count, double& summedLength, std::uint32_t& summedCount,
                        const LengthOf& lengthOf, double& length) {
@@ -37,6 +38,9 @@ bool sumElementLengths(std::uint32_t count, double& summedLength, std::uint32_t&
             return false;
         }
         sum += elementLength;
+    }
+    if (!std::isfinite(sum)) {
+        return false;
     }
     length = sum;
     return true;

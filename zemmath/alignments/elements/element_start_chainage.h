@@ -41,6 +41,11 @@ public:
 protected:
     /// Whether the start chainage is finite; inline, for the queries that check it each time.
     [[nodiscard]] bool hasFiniteStartChainage() const { return std::isfinite(startChainage); }
+    /// Whether the start chainage, and the end chainage of an element `length` metres long, are
+    /// finite.
+    [[nodiscard]] bool endsAtFiniteChainage(double length) const {
+        return std::isfinite(startChainage + length);
+    }
 
 private:
     double startChainage = 0.0;

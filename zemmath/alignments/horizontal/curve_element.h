@@ -87,7 +87,7 @@ public:
         return true;
     }
     bool getEndPoint(double& north, double& east) const override {
-        return hasFiniteStartChainage() && curve.getPointAt(curve.getTotalLength(), north, east);
+        return placeable() && curve.getPointAt(curve.getTotalLength(), north, east);
     }
     /// Written also for an element that is not valid, which answers false.
     bool getStartAzimuth(CPlaneAngle& direction) const override {
@@ -99,12 +99,12 @@ public:
     }
     // The curve's own point query fails for a curve that is not valid.
     bool getPointAt(double distance, double& north, double& east) const override {
-        return hasFiniteStartChainage() && curve.getPointAt(distance, north, east);
+        return placeable() && curve.getPointAt(distance, north, east);
     }
     bool getPointAtChainage(double chainage, double& north, double& east) const override {
         double distance = 0.0;
         chainageToDistance(chainage, distance);
-        return hasFiniteStartChainage() && curve.getPointAt(distance, north, east);
+        return placeable() && curve.getPointAt(distance, north, east);
     }
     bool getAzimuthAt(double distance, double& degrees) const override {
         if (!placeable()) {
@@ -196,10 +196,11 @@ public:
     bool AcceptCurveVisitor(CGenericSegmentVisitor& visitor) const override {
         return placeable() && curve.Accept(visitor);
     }
-    /// A finite start chainage and a curve that can be placed: a finite start point, a valid
-    /// start direction and a shape whose primitive is valid (see `curve_definition.h` for the
-    /// lengths and radii that can be placed). Every query of an element that is not valid answers
-    /// false (`getStepLength` 0), but for `getHLengthInM`, which needs only the shape.
+    /// A finite start chainage and end chainage, and a curve that can be placed: a finite start
+    /// point, a valid start direction, a shape whose primitive is valid (see `curve_definition.h`
+    /// for the lengths and radii that can be placed) and finite points to its end. Every query of
+    /// an element that is not valid answers false (`getStepLength` 0), but for `getHLengthInM`,
+    /// which needs only the shape.
     [[nodiscard]] bool isValid() const override { return placeable(); }
 
     std::uint32_t placeInSequence(const CHorzAlntBase& alignment, std::uint32_t index) override {
@@ -219,7 +220,7 @@ public:
 protected:
     /// `isValid`, without the virtual call, for the queries that check it each time.
     [[nodiscard]] bool placeable() const {
-        return hasFiniteStartChainage() && curve.Curve::isValid();
+        return curve.Curve::isValid() && endsAtFiniteChainage(curve.getTotalLength());
     }
 
     /// Directions and shape of two curves of this kind, for `isEqual`.
@@ -237,7 +238,7 @@ protected:
     bool setLineFromTwoPoints(const C2DPoint& from, const C2DPoint& to) {
         const double dNorth = to.x - from.x;
         const double dEast = to.y - from.y;
-        const double distance = std::sqrt(dNorth * dNorth + dEast * dEast);
+        const double distance = std::hypot(dNorth, dEast);
         CPlaneAngle direction(0.0);
         const bool ok = std::isfinite(distance) && !(isZero(dNorth) && isZero(dEast)) &&
                         direction.setByDelta(dNorth, dEast);

@@ -243,7 +243,7 @@ bool CCurveIp::placeCurveParts(const Turns& turns, const C2DPoint& toCentre) {
 bool CCurveIp::fitTangent() {
     const C2DPoint start(getStartNorth(), getStartEast());
     const C2DPoint entryStart = spiralIn.getStartPoint();
-    tangent.getCurveGeom().setLength(C2DPoint::getDistance(start, entryStart));
+    tangent.getCurveGeom().setLength(std::hypot(entryStart.x - start.x, entryStart.y - start.y));
     if (!tangent.getEndPoint().isEqualMM(entryStart)) {
         tangent.getCurveGeom().setLength(0.0);
     }
@@ -277,7 +277,7 @@ void CCurveIp::recomputeStraight() {
     tangent.getCurveGeom().reset();
     const C2DPoint start(getStartNorth(), getStartEast());
     const C2DPoint ip(ipNorth, ipEast);
-    const double length = C2DPoint::getDistance(start, ip);
+    const double length = std::hypot(ip.x - start.x, ip.y - start.y);
     tangent.getCurveGeom().setLength(length);
     CPlaneAngle direction;
     if (length > kZeroTolerance && direction.setByPoints(start, ip)) {
@@ -411,7 +411,7 @@ bool CCurveIp::getProjection(double north, double east, double& offset, double& 
 }
 
 bool CCurveIp::isValid() const {
-    return std::isfinite(ipNorth) && std::isfinite(ipEast) && tangent.isPlaced() && partsFit &&
+    return std::isfinite(ipNorth) && std::isfinite(ipEast) && tangent.isValid() && partsFit &&
            hasPlaceableValues();
 }
 

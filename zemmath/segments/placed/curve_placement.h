@@ -137,8 +137,16 @@ public:
             }
         }
     }
-    /// True when placed and the primitive is valid.
-    bool isValid() const { return isPlaced() && geom.isValid(); }
+    /// True when placed, the primitive is valid, and every point of the curve has finite
+    /// coordinates. A curve's points lie within its length of its start, however it turns, so the
+    /// test is that each start coordinate's magnitude plus the length, with room for the rounding
+    /// of the rotation, stays finite: it refuses only curves that reach within a length of the
+    /// largest double.
+    bool isValid() const {
+        const double reach = kRotationRoom * geom.getTotalLength();
+        return isPlaced() && geom.isValid() && std::isfinite(std::abs(originNorth) + reach) &&
+               std::isfinite(std::abs(originEast) + reach);
+    }
     double getTotalLength() const { return geom.getTotalLength(); }
     double getStepLength(double distance, double tolerance) const {
         return geom.getStepLength(distance, tolerance);
@@ -176,6 +184,10 @@ public:
     TOptional<double> getOptionalValue() const { return geom.getOptionalValue(); }
 
 protected:
+    /// A rotated local point of distance d from the origin has coordinates of at most d times
+    /// this, rounding included.
+    static constexpr double kRotationRoom = 1.000000000000001;
+
     void setOrigin(double north, double east) {
         originNorth = north;
         originEast = east;

@@ -101,7 +101,10 @@ bool CCurveGeomArc::isValid() const {
 }
 
 void CCurveGeomArc::updateValidity() {
-    valid = isPlaceableLength(length) && isPlaceableArcRadius(radius, length);
+    // Directions are answered in degrees, so the turn must stay finite in degrees too: an arc of
+    // 1e307 m on a radius of 1 m turns by more than the largest double.
+    valid = isPlaceableLength(length) && isPlaceableArcRadius(radius, length) &&
+            (length == 0.0 || std::isfinite(length / radius * kDegreesPerRadian));
 }
 
 bool CCurveGeomArc::isFullCircle() const {

@@ -51,7 +51,8 @@ public:
 
     /// True when the arc can be placed: a length finite and not negative (`isPlaceableLength`; 0
     /// is valid) and a radius finite and, unless the length is 0, at least 1 mm and at most
-    /// 4.5e12 m in magnitude (`isPlaceableArcRadius`).
+    /// 4.5e12 m in magnitude (`isPlaceableArcRadius`), with a turn length/R that is finite in
+    /// degrees.
     bool isValid() const;
     /// True when the length is 2 pi |R| within 1e-12 of the angle.
     bool isFullCircle() const;

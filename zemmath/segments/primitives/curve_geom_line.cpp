@@ -27,7 +27,7 @@ void CCurveGeomLine::derivePolarForm() const {
         return;
     }
     if (std::isnan(length)) {
-        length = std::sqrt(endNorth * endNorth + endEast * endEast);
+        length = std::hypot(endNorth, endEast);
     }
     getAzimuthRef();
 }
@@ -60,8 +60,7 @@ bool CCurveGeomLine::isValid() const {
 
 void CCurveGeomLine::updateValidity() {
     if (!std::isnan(endNorth) && !std::isnan(endEast)) {
-        // The length is formed from the squares, so they must stay finite too.
-        valid = std::isfinite(endNorth * endNorth + endEast * endEast);
+        valid = std::isfinite(std::hypot(endNorth, endEast));
     } else {
         valid = direction.isValid() && isPlaceableLength(length);
     }
@@ -73,7 +72,7 @@ double CCurveGeomLine::getTotalLength() const {
         return std::isnan(length) ? 0.0 : length;
     }
     if (std::isnan(length)) {
-        length = std::sqrt(endNorth * endNorth + endEast * endEast);
+        length = std::hypot(endNorth, endEast);
     }
     return length;
 }
