@@ -1,3 +1,4 @@
+#include <zemmath/foundation/points/cartesian_vector3.h>
 #include <zemmath/survey/observations/plane_sight.h>
 
 #include <tests/support/random.h>
@@ -151,6 +152,69 @@ TEST(IntersectDirectionWithPlane, WeakFiguresAreRightOrRefused) {
                 ASSERT_LT(std::abs(distances[3] - toHit.distance), 1e-3);
                 if (angle.radians >= 1e-3) {
                     EXPECT_LT(std::abs(distances[3] - toHit.distance), 1e-9);
+                }
+            }
+        }
+    }
+}
+
+// Two targets a metre apart beside the point that the fourth sight meets, the third kilometres
+// away, the sight leaning out of their plane by 4e-4 to 1e-5 rad, to either side: the figure fixes
+// the point to far better than a millimetre, and the distance is the drawn one.
+TEST(IntersectDirectionWithPlane, MeetsAPlaneBesideTwoNearTargetsWithTheThirdFarAway) {
+    Random random(1114);
+    for (const double angle : {4e-4, 1e-4, 1e-5}) {
+        for (const double far : {2000.0, 20000.0}) {
+            for (const double sense : {1.0, -1.0}) {
+                for (int i = 0; i < 8; ++i) {
+                    SCOPED_TRACE(testing::Message() << "angle " << angle << " far " << far
+                                                    << " sense " << sense << " case " << i);
+                    const double azimuth = random.uniform(0.0, 2.0 * kPi);
+                    const double rise = random.uniform(-0.3, 0.3);
+                    const TCartesianVector3 sight =
+                        TCartesianVector3(std::cos(azimuth), std::sin(azimuth), rise) *
+                        (1.0 / std::sqrt(1.0 + rise * rise));
+                    // A unit vector across the sight, turned about it by a drawn angle.
+                    const TCartesianVector3 level =
+                        TCartesianVector3(-std::sin(azimuth), std::cos(azimuth), 0.0);
+                    const TCartesianVector3 other = sight.cross(level);
+                    const double roll = random.uniform(0.0, 2.0 * kPi);
+                    const TCartesianVector3 across =
+                        level * std::cos(roll) + other * std::sin(roll);
+                    const TCartesianVector3 normal =
+                        across * std::cos(angle) + sight * (sense * std::sin(angle));
+                    const TCartesianVector3 first =
+                        sight.cross(normal) * (1.0 / sight.cross(normal).length());
+                    const TCartesianVector3 second = normal.cross(first);
+                    const auto inPlane = [&](double turn) {
+                        return first * std::cos(turn) + second * std::sin(turn);
+                    };
+                    const double back = random.uniform(20.0, 100.0);
+                    const TCartesianVector3 hit = sight * back;
+                    const TCartesianVector3 near =
+                        hit + inPlane(random.uniform(0.0, 2.0 * kPi)) * random.uniform(0.5, 3.0);
+                    const double sideTurn = random.uniform(0.0, 2.0 * kPi);
+                    const TCartesianVector3 points[3] = {
+                        hit + inPlane(sideTurn + random.uniform(0.5, 2.6)) * far, near,
+                        near + inPlane(sideTurn) * random.uniform(0.5, 2.0)};
+                    const Triple eye = {0.0, 0.0, 0.0};
+                    double directions[4];
+                    double zeniths[4];
+                    double distances[4];
+                    for (int k = 0; k < 3; ++k) {
+                        const TPolarObservation seen =
+                            observe(eye, 0.0, 0.0, Triple{points[k].x, points[k].y, points[k].z});
+                        directions[k] = seen.direction;
+                        zeniths[k] = seen.zenith;
+                        distances[k] = seen.distance;
+                    }
+                    const TPolarObservation toHit =
+                        observe(eye, 0.0, 0.0, Triple{hit.x, hit.y, hit.z});
+                    directions[3] = toHit.direction;
+                    zeniths[3] = toHit.zenith;
+                    distances[3] = -1.0;
+                    ASSERT_TRUE(IntersectDirectionWithPlane(directions, zeniths, distances));
+                    EXPECT_LT(std::abs(distances[3] - toHit.distance), 1e-6);
                 }
             }
         }
