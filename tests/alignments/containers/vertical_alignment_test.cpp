@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <vector>
 
@@ -246,10 +248,11 @@ TEST(AlntV, RefusesACurveThatOverlapsItsNeighbour) {
     EXPECT_FALSE(profile.replaceElement(2, c)) << "it overlaps the curve before";
     EXPECT_EQ(profile.getNumberOfElements(), 3u);
 
-    // The class: overlaps of a tenth of a millimetre to metres, on sags and crests, refused by
-    // every edit; curves that meet end to start are taken.
+    // The class: overlaps of 2 mm to metres, on sags and crests, refused by every edit; curves
+    // that meet end to start within a millimetre are taken, and the later starts where the
+    // earlier ends.
     for (const double rise : {4.0, -4.0}) {
-        for (const double overlap : {0.0, 1e-4, 8e-4, 1e-3, 0.0129, 0.5, 5.0}) {
+        for (const double overlap : {0.0, 1e-4, 8e-4, -8e-4, 2e-3, 0.0129, 0.5, 5.0}) {
             SCOPED_TRACE(testing::Message() << "rise " << rise << " overlap " << overlap);
             // The curve at 200 runs from 150 to 250; the next one, 60 m long, starts at
             // 250 - overlap.
@@ -260,7 +263,7 @@ TEST(AlntV, RefusesACurveThatOverlapsItsNeighbour) {
             ASSERT_TRUE(built.appendElement(pviElement(400.0, 100.0, 0.0)));
             const std::vector<double> spots = {100.0, 200.0, 249.9, 260.0, 300.0, 400.0};
             const std::vector<double> sound = heightsAt(built, spots);
-            const bool fits = overlap == 0.0;
+            const bool fits = overlap < 1e-3;
             EXPECT_EQ(built.insertElement(2, next), fits);
             if (!fits) {
                 EXPECT_EQ(built.getNumberOfElements(), 3u);
@@ -274,10 +277,281 @@ TEST(AlntV, RefusesACurveThatOverlapsItsNeighbour) {
                 double height = 0.0;
                 ASSERT_TRUE(built.getHeightAtChainage(250.0, height));
                 // The first curve's end, on the grade between its PVI and the next one.
-                EXPECT_NEAR(height, 100.0 + rise - 2.0 * rise / 80.0 * 50.0, 1e-9);
+                EXPECT_NEAR(height, 100.0 + rise - 2.0 * rise / (80.0 - overlap) * 50.0, 1e-9);
+                double start = 0.0;
+                ASSERT_TRUE(built.getElement(2)->getStartChainage(start));
+                EXPECT_EQ(start, 250.0);
+                EXPECT_NEAR(built.getElement(2)->getEndChainageValue(), 310.0, 1e-9);
             }
         }
     }
+}
+
+/// A PVI as a designer stores it: chainage, height and curve length to the millimetre.
+struct StoredPvi {
+    double chainage;
+    double height;
+    double length;
+};
+
+double toMillimetre(double value) {
+    return std::round(value * 1000.0) / 1000.0;
+}
+
+/// A profile of 6 to 14 PVIs from `origin`, 50 to 500 m apart, with grades within 8 % (their
+/// signs turned by `sense`) and curves of K = 5 to 120 m per percent of grade change. Where two
+/// neighbouring curves would not fit between their PVIs, the designer shares the room between
+/// them in proportion, so that they meet back to back; every stored value is then rounded to the
+/// millimetre.
+std::vector<StoredPvi> drawStoredProfile(test::Random& random, double origin, double sense) {
+    const int count = random.integer(6, 14);
+    std::vector<StoredPvi> pvis;
+    double chainage = origin;
+    double height = 430.0;
+    pvis.push_back({chainage, height, 0.0});
+    for (int i = 1; i < count; ++i) {
+        const double spacing = random.uniform(50.0, 500.0);
+        chainage = toMillimetre(chainage + spacing);
+        height = toMillimetre(height + sense * random.uniform(-8.0, 8.0) * 0.01 * spacing);
+        pvis.push_back({chainage, height, 0.0});
+    }
+    const auto grade = [&](int i) {
+        return (pvis[i + 1].height - pvis[i].height) / (pvis[i + 1].chainage - pvis[i].chainage) *
+               100.0;
+    };
+    std::vector<double> wanted(count, 0.0);
+    for (int i = 1; i + 1 < count; ++i) {
+        wanted[i] = random.uniform(5.0, 120.0) * std::abs(grade(i) - grade(i - 1));
+    }
+    // Each curve takes at most its share of the room on either side, in proportion to its wish.
+    for (int i = 1; i + 1 < count; ++i) {
+        const auto half = [&](int a, int b) {
+            const double room = pvis[b].chainage - pvis[a].chainage;
+            const double wish = wanted[a] / 2.0 + wanted[b] / 2.0;
+            return wish <= room ? wanted[i] / 2.0 : room * (wanted[i] / 2.0) / wish;
+        };
+        pvis[i].length = toMillimetre(2.0 * std::min(half(i - 1, i), half(i, i + 1)));
+    }
+    // Lengths kept from other rounding make every other curve up to 2 mm longer or shorter, so
+    // that it overlaps or misses its neighbours by up to a millimetre.
+    for (int i = 1; i + 1 < count; i += 2) {
+        pvis[i].length = std::max(0.0, toMillimetre(pvis[i].length + random.integer(-2, 2) * 1e-3));
+    }
+    return pvis;
+}
+
+/// Heights and grades of a profile of stored PVIs, in long double and placed as the profile
+/// places its elements: the first PVI is the start point; each later element starts where its
+/// predecessor ends, runs along the grade from there to its own PVI up to the start of its
+/// curve, and then along the parabola from that grade to the grade to the next PVI. A curve that
+/// begins within a millimetre of its element's start begins there instead, so that it moves by
+/// that much; curves that overlap by more, or a curve that begins more than a millimetre before
+/// its element's start, cannot be placed.
+class PlacedPviOracle {
+    struct Piece {
+        long double start;
+        long double end;
+        long double height; ///< at the start
+        long double grade;  ///< percent, at the start
+        long double endGrade;
+    };
+
+public:
+    explicit PlacedPviOracle(const std::vector<StoredPvi>& stored) {
+        const auto pvi = [&](std::size_t i) {
+            return std::array<long double, 3>{stored[i].chainage, stored[i].height,
+                                              i + 1 < stored.size() ? stored[i].length : 0.0};
+        };
+        // Stored to the millimetre, a join is a multiple of half a millimetre.
+        constexpr long double kJoin = 0.001L + 1e-7L;
+        long double start = stored.front().chainage;
+        long double startHeight = stored.front().height;
+        for (std::size_t i = 1; i < stored.size(); ++i) {
+            const auto [chainage, height, length] = pvi(i);
+            const bool last = i + 1 == stored.size();
+            const long double curveStart = chainage - length / 2.0L;
+            if (curveStart - start < -kJoin) {
+                return;
+            }
+            if (!last) {
+                const auto [nextChainage, nextHeight, nextLength] = pvi(i + 1);
+                if (nextChainage - nextLength / 2.0L - (curveStart + length) < -kJoin) {
+                    return;
+                }
+            }
+            const long double run = chainage - start;
+            const long double gradeIn = run > 1e-12L ? (height - startHeight) / run * 100.0L : 0.0L;
+            long double straight = (last ? chainage : curveStart) - start;
+            if (std::abs(straight) <= kJoin) {
+                straight = 0.0L;
+            }
+            if (straight < 0.0L) {
+                return;
+            }
+            pieces.push_back({start, start + straight, startHeight, gradeIn, gradeIn});
+            placedCount = i + 1;
+            if (last) {
+                return;
+            }
+            const long double gradeOut =
+                (stored[i + 1].height - height) / (stored[i + 1].chainage - chainage) * 100.0L;
+            const long double curveHeight = startHeight + gradeIn * straight / 100.0L;
+            pieces.push_back(
+                {start + straight, start + straight + length, curveHeight, gradeIn, gradeOut});
+            start += straight + length;
+            startHeight = curveHeight + (gradeIn + gradeOut) / 200.0L * length;
+        }
+    }
+
+    /// How many PVIs the profile takes, from the first.
+    std::size_t placedCount = 1;
+
+    /// Where the pieces join, and where the placed profile ends.
+    [[nodiscard]] std::vector<long double> joins() const {
+        std::vector<long double> at;
+        for (const Piece& piece : pieces) {
+            at.push_back(piece.start);
+        }
+        at.push_back(pieces.back().end);
+        return at;
+    }
+
+    /// The piece that holds `chainage`, the earlier where two meet.
+    [[nodiscard]] const Piece* pieceAt(long double chainage) const {
+        for (const Piece& piece : pieces) {
+            if (piece.start <= chainage && chainage <= piece.end) {
+                return &piece;
+            }
+        }
+        return nullptr;
+    }
+
+    [[nodiscard]] long double heightAt(long double chainage) const {
+        const Piece& piece = *pieceAt(chainage);
+        const long double x = chainage - piece.start;
+        const long double length = piece.end - piece.start;
+        const long double bend = length > 0.0L ? (piece.endGrade - piece.grade) / length : 0.0L;
+        return piece.height + (piece.grade * x + bend * x * x / 2.0L) / 100.0L;
+    }
+
+    [[nodiscard]] long double gradeAt(long double chainage) const {
+        const Piece& piece = *pieceAt(chainage);
+        const long double length = piece.end - piece.start;
+        return length > 0.0L ? piece.grade + (piece.endGrade - piece.grade) *
+                                                 (chainage - piece.start) / length
+                             : piece.grade;
+    }
+
+private:
+    std::vector<Piece> pieces;
+};
+
+/// Appends the stored PVIs to a profile and checks it against the oracle: it takes the PVIs the
+/// oracle places and refuses the next; where placed, heights agree to 1e-8 m at every join, a
+/// micrometre to a millimetre either side of it, and at drawn chainages, and grades to 1e-8 %
+/// away from the joins of elements.
+void expectPlacedAsTheOracle(const std::vector<StoredPvi>& stored, test::Random& random) {
+    const PlacedPviOracle oracle(stored);
+    CAlntV profile;
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        const bool taken = profile.appendElement(
+            pviElement(stored[i].chainage, stored[i].height, stored[i].length));
+        ASSERT_EQ(taken, i < oracle.placedCount) << "PVI " << i;
+        if (!taken) {
+            break;
+        }
+    }
+    std::vector<long double> elementJoins;
+    for (std::uint32_t i = 0; i < profile.getNumberOfElements(); ++i) {
+        elementJoins.push_back(profile.getElement(i)->getEndChainageValue());
+    }
+    const std::vector<long double> joins = oracle.joins();
+    std::vector<long double> chainages;
+    for (const long double join : joins) {
+        for (const long double aside : {0.0L, 1e-6L, -1e-6L, 5e-4L, -5e-4L, 9.99e-4L, -9.99e-4L}) {
+            chainages.push_back(join + aside);
+        }
+    }
+    for (int k = 0; k < 300; ++k) {
+        chainages.push_back(
+            random.uniform(static_cast<double>(joins.front()), static_cast<double>(joins.back())));
+    }
+    for (const long double wanted : chainages) {
+        const double chainage = static_cast<double>(wanted);
+        if (chainage < joins.front() || chainage > joins.back()) {
+            continue;
+        }
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << chainage);
+        double height = 0.0;
+        ASSERT_TRUE(profile.getHeightAtChainage(chainage, height));
+        EXPECT_NEAR(height, static_cast<double>(oracle.heightAt(chainage)), 1e-8);
+        const bool nearElementJoin =
+            std::any_of(elementJoins.begin(), elementJoins.end(),
+                        [&](long double join) { return std::abs(join - chainage) <= 0.0015L; });
+        if (!nearElementJoin) {
+            double grade = 0.0;
+            ASSERT_TRUE(profile.getGradeAtChainage(chainage, grade));
+            EXPECT_NEAR(grade, static_cast<double>(oracle.gradeAt(chainage)), 1e-8);
+        }
+    }
+}
+
+TEST(AlntV, CurvesStoredToTheMillimetreMeetWithinAMillimetre) {
+    // Back-to-back curves whose stored values overlap by 0.5 mm: the third PVI was refused.
+    const std::vector<StoredPvi> reproducer = {{1000.0, 430.0, 0.0},
+                                               {1216.29, 440.256, 109.147},
+                                               {1325.727, 437.512, 109.728},
+                                               {1600.0, 441.0, 0.0}};
+    test::Random random(23);
+    for (const double origin : {0.0, 5.4e6}) {
+        for (const double sense : {1.0, -1.0}) {
+            SCOPED_TRACE(testing::Message() << "origin " << origin << " sense " << sense);
+            std::vector<StoredPvi> moved = reproducer;
+            for (StoredPvi& pvi : moved) {
+                pvi.chainage += origin;
+                pvi.height = 430.0 + sense * (pvi.height - 430.0);
+            }
+            ASSERT_EQ(PlacedPviOracle(moved).placedCount, moved.size());
+            expectPlacedAsTheOracle(moved, random);
+            CAlntV profile;
+            for (const StoredPvi& pvi : moved) {
+                ASSERT_TRUE(
+                    profile.appendElement(pviElement(pvi.chainage, pvi.height, pvi.length)));
+            }
+            // The third curve begins where the second ends, half a millimetre after its record.
+            double start = 0.0;
+            ASSERT_TRUE(profile.getElement(2)->getStartChainage(start));
+            EXPECT_NEAR(start, origin + 1216.29 + 109.147 / 2.0, 1e-9);
+            EXPECT_EQ(
+                CVerticalLSElement::castFrom(profile.getElement(2))->getFirstPart().getLength(),
+                0.0);
+        }
+    }
+    // Drawn designs, every height and grade that of the curves as placed. Each curve that meets
+    // its predecessor within a millimetre moves onto its end, so the moves of a run of
+    // back-to-back curves add up; a profile whose moves together pass a millimetre is refused
+    // from that curve on, as the oracle says.
+    int overlaps = 0;
+    int gaps = 0;
+    std::size_t whole = 0;
+    constexpr int kRounds = 200;
+    for (int round = 0; round < kRounds; ++round) {
+        const double origin = round % 2 == 0 ? 0.0 : 5.4e6;
+        const std::vector<StoredPvi> stored =
+            drawStoredProfile(random, origin, round % 4 < 2 ? 1.0 : -1.0);
+        SCOPED_TRACE(round);
+        for (std::size_t i = 1; i + 2 < stored.size(); ++i) {
+            const double end = stored[i].chainage + stored[i].length / 2.0;
+            const double next = stored[i + 1].chainage - stored[i + 1].length / 2.0;
+            overlaps += end - next > 1e-4 ? 1 : 0;
+            gaps += next - end > 1e-4 && next - end < 1.1e-3 ? 1 : 0;
+        }
+        whole += PlacedPviOracle(stored).placedCount == stored.size() ? 1 : 0;
+        expectPlacedAsTheOracle(stored, random);
+    }
+    EXPECT_GT(overlaps, 100) << "the draws hold curves that round into each other";
+    EXPECT_GT(gaps, 100) << "and curves that round apart by a millimetre at most";
+    EXPECT_GT(whole, kRounds * 9 / 10);
 }
 
 TEST(AlntV, AnswersNothingFromAnElementItCannotPlace) {

@@ -208,20 +208,30 @@ TEST(VerticalElementData, OrderOfRecords) {
         CVerticalElementData next;
         bool follows;
     };
-    CVerticalElementData touching(600.0, 0.0, 100.0);
-    touching.setPviChainage(600.0 - 0.5 * kCurveJoinTolerance);
-    CVerticalElementData overlapping(600.0, 0.0, 100.0);
-    overlapping.setPviChainage(599.9999); // a tenth of a millimetre
     CVerticalElementData pointThere;
     pointThere.setPoint(500.0005, 0.0);
     const Case cases[] = {
-        {touching, true},
-        {overlapping, false},
+        {CVerticalElementData(599.9995, 0.0, 100.0), true}, // starts 0.5 mm before the end
+        {CVerticalElementData(600.0005, 0.0, 100.0), true},
+        {CVerticalElementData(599.998, 0.0, 100.0), false}, // 2 mm before
+        {CVerticalElementData(599.9989, 0.0, 100.0), false},
         {pointThere, false}, // it starts within the curve
         {CVerticalElementData(700.0, 0.0, 100.0), true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(curve.isFollowedBy(c.next), c.follows) << c.next.pviChainage;
+    }
+    // Stored to the millimetre, curves that overlap by exactly 1 mm follow each other at any
+    // chainage, whatever the rounding of their ends.
+    for (const double origin : {0.0, 1000.0, 5.4e6}) {
+        for (const double length : {60.004, 109.146, 250.006}) {
+            SCOPED_TRACE(testing::Message() << origin << " " << length);
+            const auto stored = [](double value) { return std::round(value * 1000.0) / 1000.0; };
+            const CVerticalElementData before(stored(origin + 216.29), 0.0, length);
+            const double next = stored(origin + 216.29 + length / 2.0 - 0.001 + 54.864);
+            EXPECT_TRUE(before.isFollowedBy(CVerticalElementData(next, 0.0, 109.728)));
+            EXPECT_FALSE(before.isFollowedBy(CVerticalElementData(next - 0.001, 0.0, 109.728)));
+        }
     }
     CVerticalElementData point;
     point.setPoint(500.0, 20.0);

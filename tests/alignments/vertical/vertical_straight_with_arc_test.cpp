@@ -191,6 +191,34 @@ TEST(AlntVeLsWithArc, AnArcBeginningBeforeTheStartIsNotCutShort) {
     test::PlacedProfile whole = buildProfile(touching);
     ASSERT_TRUE(whole.place());
     EXPECT_NEAR(whole.heightAt(run), closedFormHeight(touching, run), 1e-9);
+
+    // An arc that begins within a millimetre of the start, before or after it, keeps its place
+    // and stands; 2 mm before, it would be cut short and is refused.
+    for (const double origin : {0.0, 1e6}) {
+        for (const double early : {5e-4, 9e-4, -5e-4, -9e-4, 2e-3}) {
+            SCOPED_TRACE(testing::Message() << origin << " " << early);
+            const double radius = 2000.0 * (run + early) / run;
+            const std::vector<Pvi> near = {{origin, 100.0, 0.0},
+                                           {origin + run, 100.0 + 0.04 * run, radius},
+                                           {origin + 2.0 * run, 100.0, 0.0}};
+            test::PlacedProfile placed = buildProfile(near);
+            const bool fits = early < 1e-3;
+            EXPECT_EQ(placed.place(), fits);
+            EXPECT_EQ(placed.elements[1]->isValid(), fits);
+            if (!fits) {
+                continue;
+            }
+            EXPECT_NEAR(ClosedFormArc(near[0], near[1], near[2]).start, origin - early, 1e-9);
+            EXPECT_EQ(
+                CAlntVeLsWithArc::castFrom(placed.elements[1].get())->getStraight().getLength(),
+                0.0);
+            for (const double along : {0.0, 2e-3, 1.0, run, 2.0 * run - 1.0, 2.0 * run}) {
+                EXPECT_NEAR(placed.heightAt(origin + along), closedFormHeight(near, origin + along),
+                            1e-8)
+                    << along;
+            }
+        }
+    }
 }
 
 TEST(AlntVeLsWithArc, BackToBackArcsKeepTheGradeBetweenThemAtTheirJoin) {

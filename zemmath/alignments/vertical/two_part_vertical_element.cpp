@@ -5,6 +5,7 @@
 #include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/foundation/scalar/tolerance.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zem_math {
@@ -122,9 +123,10 @@ bool CVerticalLSElement::rebuild(bool skipOrderTest) {
     }
     const double grade = incomingGrade();
     firstPart.setStart(startHeight, startChainageValue);
-    double firstLength =
-        (nextRecordDefined ? own.startChainage : own.pviChainage) - startChainageValue;
-    if (firstLength < 0.0 && firstLength >= -kCurveJoinTolerance) {
+    const double firstEnd = nextRecordDefined ? own.startChainage : own.pviChainage;
+    double firstLength = firstEnd - startChainageValue;
+    if (curvesMeet(firstLength, std::max({std::abs(startChainageValue), std::abs(own.pviChainage),
+                                          std::abs(own.length)}))) {
         firstLength = 0.0; // a curve that meets its predecessor within rounding starts there
     }
     if (!(firstLength >= 0.0)) {

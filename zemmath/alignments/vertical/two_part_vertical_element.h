@@ -24,6 +24,10 @@ namespace zem_math {
 /// grade continued; inside, that of the part at the distance, to the junction.
 ///
 /// Surprises:
+/// - A curve whose record starts within `kCurveJoinTolerance` of the element's start, before or
+///   after it, starts at the element's start instead: the grade before it vanishes and the whole
+///   curve moves by that much along the chainage. Moves of back-to-back curves add up, so a run
+///   of them whose overlaps together exceed the tolerance leaves an element unbuilt.
 /// - `setStart` answers true even when the rebuild fails. An unbuilt element has length 0 and
 ///   hands on its start height as its end height.
 /// - Placed with no predecessor the element is the profile's start point: a curve length in its

@@ -1,6 +1,7 @@
 #include <zemmath/alignments/vertical/vertical_element_data.h>
 #include <zemmath/foundation/scalar/tolerance.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zem_math {
@@ -76,7 +77,13 @@ bool CVerticalElementData::isEqual(const CVerticalElementData& other) const {
 }
 
 bool CVerticalElementData::isFollowedBy(const CVerticalElementData& next) const {
-    if (!isFinite() || !next.isFinite() || getGapTo(next) < -kCurveJoinTolerance) {
+    if (!isFinite() || !next.isFinite()) {
+        return false;
+    }
+    const double gap = getGapTo(next);
+    if (gap < 0.0 &&
+        !curvesMeet(gap, std::max({std::abs(pviChainage), std::abs(startChainage), std::abs(length),
+                                   std::abs(next.pviChainage), std::abs(next.startChainage)}))) {
         return false;
     }
     if (std::abs(next.pviChainage - pviChainage) > EPSILON_MM) {

@@ -1,13 +1,27 @@
 #pragma once
 
 #include <zemmath/foundation/export.h>
+#include <zemmath/foundation/scalar/tolerance.h>
+
+#include <cmath>
 
 namespace zem_math {
 
-/// How far two vertical curves may overlap, in metres, and still count as meeting end to start:
-/// the rounding of chainages up to 1e6 m and of the half lengths that place the curves on their
-/// PVIs. An overlap any larger would shorten or drop a curve, so a profile refuses it.
-inline constexpr double kCurveJoinTolerance = 1e-9;
+/// How far two vertical curves may overlap or miss each other, in metres, and still count as
+/// meeting end to start: a profile whose PVI chainages and curve lengths are kept to the
+/// millimetre rounds back-to-back curves into each other by up to about that much. A curve that
+/// meets its predecessor within it starts at the predecessor's end; an overlap any larger would
+/// shorten or drop a curve, so a profile refuses it.
+inline constexpr double kCurveJoinTolerance = 0.001;
+
+/// Whether `gap`, from the end of a curve to the start of the next one in metres, lies within
+/// `kCurveJoinTolerance` of 0, either way round. A gap is worked out from stored chainages and
+/// lengths up to `scale` in size, so the allowance also takes their rounding: values that meet
+/// within exactly a millimetre still meet. False when the gap is not finite.
+[[nodiscard]] inline bool curvesMeet(double gap, double scale) {
+    return std::isfinite(gap) &&
+           std::abs(gap) <= kCurveJoinTolerance + 8.0 * kDoubleEpsilon * std::abs(scale);
+}
 
 /// One vertical element in intersection-point form, the record in which elements and containers
 /// hand definitions to each other.
@@ -69,8 +83,8 @@ public:
     ///@}
 
     /// Whether `next` may follow this record in a profile: it overlaps this one by no more than
-    /// `kCurveJoinTolerance`, and its PVI lies more than 0.001 m further on, unless `next` is a
-    /// point. False when either record is not finite.
+    /// `kCurveJoinTolerance` (`curvesMeet`), and its PVI lies more than 0.001 m further on, unless
+    /// `next` is a point. False when either record is not finite.
     [[nodiscard]] bool isFollowedBy(const CVerticalElementData& next) const;
 };
 

@@ -6,6 +6,7 @@
 #include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/foundation/scalar/tolerance.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zem_math {
@@ -257,10 +258,13 @@ bool CAlntVeLsWithArc::buildWithArc(double start, const CVerticalElementData& ne
     if (!arc.getAsElementData(placed)) {
         return false;
     }
-    // An arc that begins before the element's start would be cut short: the straight part then
-    // gets a negative length, which leaves the element not valid.
+    // An arc that begins within `kCurveJoinTolerance` of the element's start keeps its place and
+    // the straight part vanishes; one that begins before it by more would be cut short: the
+    // straight part then gets a negative length, which leaves the element not valid. The
+    // vanished straight keeps the incoming grade, the arc's own grade at its start.
     double straightLength = placed.startChainage - start;
-    if (straightLength < 0.0 && straightLength >= -kCurveJoinTolerance) {
+    if (curvesMeet(straightLength, std::max({std::abs(start), std::abs(pviPoint.chainage),
+                                             std::abs(placed.length)}))) {
         straightLength = 0.0;
     }
     straight.setGrade(straightLength, gradeIn);

@@ -17,8 +17,10 @@ namespace zem_math {
 /// percent; the sign of the radius comes from the grades.
 ///
 /// The element never answers from an arc it cannot hold whole: an arc that would begin before
-/// the element's start (by more than `kCurveJoinTolerance`) leaves the element not valid, and so
-/// does a PVI or radius value that is not finite. Within 0.001 m outside its ends a height or
+/// the element's start by more than `kCurveJoinTolerance` leaves the element not valid, and so
+/// does a PVI or radius value that is not finite. An arc that begins within that tolerance of
+/// the start, before or after it, keeps its place tangent at the PVI, and the straight part has
+/// no length. Within 0.001 m outside its ends a height or
 /// grade is that of the end grade continued; inside, that of the part at the distance.
 ///
 /// Surprises:
