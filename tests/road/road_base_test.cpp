@@ -110,6 +110,13 @@ TEST(CRoadBase, SurfaceHeightSlopeAndPointAtAnOffset) {
         ASSERT_TRUE(road.getHeightAtChainageOffset(50.0, 4.0, e, true, &slope, false));
         EXPECT_NEAR(e, 100.0, 1e-12);
         EXPECT_FALSE(slope.isSet()) << "no segment goes on right of the last point";
+        slope.set(7.0);
+        ASSERT_TRUE(road.getHeightAtChainageOffset(50.0, 6.0, e, true, &slope, false));
+        EXPECT_NEAR(e, 99.9, 1e-9); // the last segment continued
+        EXPECT_FALSE(slope.isSet());
+        e = 0.0;
+        EXPECT_FALSE(road.getHeightAtChainageOffset(50.0, -6.0, e, true, &slope, false));
+        EXPECT_NEAR(e, 100.0, 1e-12) << "the first point's elevation, although false";
 
         ASSERT_TRUE(road.getHeightAtChainageOffset(50.0, -6.0, e, false, nullptr, false));
         EXPECT_NEAR(e, 100.2, 1e-12); // the profile, whatever the offset
@@ -133,35 +140,46 @@ TEST(CRoadBase, SurfaceHeightSlopeAndPointAtAnOffset) {
     }
 }
 
-TEST(CRoadBase, BeyondTheTemplateBothSidesLeaveTheBatterToTheSides) {
+TEST(CRoadBase, BeyondTheTemplateTheLastSegmentGoesOnAndTheLeftEnds) {
     // A template of 4.5 m falling 0.1 m, with a cut ratio of 2 and a fill ratio of 3.
     for (const Placement& placement : kPlacements) {
         SCOPED_TRACE(placement.name);
         StraightRoad fixture(placement, 200.0);
         fixture.linkBothSides(0.0, edgeTemplate(4.5, 0.1, 2.0, 3.0));
         const CRoadBase& road = fixture.road;
-        for (const double side : {-1.0, 1.0}) {
-            SCOPED_TRACE(side);
+        // Right of the edge its line goes on, with no slope; left of it the surface ends, and
+        // the edge's elevation is written though the answer is false.
+        for (const double offset : {4.5005, 5.2, 7.35, 12.0}) {
+            SCOPED_TRACE(offset);
             double e = -7.0;
             TOptional<double> slope(7.0);
-            EXPECT_FALSE(road.getHeightAtChainageOffset(50.0, 5.2 * side, e, true, &slope, false));
-            EXPECT_EQ(e, -7.0);
-            ASSERT_TRUE(slope.isSet());
-            EXPECT_EQ(slope.get(), 7.0);
+            ASSERT_TRUE(road.getHeightAtChainageOffset(50.0, offset, e, true, &slope, false));
+            EXPECT_NEAR(e, 100.2 - 0.1 * offset / 4.5, 1e-12);
+            EXPECT_FALSE(slope.isSet());
             double north = 0.0;
             double east = 0.0;
-            EXPECT_FALSE(road.get3DPointAtChainageOffset(50.0, 5.2 * side, north, east, e, true,
-                                                         nullptr, false));
-            EXPECT_EQ(e, -7.0);
+            ASSERT_TRUE(road.get3DPointAtChainageOffset(50.0, offset, north, east, e, true, nullptr,
+                                                        false));
+            EXPECT_NEAR(e, 100.2 - 0.1 * offset / 4.5, 1e-12);
+        }
+        for (const double offset : {-5.2, -7.35, -12.0}) {
+            SCOPED_TRACE(offset);
+            double e = -7.0;
+            TOptional<double> slope(7.0);
+            EXPECT_FALSE(road.getHeightAtChainageOffset(50.0, offset, e, true, &slope, false));
+            EXPECT_NEAR(e, 100.1, 1e-12);
+            ASSERT_TRUE(slope.isSet());
+            EXPECT_EQ(slope.get(), 7.0);
+        }
+        // Within a millimetre left of the edge the first segment goes on.
+        double e = 0.0;
+        ASSERT_TRUE(road.getHeightAtChainageOffset(50.0, -4.5005, e, true, nullptr, false));
+        EXPECT_NEAR(e, 100.2 - 0.1 * 4.5005 / 4.5, 1e-12);
 
-            // Within a millimetre the outermost segment goes on, alike on both sides.
-            ASSERT_TRUE(
-                road.getHeightAtChainageOffset(50.0, 4.5005 * side, e, true, nullptr, false));
-            EXPECT_NEAR(e, 100.2 - 0.1 * 4.5005 / 4.5, 1e-12);
-
-            // The batter to terrain 1 m below the edge falls at 1 in 3.
-            boost::shared_ptr<CRoadCrossSection> section;
-            ASSERT_TRUE(road.getFirstCrossSectionAt(50.0, section, true, false));
+        // The batter to terrain 1 m below the edge falls at 1 in 3, from the sides.
+        boost::shared_ptr<CRoadCrossSection> section;
+        ASSERT_TRUE(road.getFirstCrossSectionAt(50.0, section, true, false));
+        for (const double side : {-1.0, 1.0}) {
             const CRoadCrossSectionSide& batter =
                 side < 0.0 ? section->getLeftSide() : section->getRightSide();
             double height = 0.0;
@@ -206,12 +224,13 @@ TEST(CRoadBase, RightOfItsLastStringARoadStringSectionGoesOnAsItsSideSlope) {
         EXPECT_NEAR(e, expected, 1e-9);
         EXPECT_FALSE(slope.isSet()) << "no segment lies right of the last point";
 
-        // Left of the first point only the last millimetre answers, and a failure writes nothing.
+        // Left of the first point only the last millimetre answers; further out the answer is
+        // false with the first point's elevation.
         ASSERT_TRUE(road.getHeightAtChainageOffset(50.0, -5.5005, e, true, nullptr, false));
         EXPECT_NEAR(e, 49.7 - 0.23 / 2.0 * 0.0005, 1e-9);
         e = -1.0;
         EXPECT_FALSE(road.getHeightAtChainageOffset(50.0, -7.0, e, true, nullptr, false));
-        EXPECT_EQ(e, -1.0);
+        EXPECT_NEAR(e, 49.7, 1e-9);
     }
 }
 

@@ -7,7 +7,6 @@
 #include <zemmath/road/base/road_base.h>
 #include <zemmath/road/base/road_section_sample.h>
 #include <zemmath/road/sections/cross_section.h>
-#include <zemmath/road/sections/templ_set_cross_section.h>
 #include <zemmath/road/templates/cross_sect_templ_link.h>
 #include <zemmath/road/templates/surface_function.h>
 
@@ -93,6 +92,12 @@ bool CRoadBase::getHeightAtChainageOffset(double chainage, double offset, double
     double height = 0.0;
     double segmentSlope = 0.0;
     if (!getSurfaceAtOffset(*section, offset, height, segmentSlope)) {
+        // Left of the section the surface ends, and the host gets the edge's elevation.
+        const CRoadCrossSectPoint* first = section->getLeftPoint();
+        if (first != nullptr && offset < first->getOffset() &&
+            std::isfinite(first->getElevation())) {
+            elevation = first->getElevation();
+        }
         return false;
     }
     elevation = height;
@@ -107,14 +112,10 @@ bool CRoadBase::getHeightAtChainageOffset(double chainage, double offset, double
 
 bool CRoadBase::getSurfaceAtOffset(const CRoadCrossSection& section, double offset,
                                    double& elevation, double& slope) {
+    // The section answers for itself: right of its last point its last segment goes on, and
+    // left of its first point it ends, a millimetre out along its first segment.
     const CRoadCrossSectPoint* first = section.getLeftPoint();
-    const CRoadCrossSectPoint* last = section.getRightPoint();
-    // Beyond the outermost points of a template the side slopes go on, and they need the
-    // terrain. A road-string section's sides continue its outermost segments whatever the
-    // terrain, so right of its last point the last segment goes on.
-    const bool endsAtLastPoint = CTemplSetCrossSection::castFrom(&section) != nullptr;
-    if (first == nullptr || last == nullptr || !(first->getOffset() - kOffsetSnap <= offset) ||
-        (endsAtLastPoint && !(offset <= last->getOffset() + kOffsetSnap))) {
+    if (first == nullptr || !(first->getOffset() - kOffsetSnap <= offset)) {
         return false;
     }
     double height = 0.0;

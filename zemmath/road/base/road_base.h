@@ -35,9 +35,9 @@ struct CRoadSectionSample;
 /// Surprises:
 /// - With no section at a chainage, `getHeightAtChainageOffset` answers the profile height there,
 ///   true, whatever the offset.
-/// - Beyond a template section's outermost points `getHeightAtChainageOffset` fails on either
-///   side: the side slopes go on there, and which one depends on the terrain. A road-string
-///   section fails left of its first point but continues its last segment to the right.
+/// - Right of a section's last point `getHeightAtChainageOffset` continues the last segment,
+///   not the template's batter; left of its first point it fails but writes the first point's
+///   elevation.
 /// - `get3DPointAtChainageOffsetRelative` gives the centre elevation plus dz, not the surface
 ///   elevation plus dz.
 /// - A template road without a profile has elevation 0 everywhere, and the queries succeed.
@@ -101,21 +101,14 @@ public:
     /// when the section gives none). Without `useCrossSections`, or without a section at the
     /// chainage, the profile height at the chainage, whatever the offset, and no slope.
     ///
-    /// The surface spans the section from its first to its last point, and 0.001 m beyond them
-    /// along the outermost segments. Further out, on the left as on the right of a template
-    /// section, the result is false: a template continues there by its cut or fill slope,
-    /// chosen by the terrain, so a host that wants the batter asks the section's sides
-    /// (`getFirstCrossSectionAt`, then `CRoadCrossSection::getLeftSide` or `getRightSide` and
-    /// `getHeightToTerrain` with the terrain elevation). A road-string section is false further
-    /// left too, but to the right of its last point its last segment goes on, with no slope: its
-    /// sides are that segment continued, whatever the terrain. A false result leaves `elevation`
-    /// and `slope` untouched.
-    ///
-    /// `extrapolateHeight` acts at a chainage outside the profile on a template section: set, the
-    /// section's base height continues the profile's first or last grade; clear, it is HELD at
-    /// the profile's start or end height, however far outside. Road-string sections take their
-    /// heights from the strings and ignore it; without cross sections the result outside the
-    /// profile is false either way.
+    /// The surface spans the section from its first point on, and 0.001 m left of it along the
+    /// first segment. Right of the last point the last segment goes on, with no slope, for a
+    /// template section as for a road-string one. Further left the result is false and
+    /// `elevation` receives the first point's elevation; the slope is untouched. Beyond a
+    /// template's outermost points its cut or fill slope, chosen by the terrain, is the batter:
+    /// a host that wants it asks the section's sides (`getFirstCrossSectionAt`, then
+    /// `CRoadCrossSection::getLeftSide` or `getRightSide` and `getHeightToTerrain` with the
+    /// terrain elevation).
     virtual bool getHeightAtChainageOffset(double chainage, double offset, double& elevation,
                                            bool useCrossSections, TOptional<double>* slope,
                                            bool extrapolateHeight) const;
