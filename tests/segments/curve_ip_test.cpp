@@ -2,6 +2,7 @@
 #include <zemmath/segments/intersections/intersect_segments.h>
 #include <zemmath/segments/ip/curve_ip.h>
 #include <zemmath/segments/lines/line.h>
+#include <zemmath/segments/primitives/curve_definition.h>
 
 #include <gtest/gtest.h>
 
@@ -253,6 +254,60 @@ TEST(CurveIp, PieceStartAzimuth) {
     // A cubic parabola sharper than R = 1.4416 L does not exist.
     EXPECT_FALSE(getPieceStartAzimuth(direction, {0.0, 0.0}, {50.0, 0.0}, 0.0, 60.0, 50.0, 2));
     EXPECT_TRUE(getPieceStartAzimuth(direction, {0.0, 0.0}, {50.0, 0.0}, 0.0, 100.0, 50.0, 2));
+}
+
+// A nearly straight corner of a large radius, up to the largest a curve may have: its tangents of
+// about 230 m, its arc and its end point against the closed form in long double, R tan(D/2) of
+// the deflection D between the directions given, at the origin and on the grid, turning either way.
+TEST(CurveIp, ANearlyStraightCornerOfALargeRadiusKeepsItsTangentLengths) {
+    for (const test::Placement& placement : test::kPlacements) {
+        for (const double radius : {1e4, 1e6, 1e8, kLargestCurveRadius}) {
+            for (const double side : {1.0, -1.0}) {
+                SCOPED_TRACE(testing::Message()
+                             << placement.name << " R " << radius << " side " << side);
+                const C2DPoint start = placement.at<C2DPoint>(0.0, 0.0);
+                const C2DPoint ip = placement.at<C2DPoint>(1000.0, 0.0);
+                const CPlaneAngle ahead(placement.turnDegrees +
+                                        side * 460.0 / radius * 180.0 / kPiValue);
+                CCurveIp curve;
+                ASSERT_TRUE(define(curve, {start, ip, ahead.getDegrees(), 0.0, radius, 0.0}));
+                ASSERT_TRUE(curve.isValid());
+
+                const long double back = std::atan2(static_cast<long double>(ip.y) - start.y,
+                                                    static_cast<long double>(ip.x) - start.x);
+                const long double beta = ahead.getRadians();
+                const long double deflection = std::remainder(beta - back, 2.0L * std::acos(-1.0L));
+                const long double tangent = radius * std::tan(std::abs(deflection) / 2.0L);
+                const long double legLength = std::hypot(static_cast<long double>(ip.x) - start.x,
+                                                         static_cast<long double>(ip.y) - start.y);
+                const long double arcLength = radius * std::abs(deflection);
+                EXPECT_NEAR(curve.getTangent().getTotalLength(),
+                            static_cast<double>(legLength - tangent), 1e-6);
+                EXPECT_NEAR(curve.getArc().getTotalLength(), static_cast<double>(arcLength), 1e-6);
+                EXPECT_NEAR(curve.getEndNorth(),
+                            static_cast<double>(ip.x + tangent * std::cos(beta)), 1e-6);
+                EXPECT_NEAR(curve.getEndEast(),
+                            static_cast<double>(ip.y + tangent * std::sin(beta)), 1e-6);
+                // The middle of the arc, on the bisector of the corner.
+                const long double half = arcLength / 2.0L;
+                const long double curvature = std::copysign(1.0L / radius, deflection);
+                const long double heading = back + curvature * half;
+                const long double arcNorth = ip.x - tangent * std::cos(back);
+                const long double arcEast = ip.y - tangent * std::sin(back);
+                C2DPoint middle;
+                ASSERT_TRUE(curve.getPointAt(static_cast<double>(legLength - tangent + half),
+                                             middle.x, middle.y));
+                EXPECT_NEAR(middle.x,
+                            static_cast<double>(arcNorth +
+                                                (std::sin(heading) - std::sin(back)) / curvature),
+                            1e-6);
+                EXPECT_NEAR(
+                    middle.y,
+                    static_cast<double>(arcEast + (std::cos(back) - std::cos(heading)) / curvature),
+                    1e-6);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include <zemmath/segments/curves/curve_arc.h>
+#include <zemmath/segments/primitives/curve_definition.h>
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST(GenericArc, StationOffsetRoundTrip) {
 // reads as the start itself.
 TEST(GenericArc, StationOffsetNearTheStartOfAnArcOfAnEnormousRadius) {
     for (const test::Placement& placement : test::kPlacements) {
-        for (const double radius : {1e11, 1e12, 4.4e12}) {
+        for (const double radius : {1e7, 1e8, kLargestCurveRadius}) {
             for (const bool positive : {true, false}) {
                 SCOPED_TRACE(testing::Message() << placement.name << " R " << radius << positive);
                 CCurveArc arc;
@@ -61,8 +62,8 @@ TEST(GenericArc, StationOffsetNearTheStartOfAnArcOfAnEnormousRadius) {
                     double distance = -1.0;
                     double offset = -1.0;
                     ASSERT_TRUE(arc.getStationOffset(point, distance, offset)) << along;
-                    EXPECT_NEAR(distance, along, 2e-3);
-                    EXPECT_NEAR(offset, 0.0, 2e-3);
+                    EXPECT_NEAR(distance, along, 1e-6);
+                    EXPECT_NEAR(offset, 0.0, 1e-6);
                 }
             }
         }

@@ -221,5 +221,208 @@ TEST(IpElement, AnIpOnTheEndOfAStraightIsRefusedWhereItsTangentDoesNotFit) {
     }
 }
 
+/// A plan point in long double, the oracle's own arithmetic.
+struct ExactPoint {
+    long double north;
+    long double east;
+};
+
+ExactPoint exactOf(const C2DPoint& point) {
+    return {point.x, point.y};
+}
+
+long double bearingOf(const ExactPoint& from, const ExactPoint& to) {
+    return std::atan2(to.east - from.east, to.north - from.north);
+}
+
+/// A straight (curvature 0) or an arc of the signed curvature (positive: right), from `from` in
+/// the direction `bearing` (radians).
+struct ExactPiece {
+    ExactPoint from;
+    long double bearing;
+    long double length;
+    long double curvature;
+
+    [[nodiscard]] ExactPoint at(long double along) const {
+        if (curvature == 0.0L) {
+            return {from.north + along * std::cos(bearing), from.east + along * std::sin(bearing)};
+        }
+        const long double heading = bearing + curvature * along;
+        return {from.north + (std::sin(heading) - std::sin(bearing)) / curvature,
+                from.east + (std::cos(bearing) - std::cos(heading)) / curvature};
+    }
+};
+
+/// A chain of IPs without spirals from `start`, drawn in long double from the values the IPs are
+/// given: each back tangent runs from the end of the curve before towards its IP and reaches the
+/// arc's start, or, when that lies behind, keeps its length only while it then ends within 0.001
+/// m of the arc's start in each coordinate; the last IP is its back tangent alone.
+std::vector<ExactPiece> exactChain(const C2DPoint& start, const std::vector<C2DPoint>& ips,
+                                   const std::vector<double>& radii) {
+    std::vector<ExactPiece> pieces;
+    ExactPoint from = exactOf(start);
+    for (std::size_t k = 0; k + 1 < ips.size(); ++k) {
+        const ExactPoint ip = exactOf(ips[k]);
+        const long double back = bearingOf(from, ip);
+        const long double ahead = bearingOf(ip, exactOf(ips[k + 1]));
+        const long double pi = std::acos(-1.0L);
+        const long double deflection = std::remainder(ahead - back, 2.0L * pi);
+        const long double tangent = radii[k] * std::tan(std::abs(deflection) / 2.0L);
+        const ExactPoint arcStart{ip.north - tangent * std::cos(back),
+                                  ip.east - tangent * std::sin(back)};
+        long double length = std::hypot(arcStart.north - from.north, arcStart.east - from.east);
+        const ExactPoint reached{from.north + length * std::cos(back),
+                                 from.east + length * std::sin(back)};
+        if (std::abs(reached.north - arcStart.north) > 1e-3L ||
+            std::abs(reached.east - arcStart.east) > 1e-3L) {
+            length = 0.0L;
+        }
+        pieces.push_back({from, back, length, 0.0L});
+        const long double curvature = std::copysign(1.0L / radii[k], deflection);
+        pieces.push_back({arcStart, back, radii[k] * std::abs(deflection), curvature});
+        from = {ip.north + tangent * std::cos(ahead), ip.east + tangent * std::sin(ahead)};
+    }
+    const ExactPoint last = exactOf(ips.back());
+    pieces.push_back({from, bearingOf(from, last),
+                      std::hypot(last.north - from.north, last.east - from.east), 0.0L});
+    return pieces;
+}
+
+/// Every 1.3 m, the alignment's point against the chain's, away from the joins, where a design
+/// kept to the millimetre may step by up to that much.
+void expectChainPoints(const CAlntH& alignment, const std::vector<ExactPiece>& pieces,
+                       double tolerance) {
+    long double before = 0.0L;
+    long double total = 0.0L;
+    for (const ExactPiece& piece : pieces) {
+        total += piece.length;
+    }
+    double length = 0.0;
+    ASSERT_TRUE(alignment.getHLengthInM(length));
+    EXPECT_NEAR(length, static_cast<double>(total), tolerance);
+    for (const ExactPiece& piece : pieces) {
+        for (long double along = 0.01L; along < piece.length - 0.01L; along += 1.3L) {
+            const ExactPoint expected = piece.at(along);
+            C2DPoint point;
+            ASSERT_TRUE(alignment.getPointAtChainage(static_cast<double>(before + along), point.x,
+                                                     point.y, nullptr));
+            EXPECT_NEAR(point.x, static_cast<double>(expected.north), tolerance)
+                << static_cast<double>(before + along);
+            EXPECT_NEAR(point.y, static_cast<double>(expected.east), tolerance)
+                << static_cast<double>(before + along);
+        }
+        before += piece.length;
+    }
+}
+
+// A traverse kept to the millimetre whose curves use up the legs between them: the coordinates
+// and radii rounded to 1 mm leave the arcs overlapping or apart by up to 0.94 mm. Every IP is
+// taken, and every point is that of the curves so placed, turning either way.
+TEST(IpElement, ATraverseWhoseCurvesUseUpTheirTangentsIsTaken) {
+    const C2DPoint figure[] = {
+        {300.0, 0.0}, {499.172, 167.125}, {735.526, 125.449}, {981.272, 297.522}};
+    // Overlaps on the two shared legs: none, 0.94 mm and 0.90 mm, and gaps of as much.
+    for (const double middleRadius : {245.358, 245.360, 245.356}) {
+        for (const test::Placement& placement : test::kPlacements) {
+            for (const double side : {1.0, -1.0}) {
+                SCOPED_TRACE(testing::Message()
+                             << placement.name << " side " << side << " R " << middleRadius);
+                std::vector<C2DPoint> ips;
+                for (const C2DPoint& point : figure) {
+                    ips.push_back(placement.at<C2DPoint>(point.x, side * point.y));
+                }
+                const std::vector<double> radii = {400.0, middleRadius, 303.195};
+                const C2DPoint start = placement.at<C2DPoint>(0.0, 0.0);
+                CAlntH alignment;
+                alignment.setStartPoint(start.x, start.y);
+                for (std::size_t k = 0; k < ips.size(); ++k) {
+                    CAlntHeIp ip;
+                    ip.setIp(ips[k].x, ips[k].y, 0.0, k < radii.size() ? radii[k] : 0.0, 0.0);
+                    ASSERT_TRUE(alignment.appendElement(ip)) << k;
+                }
+                expectChainPoints(alignment, exactChain(start, ips, radii), 1e-8);
+            }
+        }
+    }
+}
+
+// A straight of 100 m, then an IP 100 m on, `shortfall` metres short, whose quarter circle of
+// radius 100 starts that far behind the straight's end; then the end IP 200 m past the corner.
+// Up to 1 mm in each coordinate the tangent keeps its length or becomes 0 and the road steps back
+// by at most that much, and the element after the IP is taken; beyond, the corner does not fit.
+TEST(IpElement, AnIpWhoseCurveStartsWithinAMillimetreBehindItsStartIsTaken) {
+    for (const double shortfall : {0.0, 2e-6, 4e-4, 9e-4, 2e-3}) {
+        for (const test::Placement& placement : test::kPlacements) {
+            for (const double side : {1.0, -1.0}) {
+                SCOPED_TRACE(testing::Message()
+                             << placement.name << " side " << side << " short " << shortfall);
+                const C2DPoint start = placement.at<C2DPoint>(0.0, 0.0);
+                CAlntH alignment;
+                alignment.setStartPoint(start.x, start.y);
+                CAlntHeSegment straight;
+                straight.getCurve().getCurveGeom().setLength(100.0);
+                straight.setStartAzimuth(placement.turnDegrees);
+                ASSERT_TRUE(alignment.appendElement(straight));
+                const std::vector<C2DPoint> ips = {
+                    placement.at<C2DPoint>(200.0 - shortfall, 0.0),
+                    placement.at<C2DPoint>(200.0 - shortfall, side * 300.0)};
+                ASSERT_TRUE(alignment.appendElement(ipAt(ips[0], 100.0)));
+                const bool fits = shortfall < 1e-3;
+                EXPECT_EQ(alignment.appendElement(ipAt(ips[1], 0.0)), fits);
+                ASSERT_EQ(alignment.getNumberOfElements(), fits ? 3U : 2U);
+                if (!fits) {
+                    continue;
+                }
+                C2DPoint straightEnd;
+                ASSERT_TRUE(alignment.getElement(0)->getEndPoint(straightEnd.x, straightEnd.y));
+                std::vector<ExactPiece> pieces = exactChain(straightEnd, ips, {100.0});
+                pieces.insert(pieces.begin(),
+                              {exactOf(start), placement.turnRadians(), 100.0L, 0.0L});
+                expectChainPoints(alignment, pieces, 1e-8);
+            }
+        }
+    }
+}
+
+// A 10 m straight, an IP 190 m on with a quarter circle of radius 100 (tangents of 100 m), and the
+// end IP `ahead` metres past the corner: the curve's end may lie beyond it by at most 1 mm,
+// otherwise the road would run back on itself and the end IP is refused.
+TEST(IpElement, AnIpBehindTheEndOfTheCurveBeforeItIsRefused) {
+    for (const double ahead : {40.0, 99.998, 99.9995, 100.0, 100.0005, 150.0}) {
+        for (const test::Placement& placement : test::kPlacements) {
+            for (const double side : {1.0, -1.0}) {
+                SCOPED_TRACE(testing::Message()
+                             << placement.name << " side " << side << " ahead " << ahead);
+                const C2DPoint start = placement.at<C2DPoint>(0.0, 0.0);
+                CAlntH alignment;
+                alignment.setStartPoint(start.x, start.y);
+                CAlntHeSegment straight;
+                straight.getCurve().getCurveGeom().setLength(10.0);
+                straight.setStartAzimuth(placement.turnDegrees);
+                ASSERT_TRUE(alignment.appendElement(straight));
+                ASSERT_TRUE(
+                    alignment.appendElement(ipAt(placement.at<C2DPoint>(200.0, 0.0), 100.0)));
+                const C2DPoint end = placement.at<C2DPoint>(200.0, side * ahead);
+                const bool fits = ahead > 99.999;
+                test::TraceCapture trace;
+                EXPECT_EQ(alignment.appendElement(ipAt(end, 0.0)), fits);
+                ASSERT_EQ(alignment.getNumberOfElements(), fits ? 3U : 2U);
+                double length = 0.0;
+                ASSERT_TRUE(alignment.getHLengthInM(length));
+                if (!fits) {
+                    EXPECT_TRUE(trace.contains("GUARD"));
+                    EXPECT_NEAR(length, 200.0, 1e-9) << "the IP is its back tangent again";
+                    continue;
+                }
+                EXPECT_NEAR(length, 100.0 + 50.0 * std::acos(-1.0) + std::abs(ahead - 100.0), 1e-9);
+                C2DPoint reached;
+                ASSERT_TRUE(alignment.getEndPoint(reached.x, reached.y));
+                EXPECT_NEAR(reached.x, end.x, 1e-9);
+                EXPECT_NEAR(reached.y, end.y, 1e-9);
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace zem_math

@@ -31,7 +31,8 @@ ZEMMATH_DEFINE_TYPED_OBJECT(CAlntHeIp, CAlntHe);
 CAlntHeIp::CAlntHeIp() : CAlntHe(true), curve(ESegmentBounds::kStrict) {}
 
 CAlntHeIp::CAlntHeIp(const CAlntHeIp& other)
-    : CTypedObject(other), CAlntHe(other), curve(ESegmentBounds::kStrict) {
+    : CTypedObject(other), CAlntHe(other), curve(ESegmentBounds::kStrict),
+      aheadOfPrevious(other.aheadOfPrevious) {
     curve.copyFrom(other.curve);
 }
 
@@ -40,6 +41,7 @@ CAlntHeIp::~CAlntHeIp() = default;
 void CAlntHeIp::assignFrom(const CAlntHeIp& other) {
     CAlntHe::assignFrom(other);
     curve = other.curve;
+    aheadOfPrevious = other.aheadOfPrevious;
 }
 
 CAlntHeIp& CAlntHeIp::operator=(const CAlntHeIp& other) {
@@ -61,7 +63,7 @@ void CAlntHeIp::setGeometry(const CCurveIp& newCurve) {
 }
 
 bool CAlntHeIp::fitsItsTangent() const {
-    return curve.fitsItsTangent();
+    return curve.fitsItsTangent() && aheadOfPrevious;
 }
 
 int CAlntHeIp::getType() const {
@@ -234,7 +236,7 @@ bool CAlntHeIp::AcceptCurveVisitor(CGenericSegmentVisitor& visitor) const {
 }
 
 bool CAlntHeIp::isValid() const {
-    return CAlntHe::isValid() && curve.isValid();
+    return CAlntHe::isValid() && curve.isValid() && aheadOfPrevious;
 }
 
 CAlntHe* CAlntHeIp::clone() const {
@@ -342,6 +344,15 @@ std::uint32_t CAlntHeIp::placeInSequence(const CHorzAlntBase& alignment, std::ui
         }
     }
     const C2DPoint ip = ipPointOf(curve);
+    aheadOfPrevious = true;
+    if (!fromStart) {
+        // The curve of an IP before this one ends on the tangent towards this IP; an end beyond
+        // the IP would turn the road back on itself.
+        const CAlntHeIp* previous = castFrom(alignment.getElementAt(index - 1));
+        if (previous != nullptr && !previous->curve.isStraight()) {
+            aheadOfPrevious = previous->curve.reachesAlongExit(ip.x, ip.y);
+        }
+    }
     CPlaneAngle back(0.0);
     std::uint32_t result = index;
     if (start != ip) {

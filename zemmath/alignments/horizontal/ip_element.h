@@ -26,6 +26,10 @@ namespace zem_math {
 /// - A start point nearer the IP than the curve's tangent length cannot reach the entry spiral: the
 ///   element is then not valid (see `CCurveIp`), and an alignment refuses the edit that placed it
 ///   so.
+/// - After an IP element with a curve, the element's IP must lie ahead of that curve's end: the
+///   end may lie beyond it along the end direction by no more than 0.001 m in each coordinate
+///   (`CCurveIp::reachesAlongExit`), else the element is not valid and an alignment refuses the
+///   edit that placed it so, since the road would run back on itself.
 /// - `isEqual` compares the IP point and curve values, not the start point or the directions.
 class ZEMMATH_API CAlntHeIp : public CAlntHe {
 public:
@@ -50,7 +54,8 @@ public:
     [[nodiscard]] CCurveIp& getCurve() { return curve; }
     [[nodiscard]] const CCurveIp& getCurve() const { return curve; }
     /// Whether the back tangent reaches the entry spiral, so that the element's parts follow each
-    /// other without a gap (`CCurveIp::fitsItsTangent`).
+    /// other without a gap (`CCurveIp::fitsItsTangent`), and the curve of an IP element before it
+    /// ends before this IP.
     [[nodiscard]] bool fitsItsTangent() const;
 
     [[nodiscard]] int getType() const override;
@@ -79,7 +84,8 @@ public:
     /// Visits the tangent and, unless straight, both spirals and the arc; true when any visit is.
     bool AcceptCurveVisitor(CGenericSegmentVisitor& visitor) const override;
     /// A finite start chainage and a valid curve (`CCurveIp::isValid`): IP point set, tangent
-    /// placed, curve values that can be placed, and parts that fit the corner.
+    /// placed, curve values that can be placed, and parts that fit the corner; placed after an IP
+    /// element with a curve, an IP ahead of that curve's end.
     [[nodiscard]] bool isValid() const override;
 
     [[nodiscard]] CAlntHe* clone() const override;
@@ -99,6 +105,8 @@ private:
                            CPlaneAngle& direction, bool& found, std::int64_t& reached) const;
 
     CCurveIp curve;
+    /// The last placement found the IP ahead of the end of an IP curve before it, or no such curve.
+    bool aheadOfPrevious = true;
 };
 
 } // namespace zem_math

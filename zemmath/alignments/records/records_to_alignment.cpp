@@ -7,6 +7,7 @@
 #include <zemmath/foundation/plane/arc_by_centre.h>
 #include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/foundation/scalar/tolerance.h>
+#include <zemmath/segments/primitives/curve_definition.h>
 
 #include <cmath>
 
@@ -16,9 +17,6 @@ namespace {
 
 using Code = TAlntPointRecord;
 
-/// Arcs of a larger radius, in metres, are straights that rounding bent: their points are off by
-/// 4.4e-16 times the radius.
-constexpr double kLargestRadius = 1e9;
 /// Plan and height tolerance of a closed figure's last point, metres.
 constexpr double kClosingTolerance = 1e-4;
 /// Tangent lengths may differ by this, in metres, for a tangent curve.
@@ -159,7 +157,7 @@ bool Conversion::appendHiddenLineToRecordPoint(const TCoord3& point) {
 }
 
 bool Conversion::appendArc(const CArcByCentre& arc) {
-    if (!(arc.getRadius() <= kLargestRadius)) {
+    if (!(arc.getRadius() <= kLargestCurveRadius)) {
         return false;
     }
     return alignment.appendElement(CAlntHeArc(arc));
@@ -206,7 +204,8 @@ bool Conversion::fitClosedAlntFromRecords() {
         return false;
     }
     CArcByCentre through;
-    if (!through.setByThreePointsC(q[0], q[2], q[1]) || !(through.getRadius() <= kLargestRadius)) {
+    if (!through.setByThreePointsC(q[0], q[2], q[1]) ||
+        !(through.getRadius() <= kLargestCurveRadius)) {
         return false;
     }
     for (std::uint32_t k = 0; k < 3; ++k) {

@@ -28,8 +28,9 @@ inline constexpr int kRecordsFailed = 0;
 /// cannot be appended (what was built stays).
 ///
 /// Surprises:
-/// - A curve group that cannot be built (no tangent, no end record, no arc, an arc of more than
-///   1e9 m radius) is joined by straights instead, and the result is still `kRecordsConverted`.
+/// - A curve group that cannot be built (no tangent, no end record, no arc, an arc of a radius
+///   above `kLargestCurveRadius`, 1e9 m) is joined by straights instead, and the result is still
+///   `kRecordsConverted`.
 /// - A missing height of the first record makes the whole profile NaN: a plan-only alignment.
 /// - An unsplit group of four or more records ignores the height of its second record.
 [[nodiscard]] ZEMMATH_API int convertRecordsToAlnt(const TAlntPointRecords& records,

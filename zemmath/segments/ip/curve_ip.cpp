@@ -1,4 +1,3 @@
-#include <zemmath/foundation/plane/ray_intersection.h>
 #include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/foundation/scalar/tolerance.h>
 #include <zemmath/segments/ip/curve_ip.h>
@@ -10,9 +9,6 @@
 
 namespace zem_math {
 namespace {
-
-/// A back tangent that ends farther than this, in metres, from the entry spiral leaves a gap.
-constexpr double kTangentGap = 1e-6;
 
 /// The unit normal to the right of `direction`.
 C2DPoint rightNormal(const CPlaneAngle& direction) {
@@ -165,11 +161,12 @@ bool CCurveIp::recompute() {
     if (!readTurns(turns)) {
         return failStraight(false);
     }
-    C2DPoint toCentre;
-    if (!findCentre(turns, toCentre)) {
+    C2DPoint toArcStart;
+    C2DPoint toArcEnd;
+    if (!findArcEnds(turns, toArcStart, toArcEnd)) {
         return failStraight(true);
     }
-    if (!placeCurveParts(turns, toCentre)) {
+    if (!placeCurveParts(turns, toArcStart, toArcEnd)) {
         partsFit = false;
         return failStraight(false);
     }
@@ -192,39 +189,56 @@ bool CCurveIp::readTurns(Turns& turns) const {
     return !isZero(turns.radius);
 }
 
-bool CCurveIp::findCentre(const Turns& turns, C2DPoint& toCentre) const {
-    // The centre lies on two lines parallel to the tangents. Everything is relative to the IP, so
-    // that grid coordinates keep their precision.
-    const double entryOffset = spiralIn.getCurveGeom().getEndEast();
-    const double exitOffset = spiralOut.getCurveGeom().getLaw().getEndEast();
-    const C2DPoint toBackLine =
-        rightNormal(turns.back) * (turns.radius * std::cos(turns.entryTurn) + entryOffset);
-    const C2DPoint toAheadLine =
-        rightNormal(turns.ahead) * (turns.radius * std::cos(turns.exitTurn) - exitOffset);
-    double alongBack = 0.0;
-    double alongAhead = 0.0;
-    if (!intersectRays(toBackLine, turns.back.getDirectionVector(), toAheadLine,
-                       turns.ahead.getDirectionVector(), alongBack, alongAhead)) {
+bool CCurveIp::findArcEnds(const Turns& turns, C2DPoint& toArcStart, C2DPoint& toArcEnd) const {
+    const C2DPoint backAlong = turns.back.getDirectionVector();
+    const C2DPoint aheadAlong = turns.ahead.getDirectionVector();
+    if (isZero(crossProduct(backAlong, aheadAlong))) {
         return false;
     }
-    toCentre = toBackLine + turns.back.getDirectionVector() * alongBack;
-    return true;
+    // The centre lies on two lines parallel to the tangents, at h1 = R cos(tau1) + y1 from the back
+    // tangent and h2 = R cos(tau2) - y2 from the ahead tangent (y1, y2 the spirals' offsets). The
+    // arc's ends follow in the frames of the two tangents at the IP, in closed form: a nearly
+    // straight corner of a large radius puts the centre a radius off, and neither the centre nor
+    // the crossing of those nearly parallel lines keeps the millimetres of the tangent lengths.
+    const double radius = turns.radius;
+    const double entryOffset = spiralIn.getCurveGeom().getEndEast();
+    const double exitOffset = spiralOut.getCurveGeom().getLaw().getEndEast();
+    const double deflection = (turns.ahead - turns.back).getRadians();
+    const double halfDeflection = 0.5 * deflection;
+    const double tanHalf = std::tan(halfDeflection);
+    const double cosHalf = std::cos(halfDeflection);
+    // h1 - h2, with the difference of the cosines as a product of sines.
+    const double centreLinesApart = -2.0 * radius *
+                                        std::sin(0.5 * (turns.entryTurn + turns.exitTurn)) *
+                                        std::sin(0.5 * (turns.entryTurn - turns.exitTurn)) +
+                                    entryOffset + exitOffset;
+    const double skew = centreLinesApart / std::sin(deflection);
+    // Along the back tangent: t + R sin(tau1), t the centre's place, R (cos(tau1) tan(D/2) -
+    // sin(tau1)) taken as R sin(D/2 - tau1) / cos(D/2); likewise along the ahead tangent.
+    const double arcStartAlong = skew -
+                                 radius * std::sin(halfDeflection - turns.entryTurn) / cosHalf -
+                                 entryOffset * tanHalf;
+    const double arcEndAlong =
+        skew + radius * std::sin(halfDeflection - turns.exitTurn) / cosHalf - exitOffset * tanHalf;
+    toArcStart = backAlong * arcStartAlong + rightNormal(turns.back) * entryOffset;
+    toArcEnd = aheadAlong * arcEndAlong - rightNormal(turns.ahead) * exitOffset;
+    return std::isfinite(toArcStart.x) && std::isfinite(toArcStart.y) &&
+           std::isfinite(toArcEnd.x) && std::isfinite(toArcEnd.y);
 }
 
-bool CCurveIp::placeCurveParts(const Turns& turns, const C2DPoint& toCentre) {
+bool CCurveIp::placeCurveParts(const Turns& turns, const C2DPoint& toArcStart,
+                               const C2DPoint& toArcEnd) {
     CPlaneAngle arcStartDirection;
     if (!spiralIn.getEndAzimuth(arcStartDirection)) {
         return false;
     }
     CPlaneAngle arcEndDirection;
     spiralOut.getStartAzimuth(arcEndDirection);
-    const C2DPoint toArcStart = toCentre - rightNormal(arcStartDirection) * turns.radius;
-    const C2DPoint toArcEnd = toCentre - rightNormal(arcEndDirection) * turns.radius;
 
     // The arc turns by the deflection less both spiral turns, which must keep the side of R.
     const double arcTurn =
         (turns.ahead - turns.back).getRadians() - turns.entryTurn - turns.exitTurn;
-    if (!placeArc(toCentre, toArcStart, toArcEnd, arcTurn)) {
+    if (!placeArc(arcTurn)) {
         return false;
     }
     const C2DPoint ip(ipNorth, ipEast);
@@ -247,28 +261,37 @@ bool CCurveIp::fitTangent() {
     if (!tangent.getEndPoint().isEqualMM(entryStart)) {
         tangent.getCurveGeom().setLength(0.0);
     }
-    return C2DPoint::getDistance(tangent.getEndPoint(), entryStart) <= kTangentGap;
+    // A design kept to the millimetre puts the entry spiral up to that far from the tangent's end,
+    // behind or before it; farther, the corner does not fit between its tangents.
+    return tangent.getEndPoint().isEqualMM(entryStart);
 }
 
-bool CCurveIp::placeArc(const C2DPoint& centre, const C2DPoint& start, const C2DPoint& end,
-                        double expectedTurn) {
+bool CCurveIp::reachesAlongExit(double north, double east) const {
+    CPlaneAngle ahead;
+    if (!getEndAzimuth(ahead) || !ahead.isValid()) {
+        return false;
+    }
+    const C2DPoint end(getEndNorth(), getEndEast());
+    const C2DPoint point(north, east);
+    const C2DPoint reached = ahead.getPolarPoint(C2DPoint::getDistance(end, point), end);
+    return reached.isEqualMM(point) || end.isEqualMM(point);
+}
+
+bool CCurveIp::placeArc(double turn) {
     const double radius = getSpiralInRadius();
     const double magnitude = std::abs(radius);
     const bool positive = radius > 0.0;
-    const double sidedTurn = positive ? expectedTurn : -expectedTurn;
+    const double sidedTurn = positive ? turn : -turn;
     if (sidedTurn * magnitude < -EPSILON_MM) {
         return false;
     }
-    CPlaneAngle toStart;
-    CPlaneAngle toEnd;
-    toStart.setByPoints(centre, start);
-    toEnd.setByPoints(centre, end);
-    const CPlaneAngle sweep = toEnd - toStart;
-    // A sweep against the side of R is rounding about an arc without length, not a whole turn.
-    if (sidedTurn < 0.0 || (positive ? sweep.getRadians() < 0.0 : sweep.getRadians() > 0.0)) {
+    // A turn against the side of R is rounding about an arc without length, not a whole turn.
+    if (!(sidedTurn > 0.0)) {
         arc.getCurveGeom().SetDefinition(0.0, magnitude, positive);
         return true;
     }
+    CPlaneAngle sweep;
+    sweep.setRadians(turn);
     arc.getCurveGeom().setRadiusAndAngle(sweep, magnitude, positive);
     return true;
 }
@@ -420,8 +443,7 @@ bool CCurveIp::hasPlaceableValues() const {
         return true;
     }
     return spiralIn.getCurveGeom().isValid() && spiralOut.getCurveGeom().isValid() &&
-           isPlaceableRadius(getSpiralInRadius()) &&
-           std::abs(getSpiralInRadius()) <= kLargestArcRadius;
+           isPlaceableRadius(getSpiralInRadius());
 }
 
 bool CCurveIp::fitsItsTangent() const {

@@ -25,7 +25,7 @@ namespace zem_math {
 /// straight: its tangent runs from the start point to the IP, and the other parts mean nothing.
 ///
 /// Validity: the IP point is finite, the back tangent placed, the curve values can be placed (none
-/// at all, or spiral lengths finite and not negative with a radius finite and at least 1 mm, see
+/// at all, or spiral lengths finite and not negative with a radius of 1 mm to 1e9 m, see
 /// `curve_definition.h`), and the last placement fitted the parts into the corner.
 ///
 /// Surprises:
@@ -33,9 +33,14 @@ namespace zem_math {
 ///   radius of 0 with spirals, a spiral law that refuses its values) leaves the IP straight and
 ///   answers false; parallel tangents leave it straight but answer true. Spirals that turn by
 ///   more than the deflection also leave the IP not valid until a placement succeeds.
-/// - A start point nearer the IP than the curve's tangent length cannot reach the entry spiral:
-///   the placement answers false and the IP is not valid (`fitsItsTangent` is false), its parts
-///   placed about the corner with a tangent of length 0 and a gap before the entry spiral.
+/// - The back tangent runs from the start point to the entry spiral. When the spiral starts
+///   behind the start point, the tangent has length 0 unless its length reaches within 0.001 m of
+///   the spiral in each coordinate. The curve fits when the tangent so placed ends within 0.001 m
+///   of the entry spiral in each coordinate: the road may then step by up to that much, forwards
+///   or back, where the tangent meets the spiral, as a design kept to the millimetre needs. A start
+///   point nearer the IP than the curve's tangent length by more cannot reach the entry spiral: the
+///   placement answers false and the IP is not valid (`fitsItsTangent` is false), its parts placed
+///   about the corner with a tangent of length 0 and a gap before the entry spiral.
 /// - Within 0.001 m of a part's end a distance is taken as that end.
 /// - The class name and the cast are those of `CGenericIp`.
 class ZEMMATH_API CCurveIp : public CGenericIp {
@@ -86,9 +91,14 @@ public:
     bool isStraight() const override;
     /// True when the back tangent is placed.
     bool isPlaced() const;
-    /// Whether the back tangent reaches the entry spiral (within 1e-6 m), so that the parts follow
-    /// each other without a gap; always true for a straight IP. Found when the curve is placed.
+    /// Whether the back tangent ends within 0.001 m of the entry spiral in each coordinate, so that
+    /// the parts follow each other with no larger step; always true for a straight IP. Found when
+    /// the curve is placed.
     bool fitsItsTangent() const;
+    /// Whether an exit tangent from the curve's end, along its end direction, reaches the point
+    /// (north, east) as the back tangent reaches the entry spiral: the end lies before the point,
+    /// or beyond it by no more than 0.001 m in each coordinate. False without an end direction.
+    bool reachesAlongExit(double north, double east) const;
     /// The used length of the entry spiral, in metres.
     double getSpiralInLength() const;
     /// The signed radius, positive for a right-hand turn.
@@ -154,18 +164,18 @@ private:
     bool failStraight(bool result);
     /// The tangent directions, the spiral turns and the radius; false when one cannot be formed.
     bool readTurns(Turns& turns) const;
-    /// The arc's centre relative to the IP; false for parallel centre lines.
-    bool findCentre(const Turns& turns, C2DPoint& toCentre) const;
-    /// Places the spirals and the arc about the centre; false when the arc would turn against R.
-    bool placeCurveParts(const Turns& turns, const C2DPoint& toCentre);
+    /// The arc's start and end relative to the IP; false for parallel tangents.
+    bool findArcEnds(const Turns& turns, C2DPoint& toArcStart, C2DPoint& toArcEnd) const;
+    /// Places the spirals and the arc between its ends; false when the arc would turn against R.
+    bool placeCurveParts(const Turns& turns, const C2DPoint& toArcStart, const C2DPoint& toArcEnd);
     /// Extends the tangent to the entry spiral, or gives it length 0 when that lies behind; false
     /// when the tangent does not reach the spiral.
     bool fitTangent();
     /// The IP's curve values can be placed: none, or spirals and a radius that can be.
     bool hasPlaceableValues() const;
-    /// Places the arc between its end points about `centre`; false when it would turn against R.
-    bool placeArc(const C2DPoint& centre, const C2DPoint& start, const C2DPoint& end,
-                  double expectedTurn);
+    /// Gives the arc the turn `turn` (radians, signed like R); false when it would turn against R
+    /// by more than a millimetre, an arc without length when by less.
+    bool placeArc(double turn);
     /// The part and the local distance at `distance`; null beyond the end.
     const CGenericSegment* findPart(double& distance, double zeroSnap) const;
 

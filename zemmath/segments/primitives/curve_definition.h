@@ -14,12 +14,14 @@ namespace zem_math {
 /// of 1e-9 m gives 5.7e11 degrees over 10 m). Such a radius gives no curve.
 inline constexpr double kSmallestCurveRadius = 1e-3;
 
-/// The largest radius of a circular arc, in metres: 4.5e12 m, the largest whose doubles still
-/// hold a millimetre. An arc is measured from its centre, which lies a radius off; beyond this
-/// the offsets and chainages measured from it lose their digits (beside an arc of radius 5e73 m
-/// every point reads as on the arc, at its start). Such an arc is a straight for every purpose.
-/// A spiral is measured from its own start, so its radius needs no such bound.
-inline constexpr double kLargestArcRadius = 4.5e12;
+/// The largest radius of a curve, in metres: 1e9 m, for arcs, spirals and IP curves alike, and for
+/// the arcs that point records describe. Road radii stay below 1e5 m; a larger radius is a straight
+/// that rounding bent, and no query can keep its micrometres: an arc is measured from its centre a
+/// radius off, whose coordinates the doubles hold only to 1e-16 of the radius, and a nearly
+/// straight corner turns by angles whose rounding (1e-16 rad) moves its tangent points by as much
+/// times the radius. Up to this radius every point, direction, distance along and offset of such a
+/// curve is right to 1e-6 m at grid coordinates; at 1e10 m chainages beside an arc are 4e-6 m off.
+inline constexpr double kLargestCurveRadius = 1e9;
 
 /// The largest length of a spiral, in metres: 4.5e12 m, the largest whose doubles still hold a
 /// millimetre. A leaving spiral is measured back from the far end of its law, at the law
@@ -33,23 +35,22 @@ inline constexpr double kLargestSpiralLength = 4.5e12;
     return std::isfinite(length) && length >= 0.0;
 }
 
-/// A radius, of either sign, on which a curve can turn: finite and at least
-/// `kSmallestCurveRadius` in magnitude.
+/// A radius, of either sign, on which a curve can turn: at least `kSmallestCurveRadius` and at
+/// most `kLargestCurveRadius` in magnitude (so finite).
 [[nodiscard]] inline bool isPlaceableRadius(double radius) {
-    return std::isfinite(radius) && std::abs(radius) >= kSmallestCurveRadius;
+    return std::abs(radius) >= kSmallestCurveRadius && std::abs(radius) <= kLargestCurveRadius;
 }
 
-/// A radius, of either sign, on which a curve of `length` metres can turn: finite, and at least
-/// `kSmallestCurveRadius` in magnitude unless the length is 0 (a curve that stays at its start
-/// point needs no radius).
+/// A radius, of either sign, on which a curve of `length` metres can turn: at most
+/// `kLargestCurveRadius` in magnitude, and at least `kSmallestCurveRadius` unless the length is 0
+/// (a curve that stays at its start point needs no radius).
 [[nodiscard]] inline bool isPlaceableRadius(double radius, double length) {
-    return length == 0.0 ? std::isfinite(radius) : isPlaceableRadius(radius);
+    return length == 0.0 ? std::abs(radius) <= kLargestCurveRadius : isPlaceableRadius(radius);
 }
 
-/// A radius, of either sign, of a circular arc of `length` metres: placeable as above, and at most
-/// `kLargestArcRadius` in magnitude.
+/// A radius, of either sign, of a circular arc of `length` metres: the rule of every curve.
 [[nodiscard]] inline bool isPlaceableArcRadius(double radius, double length) {
-    return isPlaceableRadius(radius, length) && std::abs(radius) <= kLargestArcRadius;
+    return isPlaceableRadius(radius, length);
 }
 
 } // namespace zem_math

@@ -56,8 +56,8 @@ public:
                        std::uint32_t& radiusForm, bool& positive, bool& in) const;
 
     /// True when the spiral can be placed: a valid law whose length is finite and not negative
-    /// (`isPlaceableLength`; 0 is valid), whose radius is finite and, unless the length is 0, at
-    /// least 1 mm in magnitude (`isPlaceableRadius`: a law that ends on the straight gives no
+    /// (`isPlaceableLength`; 0 is valid), whose radius is at most 1e9 m and, unless the length is
+    /// 0, at least 1 mm in magnitude (`isPlaceableRadius`: a law that ends on the straight gives no
     /// curve) and whose R L stays within doubles; a derived spiral may ask more of its own values
     /// (see `lawTied`). Every setter finds it, whichever class it is called through, so that
     /// asking costs nothing.
