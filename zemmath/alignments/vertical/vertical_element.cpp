@@ -81,7 +81,8 @@ void CVerticalElement::setCurveByMiddleOrdinate(double elementLength, double ris
 void CVerticalElement::setFromTwoPoints(double chainage1, double height1, double chainage2,
                                         double height2) {
     const bool firstIsLater = chainage1 > chainage2;
-    const double endChainage = firstIsLater ? chainage1 : chainage2;
+    // A second chainage that is not finite gives no element, rather than one at the first point.
+    const double endChainage = firstIsLater && std::isfinite(chainage2) ? chainage1 : chainage2;
     const double endHeight = firstIsLater ? height1 : height2;
     const double rise = endHeight - height1;
     const double run = isZero(endChainage - chainage1) ? 0.0 : endChainage - chainage1;

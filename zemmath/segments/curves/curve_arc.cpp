@@ -44,7 +44,9 @@ void CCurveArc::setByCentre(const C2DPoint& start, const C2DPoint& centre, const
     rotation = startTangent(start, centre, positive);
     setOrigin(start.x, start.y);
     CPlaneAngle sweep;
-    if (!arcSweepFromPoints(sweep, start, centre, end)) {
+    // An end that is not finite gives no sweep, though it gives a direction from the centre.
+    if (!std::isfinite(end.x) || !std::isfinite(end.y) ||
+        !arcSweepFromPoints(sweep, start, centre, end)) {
         sweep.reset();
     }
     geom.setRadiusAndAngle(sweep, C2DPoint::getDistance(start, centre), positive);

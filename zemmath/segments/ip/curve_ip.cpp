@@ -85,6 +85,11 @@ bool CCurveIp::setIp(double newIpNorth, double newIpEast, double spiralInLength,
 }
 
 bool CCurveIp::setBackTangent(double startNorth, double startEast, const CPlaneAngle& direction) {
+    if (!std::isfinite(startNorth) || !std::isfinite(startEast)) {
+        // A start that is not finite places nothing: the IP is not valid until it has one.
+        tangent.setPlacement(startNorth, startEast, direction);
+        return false;
+    }
     const C2DPoint start(startNorth, startEast);
     const C2DPoint ip(ipNorth, ipEast);
     if (start.isEqual(ip, kZeroTolerance) && direction.isValid()) {
@@ -123,7 +128,8 @@ bool CCurveIp::setAheadPoint(double north, double east) {
         return true;
     }
     CPlaneAngle ahead;
-    if (!ahead.setByPoints(C2DPoint(ipNorth, ipEast), C2DPoint(north, east))) {
+    if (!std::isfinite(north) || !std::isfinite(east) ||
+        !ahead.setByPoints(C2DPoint(ipNorth, ipEast), C2DPoint(north, east))) {
         ahead.reset();
     }
     return setAheadAzimuth(ahead);

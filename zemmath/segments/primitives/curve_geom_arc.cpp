@@ -76,7 +76,8 @@ void CCurveGeomArc::setRadiusAndAngle(const CPlaneAngle& angle, double newRadius
     } else if (!positive && sweep > 0.0) {
         sweep -= kTwoPi;
     }
-    length = std::abs(radius * sweep);
+    // An angle that is not valid gives no arc, rather than one of length 0.
+    length = angle.isValid() ? std::abs(radius * sweep) : kNaN;
     if (positive == (radius < 0.0)) {
         radius = -radius;
     }

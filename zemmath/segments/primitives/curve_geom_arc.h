@@ -42,7 +42,8 @@ public:
                        std::uint32_t& radiusForm, bool& positive) const;
     /// The arc that turns through `angle` on the side `positive` (true: to the right). An angle of
     /// the other sign is taken the long way round: -90 degrees turning right is 270 degrees. The
-    /// radius is stored with the sign of the side; the central angle keeps `angle`.
+    /// radius is stored with the sign of the side; the central angle keeps `angle`. An angle that
+    /// is not valid leaves the arc not valid.
     void setRadiusAndAngle(const CPlaneAngle& angle, double radius, bool positive);
     /// The same, turning the way the sign of `angle` says.
     void setRadiusAndAngle(const CPlaneAngle& angle, double radius);
@@ -50,9 +51,8 @@ public:
     void setFullCircle(double radius, bool positive);
 
     /// True when the arc can be placed: a length finite and not negative (`isPlaceableLength`; 0
-    /// is valid) and a radius finite and, unless the length is 0, at least 1 mm and at most
-    /// 4.5e12 m in magnitude (`isPlaceableArcRadius`), with a turn length/R that is finite in
-    /// degrees.
+    /// is valid) and a radius of at most 1e9 m and, unless the length is 0, at least 1 mm in
+    /// magnitude (`isPlaceableArcRadius`), with a turn length/R that is finite in degrees.
     bool isValid() const;
     /// True when the length is 2 pi |R| within 1e-12 of the angle.
     bool isFullCircle() const;
