@@ -1,3 +1,4 @@
+#include <zemmath/segments/primitives/curve_definition.h>
 #include <zemmath/segments/primitives/curve_geom_arc.h>
 
 #include <boost/multiprecision/cpp_bin_float.hpp>
@@ -103,14 +104,14 @@ TEST(CurveGeomArc, ProjectionNearTheEndsOfALongArc) {
     EXPECT_NEAR(distance, 15.0 * kPiValue, 1e-12);
 }
 
-// On the largest radii an arc may have, a point beside the arc keeps the digits of its offset and
-// of its distance along, against the same geometry in 50 digits: the turn and the offset are not
-// taken from the angle and the length of a radial a radius long.
+// On radii up to the largest an arc may have, a point beside the arc keeps the digits of its offset
+// and of its distance along, against the same geometry in 50 digits: the turn and the offset are
+// not taken from the angle and the length of a radial a radius long.
 TEST(CurveGeomArc, ProjectionKeepsItsDigitsOnTheLargestRadii) {
     using Real = boost::multiprecision::cpp_bin_float_50;
     test::Random random(43);
     for (int i = 0; i < 200; ++i) {
-        const double radius = random.uniform(1e9, 4.5e12);
+        const double radius = random.uniform(1e6, kLargestCurveRadius);
         const bool right = random.uniform(0.0, 1.0) < 0.5;
         const double north = random.uniform(0.0, 4000.0);
         const double east = random.uniform(-600.0, 600.0);
@@ -118,6 +119,7 @@ TEST(CurveGeomArc, ProjectionKeepsItsDigitsOnTheLargestRadii) {
                      << radius << (right ? " right " : " left ") << north << " " << east);
         CCurveGeomArc arc;
         arc.SetDefinition(5000.0, radius, right);
+        ASSERT_TRUE(arc.isValid());
         double offset = 0.0;
         double distance = 0.0;
         ASSERT_TRUE(arc.getProjection(north, east, offset, distance));
