@@ -2,6 +2,7 @@
 #include <zemmath/alignments/containers/vertical_alignment.h>
 #include <zemmath/alignments/horizontal/ip_element.h>
 #include <zemmath/alignments/vertical/vertical_element.h>
+#include <zemmath/segments/primitives/curve_definition.h>
 #include <zemmath/stationing/iterator/chainage_iterator.h>
 
 #include <tests/alignments/horizontal/road_fixture.h>
@@ -371,7 +372,9 @@ TEST(CChainageIterator, SkippingTheStationsOfALongArcTakesAFewLookups) {
         CAlntH alignment;
         alignment.setStartChainage(1000.0);
         ASSERT_TRUE(alignment.appendElement(test::straight(25.0)));
-        ASSERT_TRUE(alignment.appendElement(test::arc(c.length, -3.0 * c.length)));
+        // A gentle arc, or, where that would exceed the largest radius, one that winds round.
+        const double radius = std::min(3.0 * c.length, kLargestCurveRadius);
+        ASSERT_TRUE(alignment.appendElement(test::arc(c.length, -radius)));
         ASSERT_TRUE(alignment.appendElement(test::straight(30.0)));
         HostIterator iterator(&alignment, nullptr, c.interval);
         iterator.SetWantedTypes(kindsOf({0, 3}));
