@@ -16,6 +16,11 @@ class TCoord3;
 
 /// A direction or turning angle in the plane, measured from the first axis (North) towards the
 /// second (East). **Constructed from degrees**; `TAngle` is the same value built from radians.
+/// It holds RADIANS: `getRadians` and `getValue` answer radians, `getDegrees` degrees. Its
+/// direction vector is (north, east) = (cos, sin), but `setAtan2(y, x)` takes the EAST component
+/// first, as `atan2Safe` and the bearings of bearing.h do (`GetSafeBearing` and `AzimuthDegrees`:
+/// EAST FIRST, degrees in [0, 360)). The ranges of angle_wrap.h are radians but for
+/// `normalizeDegrees`.
 ///
 /// Every assignment folds the value into [-pi, pi]; both ends can occur, and `==` tells them apart.
 /// NaN, infinity and the largest double make the angle invalid. An invalid angle reads as 0 through

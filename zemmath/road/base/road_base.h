@@ -26,7 +26,10 @@ struct CRoadSectionSample;
 /// (`getRoadStringSet`), plus offset limits, host chainage groups and a few host values.
 ///
 /// Units: chainages and offsets are metres; an offset is signed, negative to the left of the
-/// alignment and positive to the right; slopes are percent where said; points are (north, east).
+/// alignment and positive to the right; slopes are percent where said; points are (north, east),
+/// north first in every function. Directions run from North towards East: the alignment queries
+/// that the road inherits give DEGREES, and the sections' directions and feature azimuths are
+/// `CPlaneAngle`s.
 ///
 /// The road owns one cache, the road-string index, which it builds on first need and frees when
 /// its template links or road strings change, on assignment, on `clearCache` and with the road.

@@ -19,7 +19,8 @@ namespace zem_math {
 ///
 /// Setting template links and setting road strings exclude each other: setting one clears the
 /// other and frees the road-string index. Its start chainage is the plan's (0 without a plan),
-/// and its length the combined alignment's, never cached.
+/// and its length the combined alignment's, never cached. Units, directions (degrees from North
+/// towards East) and the order (north, east) are those of `CRoadBase`.
 ///
 /// Surprises:
 /// - `owner` and the road strings take no part in equality.

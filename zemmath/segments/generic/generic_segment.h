@@ -21,10 +21,14 @@ class CGenericSpiral;
 /// composite.
 ///
 /// Points are (North, East) in metres, and a distance is metres along the segment from its start.
-/// Directions turn from North towards East. Offsets are positive to the right of the direction of
-/// travel; radii and curvatures are positive when the segment turns right. A query that answers
-/// false leaves its outputs as they were. Queries fill caches, so one object belongs to one thread
-/// at a time.
+/// Directions turn from North towards East. Angles of the segments are `CPlaneAngle`s, or plain
+/// DEGREES where a name says `Deg` (`getAzimuthDegAt`, `setPlacementDeg`) and in curve_formulas.h;
+/// plain RADIANS only where a declaration says so (`getEndAngle` of the arc and spiral shapes,
+/// `CCurveGeomLine::setAzimuthRad`, the tolerance of `IsAngleInSweep`). Only `PolarPoint`
+/// (curve_formulas.h) takes and gives EAST FIRST. Offsets are positive to the right of the
+/// direction of travel; radii and curvatures are positive when the segment turns right. A query
+/// that answers false leaves its outputs as they were. Queries fill caches, so one object belongs
+/// to one thread at a time.
 ///
 /// A derived class that overrides one overload of an operation needs a using-declaration to keep
 /// the others visible.

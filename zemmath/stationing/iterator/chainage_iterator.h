@@ -28,6 +28,10 @@ class CVertAlntBase;
 /// The profile's own alongs count from its own start chainage; its key stations are moved onto
 /// the horizontal alongs by the difference of the two start chainages.
 ///
+/// The walk takes no angle. An angle point is a joint whose directions differ by more than 1e-7
+/// radians; `GetAngleBack` and `GetAngleAhead` give them as `CPlaneAngle`s from North towards
+/// East. Plan points are (North, East) here and throughout the stationing functions.
+///
 /// What will surprise you:
 /// - Stops within 0.0005 m of each other are one stop with the kinds of both, and a key station
 ///   within 0.0005 m of a regular station takes the regular station's value.
