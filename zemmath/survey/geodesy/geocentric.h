@@ -7,6 +7,11 @@
 /// along the polar axis and x in the meridian of longitude 0. Several constant sets of WGS84 are
 /// in use, as each function says; they differ by up to 0.3 mm in position. `xyzToBlh` (the
 /// inverse of `blhToXyz`) lives in the foundation.
+///
+/// The survey's geodesy differs by header: this one, local_frame.h, ref_ellipsoid.h and
+/// `TGeodeticPosition` work in RADIANS; geographic_shift.h takes latitudes and longitudes in
+/// DEGREES (its frame angles in radians). Azimuths run from North towards East. Local offsets come
+/// north first but for the (EAST, north, up) of `blhXyzDeltaToEnu` and `lengthAzimuthElevation`.
 
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/geodesy/geocentric_to_geodetic.h>

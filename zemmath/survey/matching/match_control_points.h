@@ -2,6 +2,10 @@
 
 /// \file
 /// Which control points a set of measured points are.
+///
+/// Angles are DEGREES throughout the matching: the vertex angles, unsigned in [0, 180], their
+/// tolerance and every statistic of them. No azimuth is taken or given, so the sense of directions
+/// plays no part. Points are (North, East, height) in metres.
 
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/progress_callback.h>
