@@ -17,6 +17,13 @@ namespace zem_math {
 /// length is the radius times the sweep in that sense, so an arc whose start equals its end has
 /// length 0 and a full circle needs two pieces.
 ///
+/// The area computations follow these pieces: every azimuth that a boundary or division function
+/// takes is a plain double in RADIANS from North towards East, and none takes east first. The
+/// polygons (polygon.h) take `CPlaneAngle`s. The fits differ one by one, as each header says:
+/// rotations in RADIANS from East towards North (similarity_parts.h, helmert_point_list.h) or as
+/// the `CPlaneAngle` of `CHorzSimilarityTransform`; `TBestFitCircle` holds its centre EAST FIRST
+/// and `TBestFitLine` regresses North on East.
+///
 /// Constructors never fail: a computation that cannot be made (a non-finite coordinate,
 /// coincident points) leaves 0 in the field it would fill. An arc whose centre cannot be found
 /// (a radius shorter than half the chord) or whose sweep cannot be measured (an end at the
