@@ -329,6 +329,51 @@ TEST(CheckPointInsideBoundary, APointNearAVertexOfAnArcAndALine) {
     }
 }
 
+// A square of 100 m with a half disc on its north side, turned by 0.5 rad, at the origin and on the
+// grid. The point lies 25 m inside, on the radius from the arc's centre to its end, which the ray
+// crosses there: the side of the point against that radius, in exact arithmetic, is less than
+// 1e-13 m^2 from 0, below what the rounding of the doubles can resolve, yet decides the count.
+TEST(CheckPointInsideBoundary, APointOnTheRadiusToAnArcsEndWhereDoublesCannotTellItsSide) {
+    using Real = boost::multiprecision::cpp_bin_float_50;
+    struct Figure {
+        const char* name;
+        TCoord3 corners[4]; // south-west, south-east, north-east, north-west
+        TCoord3 centre;
+        TCoord3 point;
+    };
+    const Figure figures[] = {
+        {"origin",
+         {TCoord3(0.0, 0.0), TCoord3(-47.942553860420304, 87.75825618903727),
+          TCoord3(39.815702328616965, 135.70081004945757),
+          TCoord3(87.75825618903727, 47.942553860420304)},
+         TCoord3(63.78697925882712, 91.82168195493894),
+         TCoord3(75.77261772389, 69.88211790775686)},
+        {"grid",
+         {TCoord3(5400000.0, 500000.0), TCoord3(5399952.05744614, 500087.75825618906),
+          TCoord3(5400039.815702328, 500135.7008100495),
+          TCoord3(5400087.758256189, 500047.9425538604)},
+         TCoord3(5400063.786979259, 500091.82168195496),
+         TCoord3(5400075.772614349, 500069.8821240858)},
+    };
+    for (const Figure& f : figures) {
+        SCOPED_TRACE(f.name);
+        const TCoord3& arcEnd = f.corners[3];
+        const Real side = (Real(f.centre.x) - arcEnd.x) * (Real(f.point.y) - arcEnd.y) -
+                          (Real(f.centre.y) - arcEnd.y) * (Real(f.point.x) - arcEnd.x);
+        ASSERT_NE(side, 0);
+        ASSERT_LT(abs(side), 1e-13);
+        const TBoundary boundary = {
+            TAreaSegment(f.corners[0], f.corners[1]), TAreaSegment(f.corners[1], f.corners[2]),
+            TAreaSegment(f.corners[2], arcEnd, f.centre, kCcw), TAreaSegment(arcEnd, f.corners[0])};
+        ASSERT_EQ(std::abs(windingNumber(boundary, f.point)), 1);
+        for (const TBoundary& b : {boundary, reversedBoundary(boundary)}) {
+            for (const bool counts : {true, false}) {
+                EXPECT_TRUE(checkPointInsideBoundary(f.point, b, counts));
+            }
+        }
+    }
+}
+
 // Drawn figures of straights and arcs bulging out and in, at the origin and on the grid, both
 // ways round; points 1e-9 m to 1.2 mm beside straights, arcs, vertices and the ends of arcs. Each
 // point that no piece holds must get the side of the winding number, each other one the flag.
