@@ -23,6 +23,80 @@ double distanceToChord(const C2DPoint& point, const C2DPoint& a, const C2DPoint&
     return (toPoint - chord * along).getLength();
 }
 
+/// What the cell of a point may lie off the square its column and row give, in metres, for the
+/// rounding of the point's difference from the grid's corner.
+constexpr double kCellRounding = 1e-3;
+/// The most cells that the grid's build examines, for each element.
+constexpr std::size_t kCellsExaminedPerElement = 64;
+
+/// A cell's entry for one element that it lists.
+struct CellEntry {
+    std::uint32_t key;
+    std::uint32_t element;
+};
+
+/// The square of the distance from `point` to the segment from `a` to `b`.
+double squaredDistanceToChord(const C2DPoint& point, const C2DPoint& a, const C2DPoint& b) {
+    const C2DPoint chord = b - a;
+    const C2DPoint toPoint = point - a;
+    const double squared = chord * chord;
+    const double along = squared > 0.0 ? std::clamp((toPoint * chord) / squared, 0.0, 1.0) : 0.0;
+    const C2DPoint off = toPoint - chord * along;
+    return off * off;
+}
+
+/// The square of `distance`, moved by far more than its rounding in the sense of `sense`.
+double squaredWidened(double distance, double sense) {
+    return distance * distance * (1.0 + sense * 1e-9);
+}
+
+/// Calls `use`(first, end) for each run of `entries` of one key that holds no more than
+/// `kMaxCellList` entries.
+template <class Use>
+void forEachKeptCell(const std::vector<CellEntry>& entries, const Use& use) {
+    for (std::size_t first = 0; first < entries.size();) {
+        std::size_t end = first;
+        while (end < entries.size() && entries[end].key == entries[first].key) {
+            ++end;
+        }
+        if (end - first <= ProjectionIndex::kMaxCellList) {
+            use(first, end);
+        }
+        first = end;
+    }
+}
+
+/// Sorts `entries` by their keys, keeping the order of the elements within a key: a radix sort,
+/// linear in their number.
+void sortByKey(std::vector<CellEntry>& entries) {
+    std::vector<CellEntry> sorted(entries.size());
+    for (unsigned shift = 0; shift < 32; shift += 8) {
+        std::size_t starts[257] = {};
+        for (const CellEntry& entry : entries) {
+            ++starts[((entry.key >> shift) & 0xFFu) + 1];
+        }
+        for (std::size_t digit = 1; digit <= 256; ++digit) {
+            starts[digit] += starts[digit - 1];
+        }
+        for (const CellEntry& entry : entries) {
+            sorted[starts[(entry.key >> shift) & 0xFFu]++] = entry;
+        }
+        entries.swap(sorted);
+    }
+}
+
+/// The column or row of `coordinate`, from `origin` by cells of `kCellSize`, shifted by 32768 so
+/// that it is not negative; false when it is not finite or lies beyond the 65536 cells of the
+/// grid's range.
+bool cellCoordinate(double coordinate, double origin, std::uint32_t& cell) {
+    const double place = std::floor((coordinate - origin) / ProjectionIndex::kCellSize) + 32768.0;
+    if (!(place >= 0.0 && place < 65536.0)) {
+        return false;
+    }
+    cell = static_cast<std::uint32_t>(place);
+    return true;
+}
+
 } // namespace
 
 bool ProjectionIndex::build(const CHorzAlntBase& alignment) {
@@ -72,6 +146,7 @@ bool ProjectionIndex::build(const CHorzAlntBase& alignment) {
     if (n > 1) {
         buildRun(runStarts, 0, 0, n - 1);
     }
+    buildGrid();
     return true;
 }
 
@@ -104,6 +179,95 @@ ProjectionIndex::Circle ProjectionIndex::buildRun(const std::vector<double>& sta
     return runs[node];
 }
 
+void ProjectionIndex::buildGrid() {
+    gridOrigin = joints[0];
+    // A point of a cell lies within half its diagonal of the cell's centre.
+    const double halfDiagonal = kCellSize * std::sqrt(0.5) + kCellRounding;
+    std::vector<CellEntry> entries;
+    std::size_t examined = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const C2DPoint& a = joints[i];
+        const C2DPoint& b = joints[std::size_t{i} + 1];
+        const double reach = halfWidths[i] + kCellReach + halfDiagonal + kBoundSlack + 1.0;
+        std::uint32_t columns[2];
+        std::uint32_t rows[2];
+        if (!cellCoordinate(std::min(a.x, b.x) - reach, gridOrigin.x, columns[0]) ||
+            !cellCoordinate(std::max(a.x, b.x) + reach, gridOrigin.x, columns[1]) ||
+            !cellCoordinate(std::min(a.y, b.y) - reach, gridOrigin.y, rows[0]) ||
+            !cellCoordinate(std::max(a.y, b.y) + reach, gridOrigin.y, rows[1])) {
+            return;
+        }
+        examined +=
+            (std::size_t{columns[1] - columns[0]} + 1) * (std::size_t{rows[1] - rows[0]} + 1);
+        if (examined > kCellsExaminedPerElement * count) {
+            return;
+        }
+        // The element may lie within the reach of the cell when its bound from the cell's centre
+        // is within the reach and half the diagonal; compared in squares, widened by far more
+        // than their rounding, so that the test lists whenever the bound does.
+        const double within = kCellReach + halfDiagonal + kBoundSlack + kCellRounding;
+        const double chordReach = squaredWidened(halfWidths[i] + within, 1.0);
+        const Circle& arc = arcCircles[i];
+        const bool onCircle = arc.radius >= 0.0;
+        const double outerReach = squaredWidened(arc.radius + within, 1.0);
+        const double innerReach =
+            arc.radius > within ? squaredWidened(arc.radius - within, -1.0) : 0.0;
+        for (std::uint32_t column = columns[0]; column <= columns[1]; ++column) {
+            for (std::uint32_t row = rows[0]; row <= rows[1]; ++row) {
+                const C2DPoint centre = gridOrigin + C2DPoint((column - 32768.0 + 0.5) * kCellSize,
+                                                              (row - 32768.0 + 0.5) * kCellSize);
+                if (squaredDistanceToChord(centre, a, b) > chordReach) {
+                    continue;
+                }
+                if (onCircle) {
+                    const C2DPoint fromCentre = centre - arc.centre;
+                    const double squared = fromCentre * fromCentre;
+                    if (squared > outerReach || squared < innerReach) {
+                        continue;
+                    }
+                }
+                entries.push_back({column << 16 | row, i});
+            }
+        }
+    }
+    sortByKey(entries);
+    // The cells that list no more than the most, counted first so that the lists are stored
+    // without spare room.
+    std::size_t kept = 0;
+    std::size_t listed = 0;
+    forEachKeptCell(entries, [&](std::size_t first, std::size_t end) {
+        ++kept;
+        listed += end - first;
+    });
+    cellKeys.reserve(kept);
+    cellBegins.reserve(kept + 1);
+    cellElements.reserve(listed);
+    forEachKeptCell(entries, [&](std::size_t first, std::size_t end) {
+        cellKeys.push_back(entries[first].key);
+        cellBegins.push_back(static_cast<std::uint32_t>(cellElements.size()));
+        for (std::size_t e = first; e < end; ++e) {
+            cellElements.push_back(entries[e].element);
+        }
+    });
+    cellBegins.push_back(static_cast<std::uint32_t>(cellElements.size()));
+}
+
+ProjectionIndex::CellList ProjectionIndex::cellOf(const C2DPoint& point) const {
+    std::uint32_t column = 0;
+    std::uint32_t row = 0;
+    if (cellKeys.empty() || !cellCoordinate(point.x, gridOrigin.x, column) ||
+        !cellCoordinate(point.y, gridOrigin.y, row)) {
+        return CellList();
+    }
+    const std::uint32_t key = column << 16 | row;
+    const auto found = std::lower_bound(cellKeys.begin(), cellKeys.end(), key);
+    if (found == cellKeys.end() || *found != key) {
+        return CellList();
+    }
+    const std::size_t place = static_cast<std::size_t>(found - cellKeys.begin());
+    return {cellElements.data() + cellBegins[place], cellElements.data() + cellBegins[place + 1]};
+}
+
 double ProjectionIndex::elementBound(std::uint32_t index, const C2DPoint& point) const {
     double bound = distanceToChord(point, joints[index], joints[index + 1]) - halfWidths[index];
     const Circle& arc = arcCircles[index];
@@ -115,7 +279,9 @@ double ProjectionIndex::elementBound(std::uint32_t index, const C2DPoint& point)
 
 std::size_t ProjectionIndex::heapBytes() const {
     return joints.capacity() * sizeof(C2DPoint) + halfWidths.capacity() * sizeof(double) +
-           arcCircles.capacity() * sizeof(Circle) + runs.capacity() * sizeof(Circle);
+           arcCircles.capacity() * sizeof(Circle) + runs.capacity() * sizeof(Circle) +
+           (cellKeys.capacity() + cellBegins.capacity() + cellElements.capacity()) *
+               sizeof(std::uint32_t);
 }
 
 } // namespace zem_math::detail

@@ -25,15 +25,35 @@ namespace zem_math::detail {
 /// tolerant ends of an element and for rounding at grid coordinates, and by `kRoundingShare` of
 /// itself, for a point so far away that the rounding of its distances exceeds the slack.
 ///
-/// Built in one pass over the elements (linear in their number; 72 bytes an element); a query
-/// allocates nothing. The index reads nothing after it is built: an edit of the alignment
-/// drops it, and the projection builds a new one under its lock.
+/// A grid of square cells of `kCellSize` lists, for each cell near the elements, every element
+/// that may lie within `kCellReach` of some point of the cell; an element that a cell does not list
+/// lies farther than that from all of the cell. A cell that would list more than `kMaxCellList`
+/// elements is left out, as are the cells of a chain whose grid would outgrow its share of memory:
+/// a point there is answered by the runs alone.
+///
+/// Built in one pass over the elements (linear in their number, with a sort of the grid's
+/// entries); a query allocates nothing. The index reads nothing after it is built: an edit of the
+/// alignment drops it, and the projection builds a new one under its lock.
 class ProjectionIndex {
 public:
     /// What a foot may lie off the chain of elements (a tolerant end, rounding), in metres.
     static constexpr double kBoundSlack = 0.003;
     /// The share of a distance that its rounding may take from it, well above a few ulps.
     static constexpr double kRoundingShare = 1e-12;
+    /// The side of a grid cell, in metres.
+    static constexpr double kCellSize = 100.0;
+    /// A cell lists every element that may lie within this of it, in metres.
+    static constexpr double kCellReach = 40.0;
+    /// The most elements that a cell lists.
+    static constexpr std::uint32_t kMaxCellList = 16;
+
+    /// The elements that a cell lists, in increasing order.
+    struct CellList {
+        const std::uint32_t* begin = nullptr;
+        const std::uint32_t* end = nullptr;
+        [[nodiscard]] bool empty() const { return begin == end; }
+        [[nodiscard]] std::uint32_t size() const { return static_cast<std::uint32_t>(end - begin); }
+    };
 
     /// Reads the start points and chainages of the elements and the end of the last one. False,
     /// leaving an index that bounds nothing, when one cannot be read or is not finite.
@@ -59,6 +79,9 @@ public:
         return node + (middle - low + 1);
     }
     ///@}
+    /// The elements listed by the cell that holds `point`: every element that may lie within
+    /// `kCellReach` of it. Empty when no cell is kept there.
+    [[nodiscard]] CellList cellOf(const C2DPoint& point) const;
     /// The bytes that the index holds on the heap.
     [[nodiscard]] std::size_t heapBytes() const;
 
@@ -79,6 +102,9 @@ private:
     Circle buildRun(const std::vector<double>& starts, std::uint32_t node, std::uint32_t low,
                     std::uint32_t high);
 
+    /// Lists the elements near each cell; leaves the grid empty when it would outgrow its share.
+    void buildGrid();
+
     std::uint32_t count = 0;
     /// The start point of every element and, last, the end point of the last one.
     std::vector<C2DPoint> joints;
@@ -88,6 +114,15 @@ private:
     std::vector<Circle> arcCircles;
     /// The circle of each run of two elements or more, in the order the halving visits them.
     std::vector<Circle> runs;
+    /// The grid's corner: cell (0, 0) runs from here north and east by `kCellSize`.
+    C2DPoint gridOrigin;
+    /// The keys of the kept cells in increasing order: the column, from -32768, in the upper 16
+    /// bits, the row in the lower.
+    std::vector<std::uint32_t> cellKeys;
+    /// Where each kept cell's list begins in `cellElements`, and, last, the end of the lists.
+    std::vector<std::uint32_t> cellBegins;
+    /// The lists of the kept cells, one after the other.
+    std::vector<std::uint32_t> cellElements;
 };
 
 } // namespace zem_math::detail

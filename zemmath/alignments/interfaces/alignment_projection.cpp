@@ -118,6 +118,68 @@ public:
         return true;
     }
 
+    /// The walk's answer from the elements that the point's cell lists alone, where that answer
+    /// cannot go beyond `kCellReach`: an element that the cell does not list lies farther away, so
+    /// it neither holds the least candidate nor replaces an answer so near. False, with `best`
+    /// to be discarded, when no cell lists elements there or the answer reaches that far.
+    bool nearCell(const detail::ProjectionIndex& index, Best& best) const {
+        const detail::ProjectionIndex::CellList list = index.cellOf(point);
+        if (list.empty()) {
+            return false;
+        }
+        const std::uint32_t size = list.size();
+        double bounds[detail::ProjectionIndex::kMaxCellList];
+        Candidate candidates[detail::ProjectionIndex::kMaxCellList];
+        bool projected[detail::ProjectionIndex::kMaxCellList];
+        for (std::uint32_t k = 0; k < size; ++k) {
+            bounds[k] = index.elementBound(list.begin[k], point);
+            projected[k] = false;
+        }
+        // The least candidate: the elements in the order of their bounds, while a bound may
+        // still undercut it.
+        std::uint32_t least = size;
+        double leastSize = kInfinity;
+        for (;;) {
+            std::uint32_t next = size;
+            for (std::uint32_t k = 0; k < size; ++k) {
+                if (!projected[k] && bounds[k] <= leastSize &&
+                    (next == size || bounds[k] < bounds[next])) {
+                    next = k;
+                }
+            }
+            if (next == size) {
+                break;
+            }
+            candidates[next] = candidateAtPlace(list.begin[next]);
+            projected[next] = true;
+            if (candidates[next].exists && candidates[next].size < leastSize) {
+                least = next;
+                leastSize = candidates[next].size;
+            }
+        }
+        if (least == size) {
+            return false;
+        }
+        constexpr double kReach = detail::ProjectionIndex::kCellReach;
+        best.offer(candidates[least], list.begin[least]);
+        if (!(best.limit() <= kReach)) {
+            return false;
+        }
+        for (std::uint32_t k = least + 1; k < size; ++k) {
+            if (bounds[k] <= best.limit()) {
+                if (!projected[k]) {
+                    candidates[k] = candidateAtPlace(list.begin[k]);
+                    projected[k] = true;
+                }
+                best.offer(candidates[k], list.begin[k]);
+                if (!(best.limit() <= kReach)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
 private:
     static constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
@@ -137,6 +199,16 @@ private:
             return owner.getElement(before);
         }
         return owner.isClosed() ? closingPrevious() : nullptr;
+    }
+
+    /// The candidate of element `index`, not remembered.
+    Candidate candidateAtPlace(std::uint32_t index) const {
+        const CHorzAlntElemBase* element = owner.getElement(index);
+        bool failed = false;
+        if (element != nullptr && detail::isLongElement(*element, failed)) {
+            return candidateOf(*element, [this, index] { return previousOf(index); });
+        }
+        return Candidate();
     }
 
     /// The candidate of element `index`, remembered for the replay, which meets most of the
@@ -320,7 +392,13 @@ bool CHorzAlntBase::FindChainageOffset(double north, double east, double& chaina
     Best best;
     Projection projection(*this, north, east);
     const detail::ProjectionIndex* index = isPlacedChain() ? placedIndex() : nullptr;
-    if (index == nullptr || !projection.prune(*index, best)) {
+    if (index != nullptr && !projection.nearCell(*index, best)) {
+        best = Best();
+        if (!projection.prune(*index, best)) {
+            index = nullptr;
+        }
+    }
+    if (index == nullptr) {
         best = Best();
         projection.walk(best);
     }
