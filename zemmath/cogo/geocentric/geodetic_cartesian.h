@@ -3,6 +3,8 @@
 /// \file
 /// Geodetic and earth-centred coordinates on an ellipsoid of semi-major axis `a` (metres) and
 /// FLATTENING `f` (the flattening itself, 1 / 298.257223563 for WGS84, not its inverse).
+/// MIND THE UNITS, which differ by function: `GeodeticToCartesian` takes and gives DEGREES,
+/// `xyzToNeu` takes RADIANS. Latitude comes before longitude, and local components north first.
 
 #include <zemmath/foundation/export.h>
 

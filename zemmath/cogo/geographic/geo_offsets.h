@@ -14,7 +14,8 @@
 /// `GetOffsetInDegrees` take and give NORTH FIRST; `GeoOffsets` and `GetGeoOffsetFromMetres` EAST
 /// FIRST. Computed longitudes are not wrapped, so they can leave [-180, 180]; longitude
 /// differences are taken the short way round. None of these functions has a failure value: a NaN
-/// passes through.
+/// passes through. The other geographic functions of cogo (cross_bearings_geo.h,
+/// gaussian_radius.h, geodesic_inverse_points.h) take degrees as well, latitude before longitude.
 
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/geodesy/geo_delta.h>

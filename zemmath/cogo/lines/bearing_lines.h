@@ -2,7 +2,9 @@
 
 /// \file
 /// Lines through a point at a bearing, in the form a x + b y = c, where x is EAST and y NORTH.
-/// Bearings are in DEGREES from North towards East.
+/// Bearings are in DEGREES from North towards East. Every point here is EAST FIRST, in the
+/// arguments as in the outputs; the other line functions of cogo (circle_tangents.h,
+/// slope_lines.h) take no angle.
 
 #include <zemmath/foundation/export.h>
 

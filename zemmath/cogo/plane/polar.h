@@ -6,6 +6,11 @@
 /// x is North and y is East. An azimuth is in radians from North towards East; a computed one lies
 /// in [0, 2 pi) but can round to exactly 2 pi. The functions on loose coordinates take EAST FIRST.
 /// Those on points read the stored values and ignore the validity mask.
+///
+/// Every angle of the plane geometry of cogo is in RADIANS, azimuths from North towards East:
+/// here and in arc_geometry.h, circular_area.h, point_location.h, triangle.h and the line and
+/// circle crossings (line_circle_intersections.h, figure_intersection.h). Besides the functions on
+/// loose coordinates here, only `DistanceDistanceIntersection` (triangle.h) takes EAST FIRST.
 
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/points/coord3.h>

@@ -2,7 +2,8 @@
 
 /// \file
 /// Plane triangles. x is North and y is East; angles are in radians, azimuths from North towards
-/// East. Left, right and counter-clockwise are as seen on a map.
+/// East. Left, right and counter-clockwise are as seen on a map. `DistanceDistanceIntersection`
+/// alone takes and gives its points EAST FIRST, as the functions of polar.h do.
 
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/points/coord3.h>

@@ -11,6 +11,10 @@
 /// up to 3.4 m per km (1.5 m per km at latitude 48), so the foot of a point with offset 0 can lie
 /// that far from the point itself.
 ///
+/// Directions run from North towards East. They come in as `CPlaneAngle`s and go out as RADIANS:
+/// `StationOffsetResult::direction` in [-pi, pi], `getChordDirection` (arc_station_offset.h) in
+/// [0, 2 pi).
+///
 /// A missing height is NaN with the height bit cleared, in the inputs as in the outputs. A
 /// geographic computation takes a missing height as 0 where it reduces a distance, but reports
 /// every height that it cannot form as missing.

@@ -5,7 +5,8 @@
 ///
 /// `out` is replaced by the images of `points`, in order; the two may be the same list. An image
 /// has a valid plan position or height only when its point has one and the new value is valid. On
-/// failure `out` is untouched.
+/// failure `out` is untouched. MIND THE UNITS: the rotation is in RADIANS, the direction of a polar
+/// shift in DEGREES, both from North towards East; points are (North, East, height).
 
 #include <zemmath/foundation/export.h>
 #include <zemmath/foundation/points/coord3.h>

@@ -3,6 +3,12 @@
 /// \file
 /// Rotation, scaling and translation of one point given by loose coordinates: x North, y East, z
 /// up. Angles are in DEGREES. The functions that return an int cannot fail and return 0.
+///
+/// The transformations differ one by one, so read each declaration: here the rotations turn from
+/// East towards North but `createRotatedPoint` from North towards East; `ComputeListRotation`
+/// (list_transforms.h) turns in RADIANS from North towards East while `ComputeListShift` takes
+/// DEGREES; `CHorzSimilarityTransform` turns a `CPlaneAngle` from East towards North. None takes
+/// east first.
 
 #include <zemmath/foundation/export.h>
 

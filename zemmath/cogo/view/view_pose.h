@@ -12,6 +12,9 @@ namespace zem_math {
 /// The RELATIVE angles of a target are its azimuth and its vertical angle less those of the view
 /// axis. Its VIEW angles are these in the frame turned by `rotation`: the two tangents are turned
 /// like plane coordinates. A pair holds the horizontal angle first and the vertical second.
+///
+/// Every angle of the views (this pose, `CViewCone`, `CViewConeWithRange`) is a `CPlaneAngle`;
+/// azimuths run from North towards East, and the position is (North, East, height).
 class ZEMMATH_API CViewPose {
 public:
     /// Copies the position and the three angles.
