@@ -176,6 +176,14 @@ TEST(DetermineArea, RefusesABoundaryHoldingAnArcThatCannotBePlaced) {
                 EXPECT_EQ(extendAreaByParallelEdge(boundary, C2DPoint(c.x, c.y), C2DPoint(d.x, d.y),
                                                    target, grown, newStart, newEnd),
                           placed);
+                // Neither the inside test nor the check for crossings measures it either: the
+                // centre of the arc is not to be used.
+                for (const bool counts : {true, false}) {
+                    EXPECT_EQ(checkPointInsideBoundary(p(40, 40), boundary, counts), placed);
+                    EXPECT_FALSE(checkPointInsideBoundary(p(-100, 40), boundary, counts));
+                }
+                EXPECT_EQ(diagnoseSelfIntersections(boundary, false),
+                          placed ? kAreaCodeNone : kAreaCodeNoGeometry);
             }
         }
     }

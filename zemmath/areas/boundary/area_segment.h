@@ -28,8 +28,8 @@ namespace zem_math {
 /// coincident points) leaves 0 in the field it would fill. An arc whose centre cannot be found
 /// (a radius shorter than half the chord) or whose sweep cannot be measured (an end at the
 /// centre) keeps length 0 although its ends differ: that marks an arc that cannot be placed, its
-/// centre is not to be used, and the area computations, divisions and cuts refuse a boundary that
-/// holds one.
+/// centre is not to be used, and the area computations, divisions, cuts, the inside test and the
+/// check for crossings refuse a boundary that holds one.
 struct ZEMMATH_API TAreaSegment {
     static constexpr std::int32_t kLine = 0;
     static constexpr std::int32_t kArc = 1;

@@ -399,7 +399,7 @@ int splitBoundaryByLine(const TCoord3& point, const double* azimuth, const TBoun
 
 bool checkPointInsideBoundary(const TCoord3& point, const TBoundary& boundary,
                               bool onBoundaryCounts) {
-    if (boundary.empty()) {
+    if (boundary.empty() || detail::holdsUnplacedArc(boundary)) {
         return false;
     }
     const std::vector<TAreaSegment> pieces(boundary.begin(), boundary.end());

@@ -47,7 +47,8 @@ inline constexpr int kCutFailed = 29;           ///< Any other failure.
 /// other point gets its exact side, however near the boundary: the crossings are counted with
 /// exact signs, so a ray through a vertex, along a tangent or past an arc's end is no hazard.
 /// An arc is taken as the circle about its centre through its start, swept as far as the direction
-/// of its end. False for an empty boundary and for non-finite coordinates.
+/// of its end. False for an empty boundary, for non-finite coordinates and for a boundary that
+/// holds an arc that could not be placed (see `TAreaSegment`).
 [[nodiscard]] ZEMMATH_API bool
 checkPointInsideBoundary(const TCoord3& point, const TBoundary& boundary, bool onBoundaryCounts);
 

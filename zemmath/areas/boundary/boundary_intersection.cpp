@@ -1,4 +1,5 @@
 #include <zemmath/areas/boundary/boundary_intersection.h>
+#include <zemmath/areas/boundary/detail/arc_placement.h>
 #include <zemmath/areas/boundary/detail/segment_box.h>
 #include <zemmath/cogo/intersections/figure_intersection.h>
 #include <zemmath/cogo/plane/point_location.h>
@@ -300,6 +301,9 @@ bool checkSegmentCrossesBoundary(const TAreaSegment& s, const TBoundary& boundar
 int diagnoseSelfIntersections(const TBoundary& boundary, bool skipChordTest) {
     if (boundary.size() < 2) {
         return kAreaCodeNone;
+    }
+    if (detail::holdsUnplacedArc(boundary)) {
+        return kAreaCodeNoGeometry;
     }
     if (boundary.size() == 2) {
         return diagnoseTwoPieces(boundary.front(), boundary.back());

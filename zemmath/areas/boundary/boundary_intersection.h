@@ -64,7 +64,8 @@ checkSegmentCrossesBoundary(const TAreaSegment& s, const TBoundary& boundary, bo
 /// equal within 0.0005 m). A boundary of two pieces is only refused when it is two arcs on one
 /// circle running opposite ways. Unless `skipChordTest` is set, the chord of every arc must not
 /// meet any other piece either, but for the neighbours at the shared vertices (5); 18 when a chord
-/// has coincident or non-finite ends. So a half disc with a vertex on its diameter is refused.
+/// has coincident or non-finite ends, or when a piece is an arc that could not be placed (see
+/// `TAreaSegment`). So a half disc with a vertex on its diameter is refused.
 /// Pieces whose boxes, widened by 0.001 m, are apart are not intersected.
 [[nodiscard]] ZEMMATH_API int diagnoseSelfIntersections(const TBoundary& boundary,
                                                         bool skipChordTest);
