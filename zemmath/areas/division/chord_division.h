@@ -12,7 +12,8 @@ namespace zem_math {
 //
 // Free functions of `zem_math`, like the rest of the area computations. Points are (North, East)
 // in metres, areas square metres. A part reaches its target within 0.001 m^2; the part handed
-// back is measured, and refused when it misses.
+// back is measured, and refused when it misses. No division here takes an angle; the one that
+// does, `divideAreaByParallelLine`, takes its azimuth in RADIANS from North towards East.
 
 /// Enlarging case: the first or second piece from P through V is an arc.
 inline constexpr int kChordEnlargeArc = 25;

@@ -2,7 +2,9 @@
 
 /// \file
 /// The leg between two points: bearing, distances and height difference. SUCCESS IS 0 here; -1
-/// means that the points lie within 1e-5 m of each other in plan.
+/// means that the points lie within 1e-5 m of each other in plan. The bearing is in DEGREES from
+/// North towards East. Latitudes and longitudes, here and in ground_distance.h, are degrees too,
+/// and every point comes north (or latitude) first.
 
 #include <zemmath/cogo/reductions/scale_factor_settings.h>
 #include <zemmath/foundation/export.h>
