@@ -19,8 +19,8 @@ class TCoord3;
 /// It holds RADIANS: `getRadians` and `getValue` answer radians, `getDegrees` degrees. Its
 /// direction vector is (north, east) = (cos, sin), but `setAtan2(y, x)` takes the EAST component
 /// first, as `atan2Safe` and the bearings of bearing.h do (`GetSafeBearing` and `AzimuthDegrees`:
-/// EAST FIRST, degrees in [0, 360)). The ranges of angle_wrap.h are radians but for
-/// `normalizeDegrees`.
+/// EAST FIRST, degrees in [0, 360)). The functions of angle_wrap.h take radians, but
+/// `normalizeDegrees` degrees and `wrapToRange` any unit.
 ///
 /// Every assignment folds the value into [-pi, pi]; both ends can occur, and `==` tells them apart.
 /// NaN, infinity and the largest double make the angle invalid. An invalid angle reads as 0 through

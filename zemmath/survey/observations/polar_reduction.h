@@ -8,9 +8,9 @@
 /// doubles of a `TCoord3` serve, but its mask is neither read nor written). Observations are three
 /// doubles by address: the horizontal direction in DEGREES, the ZENITH angle in DEGREES (0 straight
 /// up, 90 level) and the slope distance in metres. Directions run from North towards East.
-/// So for every function on observations: angles in DEGREES, as plain doubles or as `CPlaneAngle`s
-/// (reference lines, set-ups, offset observations), and points never east first. Only the
-/// resection records are in radians (resection_records.h).
+/// So for every function on observations: its angles are plain doubles in DEGREES or, in the
+/// reference lines, set-ups and offset observations, `CPlaneAngle`s, and no point comes east
+/// first. Only the resection records are in radians (resection_records.h).
 ///
 /// The orientation, in degrees, is added to a horizontal direction to give the azimuth of the
 /// sight; the Delta forms take it as two angles and use the first minus the second. The height
