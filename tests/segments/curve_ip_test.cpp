@@ -4,9 +4,11 @@
 #include <zemmath/segments/lines/line.h>
 #include <zemmath/segments/primitives/curve_definition.h>
 
+#include <boost/multiprecision/cpp_bin_float.hpp>
 #include <gtest/gtest.h>
 
 #include "../support/placement.h"
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -305,6 +307,231 @@ TEST(CurveIp, ANearlyStraightCornerOfALargeRadiusKeepsItsTangentLengths) {
                     middle.y,
                     static_cast<double>(arcEast + (std::cos(back) - std::cos(heading)) / curvature),
                     1e-6);
+            }
+        }
+    }
+}
+
+using Real = boost::multiprecision::cpp_bin_float_50;
+
+/// A plan point (north, east) in 50 digits.
+struct RealPoint {
+    Real north;
+    Real east;
+
+    RealPoint operator+(const RealPoint& other) const {
+        return {north + other.north, east + other.east};
+    }
+    RealPoint operator-(const RealPoint& other) const {
+        return {north - other.north, east - other.east};
+    }
+    RealPoint operator*(const Real& factor) const { return {north * factor, east * factor}; }
+};
+
+RealPoint unitAlong(const Real& direction) {
+    return {cos(direction), sin(direction)};
+}
+
+RealPoint unitRight(const Real& direction) {
+    return {-sin(direction), cos(direction)};
+}
+
+/// The clothoid from the straight into `radius` over `length`, at `along` from its straight end,
+/// in its own frame (first axis along the straight, second towards the curve), by its series.
+RealPoint clothoidAt(const Real& along, const Real& length, const Real& radius) {
+    if (along == 0) {
+        return {};
+    }
+    const Real a = along * along / (2 * radius * length);
+    Real x = 0;
+    Real y = 0;
+    Real term = 1; // a^k / k!
+    for (int k = 0; k < 80; ++k) {
+        const Real piece = term / (2 * k + 1);
+        if (k % 4 == 0) {
+            x += piece;
+        } else if (k % 4 == 1) {
+            y += piece;
+        } else if (k % 4 == 2) {
+            x -= piece;
+        } else {
+            y -= piece;
+        }
+        term *= a / (k + 1);
+        if (term < 1e-52) {
+            break;
+        }
+    }
+    return {along * x, along * y};
+}
+
+/// An IP curve drawn in 50 digits by the crossing of the lines that carry its centre, a way
+/// apart from the closed form of the tangent lengths: the start of each part, its length, and
+/// the point at a distance along each part.
+struct RealIp {
+    RealPoint start;
+    Real back;
+    Real ahead;
+    Real side; // +1: right
+    Real radius;
+    Real lengthIn;
+    Real lengthOut;
+    RealPoint entryStart;
+    RealPoint arcStart;
+    RealPoint exitStart;
+    RealPoint end;
+    Real tangentLength;
+    Real arcLength;
+
+    RealIp(const C2DPoint& startPoint, const C2DPoint& ip, double aheadRadians, double spiralIn,
+           double radiusValue, double spiralOut)
+        : start{startPoint.x, startPoint.y}, ahead(aheadRadians), radius(radiusValue),
+          lengthIn(spiralIn), lengthOut(spiralOut) {
+        const RealPoint q{ip.x, ip.y};
+        back = atan2(q.east - start.east, q.north - start.north);
+        const Real pi = boost::math::constants::pi<Real>();
+        Real deflection = ahead - back;
+        while (deflection > pi) {
+            deflection -= 2 * pi;
+        }
+        while (deflection <= -pi) {
+            deflection += 2 * pi;
+        }
+        side = deflection > 0 ? 1 : -1;
+        const Real turnIn = lengthIn / (2 * radius);
+        const Real turnOut = lengthOut / (2 * radius);
+        const RealPoint endIn = clothoidAt(lengthIn, lengthIn, radius);
+        const RealPoint endOut = clothoidAt(lengthOut, lengthOut, radius);
+        const Real shiftIn = endIn.east - radius * (1 - cos(turnIn));
+        const Real shiftOut = endOut.east - radius * (1 - cos(turnOut));
+        // The centre Z: (Z - Q).n(back) = side (R + p1), (Z - Q).n(ahead) = side (R + p2).
+        const RealPoint n1 = unitRight(back);
+        const RealPoint n2 = unitRight(ahead);
+        const Real c1 = side * (radius + shiftIn);
+        const Real c2 = side * (radius + shiftOut);
+        const Real det = n1.north * n2.east - n1.east * n2.north;
+        const RealPoint centre = q + RealPoint{(c1 * n2.east - c2 * n1.east) / det,
+                                               (n1.north * c2 - n2.north * c1) / det};
+        const RealPoint footBack = centre - n1 * c1;
+        const RealPoint footAhead = centre - n2 * c2;
+        entryStart = footBack - unitAlong(back) * (endIn.north - radius * sin(turnIn));
+        end = footAhead + unitAlong(ahead) * (endOut.north - radius * sin(turnOut));
+        arcStart =
+            entryStart + unitAlong(back) * endIn.north + unitRight(back) * (side * endIn.east);
+        exitStart = end - unitAlong(ahead) * endOut.north + unitRight(ahead) * (side * endOut.east);
+        const RealPoint leg = entryStart - start;
+        tangentLength = sqrt(leg.north * leg.north + leg.east * leg.east);
+        arcLength = radius * (abs(deflection) - turnIn - turnOut);
+    }
+
+    [[nodiscard]] RealPoint onEntry(const Real& along) const {
+        const RealPoint local = clothoidAt(along, lengthIn, radius);
+        return entryStart + unitAlong(back) * local.north + unitRight(back) * (side * local.east);
+    }
+    [[nodiscard]] RealPoint onArc(const Real& along) const {
+        const Real heading0 = back + side * lengthIn / (2 * radius);
+        const Real curvature = side / radius;
+        const Real heading = heading0 + curvature * along;
+        return arcStart + RealPoint{(sin(heading) - sin(heading0)) / curvature,
+                                    (cos(heading0) - cos(heading)) / curvature};
+    }
+    /// `before` metres before the end of the exit spiral.
+    [[nodiscard]] RealPoint onExit(const Real& before) const {
+        const RealPoint local = clothoidAt(before, lengthOut, radius);
+        return end - unitAlong(ahead) * local.north + unitRight(ahead) * (side * local.east);
+    }
+};
+
+void expectAt(const C2DPoint& point, const RealPoint& expected, double tolerance,
+              const char* what) {
+    EXPECT_NEAR(point.x, static_cast<double>(expected.north), tolerance) << what;
+    EXPECT_NEAR(point.y, static_cast<double>(expected.east), tolerance) << what;
+}
+
+/// One corner placed by `CCurveIp` against its 50-digit drawing.
+void expectCornerAsDrawn(const test::Placement& placement, double deflection, double radius,
+                         double spiralIn, double spiralOut, double side) {
+    const double turn = deflection * kPiValue / 180.0;
+    // The start lies 100 m before the entry spiral, whose shift from the arc grows with the
+    // square of either spiral's length.
+    const double reach =
+        radius * std::tan(0.5 * turn) + spiralIn +
+        (spiralIn * spiralIn + spiralOut * spiralOut) / (20.0 * radius * std::sin(turn));
+    const C2DPoint ip = placement.at<C2DPoint>(0.0, 0.0);
+    const C2DPoint start = placement.at<C2DPoint>(-(reach + 100.0), 0.0);
+    const CPlaneAngle ahead(placement.turnDegrees + side * deflection);
+    CCurveIp curve;
+    ASSERT_TRUE(define(curve, {start, ip, ahead.getDegrees(), spiralIn, radius, spiralOut}));
+    ASSERT_TRUE(curve.isValid());
+    const RealIp drawn(start, ip, ahead.getRadians(), spiralIn, radius, spiralOut);
+    // Coordinates far beyond the grid hold fewer digits, and the rounding of the directions
+    // (a few 1e-16 rad) moves the tangent points of a wide corner far: by as much times their
+    // drawn shift per radian of deflection.
+    const double shifted = 1e-12;
+    const RealIp turned(start, ip, ahead.getRadians() + side * shifted, spiralIn, radius,
+                        spiralOut);
+    const double perRadian =
+        std::max(static_cast<double>(abs(turned.tangentLength - drawn.tangentLength)),
+                 static_cast<double>(abs(turned.arcLength - drawn.arcLength))) /
+        shifted;
+    const double extent = std::abs(placement.originNorth) + std::abs(placement.originEast) +
+                          2.0 * reach + spiralOut + 100.0;
+    const double tolerance = 1e-6 + 1e-15 * extent + 1e-15 * perRadian;
+    const TIpKeyPoints keys = curve.getKeyPoints();
+    expectAt(keys.spiralInStart, drawn.entryStart, tolerance, "entry");
+    expectAt(keys.arcStart, drawn.arcStart, tolerance, "arc start");
+    expectAt(keys.spiralOutStart, drawn.exitStart, tolerance, "arc end");
+    expectAt({curve.getEndNorth(), curve.getEndEast()}, drawn.end, tolerance, "end");
+    const double tangentLength = curve.getTangent().getTotalLength();
+    const double arcLength = curve.getArc().getTotalLength();
+    EXPECT_NEAR(tangentLength, static_cast<double>(drawn.tangentLength), tolerance);
+    EXPECT_NEAR(arcLength, static_cast<double>(drawn.arcLength), tolerance);
+    EXPECT_NEAR(curve.getTotalLength(),
+                static_cast<double>(drawn.tangentLength + drawn.lengthIn + drawn.arcLength +
+                                    drawn.lengthOut),
+                tolerance);
+    // The middle of each part; within 1 mm of a part's end the walk answers at that end.
+    C2DPoint point;
+    if (spiralIn > 2.5e-3) {
+        ASSERT_TRUE(curve.getPointAt(tangentLength + 0.5 * spiralIn, point.x, point.y));
+        expectAt(point, drawn.onEntry(0.5 * spiralIn), tolerance, "on entry");
+    }
+    if (arcLength > 2.5e-3) {
+        ASSERT_TRUE(curve.getPointAt(tangentLength + spiralIn + 0.5 * arcLength, point.x, point.y));
+        expectAt(point, drawn.onArc(0.5 * arcLength), tolerance, "on arc");
+    }
+    if (spiralOut > 2.5e-3) {
+        ASSERT_TRUE(curve.getPointAt(tangentLength + spiralIn + arcLength + 0.5 * spiralOut,
+                                     point.x, point.y));
+        expectAt(point, drawn.onExit(0.5 * spiralOut), tolerance, "on exit");
+    }
+}
+
+// Corners of every size: deflections of 1e-6 to 179 degrees, radii of 1 m to the largest a curve
+// may have, without spirals and with spirals that take up to 90 % of the turn, turning either
+// way, at the origin and on the grid. The tangent points, the lengths and a point within each
+// part agree with the 50-digit drawing to 1e-6 m, or to the rounding of the coordinates where the
+// tangents themselves reach far beyond the grid.
+TEST(CurveIp, CornersOfEverySizeAgreeWithTheDrawing) {
+    const double deflections[] = {1e-6, 1e-4, 0.01, 0.5, 7.3, 45.0, 90.0, 133.7, 179.0};
+    const double radii[] = {1.0, 37.5, 450.0, 3000.0, 1e5, 1e7, kLargestCurveRadius};
+    // The share of the turn that each spiral takes: a spiral of length L turns by L / (2 R).
+    const double spiralShares[][2] = {{0.0, 0.0}, {0.3, 0.3}, {0.45, 0.2}, {0.05, 0.45}};
+    for (const test::Placement& placement : test::kPlacements) {
+        for (const double deflection : deflections) {
+            for (const double radius : radii) {
+                for (const auto& shares : spiralShares) {
+                    const double turn = deflection * kPiValue / 180.0;
+                    const double spiralIn = 2.0 * radius * shares[0] * turn;
+                    const double spiralOut = 2.0 * radius * shares[1] * turn;
+                    for (const double side : {1.0, -1.0}) {
+                        SCOPED_TRACE(testing::Message()
+                                     << placement.name << " D " << deflection << " R " << radius
+                                     << " L " << spiralIn << " " << spiralOut << " side " << side);
+                        expectCornerAsDrawn(placement, deflection, radius, spiralIn, spiralOut,
+                                            side);
+                    }
+                }
             }
         }
     }
