@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <stdexcept>
 #include <vector>
 
 namespace zem_math {
@@ -416,6 +417,93 @@ TEST(SurfaceTinBuild, PointsASubnormalApartAreTriangulated) {
     }
     ASSERT_TRUE(wide.triangulate(nullptr));
     EXPECT_EQ(wide.getNumberOfTriangles(), 3) << "the origin lies inside the other three";
+}
+
+// Breaklines whose crossing no double can hold, a subnormal or two apart, fail the build and leave
+// the surface as it was; so does any other build of such points that fails, and none throws.
+TEST(SurfaceTinBuild, CrossingsThatSubnormalsCannotHoldFailTheBuild) {
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    SurfaceTin surface;
+    ASSERT_TRUE(surface.addConstraint({{0.0, -1e-310, 1.0}, {-tiny, 1e-310, 2.0}},
+                                      SurfaceTin::kBreakline, false));
+    ASSERT_TRUE(surface.addConstraint({{-tiny, -1e-310, 3.0}, {3 * tiny, 1e-310, 4.0}},
+                                      SurfaceTin::kBreakline, false));
+    const Snapshot before(surface);
+    EXPECT_FALSE(surface.triangulate(nullptr));
+    EXPECT_TRUE(Snapshot(surface) == before);
+
+    test::Random random(41);
+    const double scales[] = {tiny, 1e-320, 1e-310, 1e-300};
+    int failed = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        SCOPED_TRACE(trial);
+        const double north = scales[random.integer(0, 3)];
+        const double east = scales[random.integer(0, 3)];
+        SurfaceTin drawn;
+        for (int line = 0; line < 3; ++line) {
+            std::vector<TCartesianVector3> vertices;
+            for (int k = 0; k < 3; ++k) {
+                const double n = random.integer(-4, 4) * north;
+                const double e = random.integer(-4, 4) * east;
+                vertices.emplace_back(n, e, random.uniform(0.0, 10.0));
+            }
+            drawn.addConstraint(vertices, SurfaceTin::kBreakline, false);
+        }
+        const Snapshot drawnBefore(drawn);
+        bool built = false;
+        ASSERT_NO_THROW(built = drawn.triangulate(nullptr));
+        if (!built) {
+            ++failed;
+            EXPECT_TRUE(Snapshot(drawn) == drawnBefore);
+        }
+    }
+    EXPECT_GT(failed, 0) << "the draw no longer reaches crossings that cannot be held";
+}
+
+// What the host's callback throws reaches the host as it was thrown, even an exception of the
+// kind that the triangulator's arithmetic raises, and the surface stays as it was.
+TEST(SurfaceTinBuild, WhatTheCallbackThrowsReachesTheHost) {
+    struct HostStop : std::runtime_error {
+        HostStop() : std::runtime_error("the host stops") {}
+    };
+    struct Throwing : IProgressCallback {
+        Throwing(int at, bool whenAsked) : throwAt(at), throwWhenAsked(whenAsked) {}
+        void setRange(int) override {}
+        void setProgress(int) override {
+            if (!throwWhenAsked && ++calls == throwAt) {
+                throw HostStop();
+            }
+        }
+        int getProgress() override { return 0; }
+        bool isCancelled() override {
+            if (throwWhenAsked && ++calls == throwAt) {
+                throw HostStop();
+            }
+            return false;
+        }
+        int throwAt;
+        bool throwWhenAsked;
+        int calls = 0;
+    };
+    SurfaceTin surface;
+    for (int i = 0; i < 6; ++i) {
+        for (int j = 0; j < 6; ++j) {
+            surface.addPoint({10.0 * i, 10.0 * j + 0.1 * i, 0.0});
+        }
+    }
+    ASSERT_TRUE(surface.addConstraint({{5, 5, 0}, {45, 45, 0}}, SurfaceTin::kBreakline, false));
+    ASSERT_TRUE(surface.addConstraint({{5, 45, 0}, {45, 5, 0}}, SurfaceTin::kBreakline, false));
+    Recorder complete;
+    ASSERT_TRUE(surface.triangulate(&complete));
+    const Snapshot before(surface);
+    for (const bool whenAsked : {false, true}) {
+        for (const int at : {1, complete.questions / 2, complete.questions}) {
+            SCOPED_TRACE(testing::Message() << whenAsked << " " << at);
+            Throwing host(at, whenAsked);
+            EXPECT_THROW(surface.triangulate(&host), HostStop);
+            EXPECT_TRUE(Snapshot(surface) == before);
+        }
+    }
 }
 
 TEST(SurfaceTinBuild, CancelledOrFailedBuildChangesNothing) {

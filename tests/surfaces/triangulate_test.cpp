@@ -50,6 +50,7 @@ public:
 };
 
 TEST(Triangulate, ResultCodesOfBadInput) {
+    const double tiny = std::numeric_limits<double>::denorm_min();
     struct Case {
         const char* name;
         const wchar_t* switches;
@@ -64,6 +65,11 @@ TEST(Triangulate, ResultCodesOfBadInput) {
         {"segment numbered from one", L"p", {0, 0, 1, 0, 0, 1}, {0, 1}, 2},
         {"infinite coordinate", L"pz", {0, 0, 1, 0, 0, 1e308 * 10}, {}, 2},
         {"identical points", L"pz", {2, 3, 2, 3, 2, 3}, {}, kTriangulationIdenticalPoints},
+        {"segments crossing where no double lies",
+         L"pczQSY",
+         {0.0, -1e-310, -tiny, 1e-310, -tiny, -1e-310, 3 * tiny, 1e-310},
+         {0, 1, 2, 3},
+         kTriangulationIntersectionFailed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

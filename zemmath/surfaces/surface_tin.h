@@ -168,8 +168,10 @@ public:
     /// when it has no points. False, with points, triangles, constraints and ignored range as they
     /// were, when cancelled, for one or two points or collinear points, a constraint with fewer
     /// than two vertices or naming an ignored point, a stored index that is not a point, a region
-    /// boundary or hole without an inside point, or a failure of the triangulator. Only inside
-    /// points cached on the way may remain.
+    /// boundary or hole without an inside point, or a failure of the triangulator, its arithmetic
+    /// included (segments of subnormal size may cross where no double lies). Only inside points
+    /// cached on the way may remain. Nothing is thrown but a lack of memory and what `callback`
+    /// throws, which reaches the caller as it was thrown, the surface as it was.
     bool triangulate(IProgressCallback* callback);
 
     /// Adds the outline of the current triangles as constraints: for every edge-connected group of

@@ -17,8 +17,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <limits>
 #include <new>
+#include <stdexcept>
+#include <system_error>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -33,6 +36,12 @@ using Point = Kernel::Point_2;
 struct VertexInfo {
     std::int32_t id = -1;     ///< Input number, or the number of a crossing point after them.
     std::int32_t output = -1; ///< Number in the output.
+};
+
+/// What the host's callback threw, carried past the handlers of the triangulator's own failures
+/// so that the entry throws it again as it was.
+struct HostCallbackThrew {
+    std::exception_ptr thrown;
 };
 
 constexpr std::int32_t kFaceKept = -1;
@@ -230,6 +239,9 @@ private:
                      const std::vector<std::int32_t>& outputOfCrossing) const;
     void writeTriangles(triangulateio& out, std::int32_t triangles, bool planar);
 
+    /// Reports progress; what the callback throws leaves as `HostCallbackThrew`.
+    void report(double units);
+
     double attribute(std::int32_t point, int k) const { return points.attribute(point, k); }
     int attributes() const { return points.attributes(); }
     std::int32_t firstNumber() const { return switches.zeroBased ? 0 : 1; }
@@ -245,6 +257,16 @@ private:
     std::vector<double> crossingAttributes;
     std::unordered_set<std::uint64_t> boundaryEdges;
 };
+
+void Triangulator::report(double units) {
+    try {
+        reportTriangulationProgress(progress, units);
+    } catch (const TErrorOfTriangul&) {
+        throw;
+    } catch (...) {
+        throw HostCallbackThrew{std::current_exception()};
+    }
+}
 
 int Triangulator::validate() const {
     if (points.size() < 3 || points.isMissing() || in.numberOfCorners < 3 ||
@@ -312,7 +334,7 @@ void Triangulator::insertPoints() {
     handles.assign(static_cast<std::size_t>(points.size()), VertexHandle());
     FaceHandle hint;
     for (const Entry& entry : sorted) {
-        reportTriangulationProgress(progress, 1.0);
+        report(1.0);
         const VertexHandle vertex = triangulation.insert(entry.first, hint);
         // The lower-numbered of equal points speaks for them.
         if (vertex->info().id == -1 || entry.second < vertex->info().id) {
@@ -330,7 +352,7 @@ void Triangulator::insertSegments() {
     const std::int32_t count = std::max(in.numberOfSegments, 0);
     segments.reserve(static_cast<std::size_t>(count));
     for (std::int32_t s = 0; s < count; ++s) {
-        reportTriangulationProgress(progress, 1.0);
+        report(1.0);
         Segment segment{in.segmentList[2 * s] - firstNumber(),
                         in.segmentList[2 * s + 1] - firstNumber(),
                         in.segmentMarkerList == nullptr ? kUnmarked : in.segmentMarkerList[s],
@@ -449,7 +471,7 @@ void Triangulator::clear() {
             if (std::isfinite(seed.x()) && std::isfinite(seed.y())) {
                 removeFrom(triangulation.locate(seed));
             }
-            reportTriangulationProgress(progress, kUnitsPerHole);
+            report(kUnitsPerHole);
         }
         // Regions carry no values that these switches use: finding each one is all there is.
         for (std::int32_t r = 0; r < in.numberOfRegions; ++r) {
@@ -457,8 +479,8 @@ void Triangulator::clear() {
             if (std::isfinite(seed.x()) && std::isfinite(seed.y())) {
                 (void)triangulation.locate(seed);
             }
-            reportTriangulationProgress(progress, 1.0);
-            reportTriangulationProgress(progress, kUnitsPerRegion - 1.0);
+            report(1.0);
+            report(kUnitsPerRegion - 1.0);
         }
     }
     if (!switches.convexHull) {
@@ -471,7 +493,7 @@ void Triangulator::clear() {
                 removeFrom(inside);
             }
         } while (++face != done);
-        reportTriangulationProgress(progress, kUnitsForTheOutside);
+        report(kUnitsForTheOutside);
     }
 }
 
@@ -664,6 +686,40 @@ void releaseOutput(triangulateio& out, const triangulateio& in) {
     out.reset();
 }
 
+/// Runs `body`, which gives a result code, and turns every failure of the triangulation into a
+/// code: its own stages' codes, CGAL's failures and whatever its exact arithmetic throws, as when
+/// a number type cannot take a value that a construction underflowed to. Only a lack of memory
+/// or of room (`std::bad_alloc`, `std::length_error`), a system error such as a mutex's, and
+/// what the host's callback threw leave it, after `release` has run; `release` also runs on
+/// every failure code.
+template <class Body, class Release>
+int runGuarded(const Body& body, const Release& release) {
+    int code = kTriangulationOk;
+    try {
+        code = body();
+    } catch (const TErrorOfTriangul& error) {
+        code = error.getCode();
+    } catch (const HostCallbackThrew& host) {
+        release();
+        std::rethrow_exception(host.thrown);
+    } catch (const std::bad_alloc&) {
+        release();
+        throw;
+    } catch (const std::length_error&) {
+        release();
+        throw;
+    } catch (const std::system_error&) {
+        release();
+        throw;
+    } catch (const std::exception&) {
+        code = kTriangulationIntersectionFailed;
+    }
+    if (code != kTriangulationOk) {
+        release();
+    }
+    return code;
+}
+
 } // namespace
 
 int triangulate(const wchar_t* switchText, triangulateio* in, triangulateio* out,
@@ -673,28 +729,18 @@ int triangulate(const wchar_t* switchText, triangulateio* in, triangulateio* out
         !readSwitches(switchText, switches)) {
         return kTriangulationInvalidInput;
     }
-    int code = kTriangulationOk;
-    try {
-        const InputPoints points(*in);
-        Triangulator triangulator(switches, *in, points, callback);
-        code = triangulator.validate();
-        if (code == kTriangulationOk) {
-            triangulator.run();
-            triangulator.write(*out);
-        }
-    } catch (const TErrorOfTriangul& error) {
-        code = error.getCode();
-    } catch (const CGAL::Failure_exception&) {
-        code = kTriangulationIntersectionFailed;
-    } catch (...) {
-        // Allocation failure goes on to the caller, after the output is released.
-        releaseOutput(*out, *in);
-        throw;
-    }
-    if (code != kTriangulationOk) {
-        releaseOutput(*out, *in);
-    }
-    return code;
+    return runGuarded(
+        [&] {
+            const InputPoints points(*in);
+            Triangulator triangulator(switches, *in, points, callback);
+            const int code = triangulator.validate();
+            if (code == kTriangulationOk) {
+                triangulator.run();
+                triangulator.write(*out);
+            }
+            return code;
+        },
+        [&] { releaseOutput(*out, *in); });
 }
 
 namespace detail {
@@ -706,27 +752,18 @@ int triangulateSurface(const SurfaceTriangulationInput& input, SurfaceTriangulat
     switches.convexHull = input.keepConvexHull;
     switches.zeroBased = true;
     switches.dropUnused = true;
-    int code = kTriangulationOk;
-    try {
-        const InputPoints points(input.points, input.rows, input.count);
-        Triangulator triangulator(switches, *input.constraints, points, callback);
-        code = triangulator.validate();
-        if (code == kTriangulationOk) {
-            triangulator.run();
-            triangulator.write(out);
-        }
-    } catch (const TErrorOfTriangul& error) {
-        code = error.getCode();
-    } catch (const CGAL::Failure_exception&) {
-        code = kTriangulationIntersectionFailed;
-    } catch (...) {
-        out = SurfaceTriangulation();
-        throw;
-    }
-    if (code != kTriangulationOk) {
-        out = SurfaceTriangulation();
-    }
-    return code;
+    return runGuarded(
+        [&] {
+            const InputPoints points(input.points, input.rows, input.count);
+            Triangulator triangulator(switches, *input.constraints, points, callback);
+            const int code = triangulator.validate();
+            if (code == kTriangulationOk) {
+                triangulator.run();
+                triangulator.write(out);
+            }
+            return code;
+        },
+        [&] { out = SurfaceTriangulation(); });
 }
 
 } // namespace detail

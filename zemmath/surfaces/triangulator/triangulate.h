@@ -55,8 +55,10 @@ constexpr int kHoleMarker = 102;
 /// (about 1e-8 at grid coordinates) and their crossing cannot be computed, or when a crossing's
 /// interpolated attribute overflows. Crossings of segments of any finite size, subnormal or near
 /// the largest double, are interpolated without loss of the ratio along them. On failure `out`
-/// holds nothing. Collinear points give 0 and no triangles. Only allocation failure escapes as an
-/// exception.
+/// holds nothing. Collinear points give 0 and no triangles; whatever the arithmetic throws, as
+/// where a crossing of subnormal segments lies between two doubles, gives 8. Only a lack of
+/// memory (`std::bad_alloc`, `std::length_error`), a system error, and what `callback` throws
+/// escape as exceptions, the last as the callback threw it; `out` then holds nothing.
 ZEMMATH_API int triangulate(const wchar_t* switches, triangulateio* in, triangulateio* out,
                             triangulateio* vorout, IProgressCallback* callback);
 

@@ -38,7 +38,8 @@ namespace detail {
 
 /// The triangulation of `triangulate` under the switches "pzj" (and c when `keepConvexHull`),
 /// written straight into `out`, which must be empty. The same result codes; on failure `out` is
-/// empty. Only allocation failure escapes as an exception.
+/// empty. Exceptions escape as from `triangulate`: a lack of memory, a system error, and what
+/// `callback` throws, as it threw it.
 int triangulateSurface(const SurfaceTriangulationInput& input, SurfaceTriangulation& out,
                        IProgressCallback* callback);
 
