@@ -670,6 +670,73 @@ TEST(AlntV, RefusesAPviThatIsNotFinite) {
     EXPECT_EQ(height, 20.0);
 }
 
+TEST(AlntV, RefusesAnElementWhoseEndOrRunningLengthOverflows) {
+    // Each profile's last element has finite values of its own, but its end chainage, its end
+    // height or the profile's running length overflows.
+    struct Row {
+        const char* name;
+        double startChainage;
+        double startHeight;
+        std::vector<CVerticalElement> grades;
+    };
+    const Row rows[] = {
+        {"end chainage",
+         0.0,
+         100.0,
+         {CVerticalElement(0.0, 0.0, 1e308, 1.0), CVerticalElement(0.0, 0.0, 1e308, 1.0)}},
+        {"end height of a grade",
+         0.0,
+         1.79e308,
+         {CVerticalElement(0.0, 0.0, 100.0, 0.0), CVerticalElement(0.0, 0.0, 1e308, 1.0)}},
+        {"end height of a parabola",
+         0.0,
+         1.79e308,
+         {CVerticalElement(0.0, 0.0, 100.0, 0.0), CVerticalElement(0.0, 0.0, 8e305, 0.0, 400.0)}},
+        {"running length",
+         -1e308,
+         0.0,
+         {CVerticalElement(0.0, 0.0, 0.7e308, 0.0), CVerticalElement(0.0, 0.0, 0.7e308, 0.0),
+          CVerticalElement(0.0, 0.0, 0.7e308, 0.0)}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CAlntV profile;
+        profile.setStartChainage(row.startChainage);
+        profile.setStartHeight(row.startHeight);
+        for (std::size_t i = 0; i + 1 < row.grades.size(); ++i) {
+            ASSERT_TRUE(profile.appendElement(row.grades[i])) << i;
+        }
+        EXPECT_FALSE(profile.appendElement(row.grades.back()));
+        EXPECT_FALSE(profile.insertElement(profile.getNumberOfElements(), row.grades.back()));
+        ASSERT_EQ(profile.getNumberOfElements(), row.grades.size() - 1);
+        double length = 0.0;
+        ASSERT_TRUE(profile.getHLengthInM(length));
+        EXPECT_TRUE(std::isfinite(length));
+        double height = 0.0;
+        ASSERT_TRUE(profile.getEndHeight(height));
+        EXPECT_TRUE(std::isfinite(height));
+        const CVertAlntElemBase* last = profile.getElement(profile.getNumberOfElements() - 1);
+        double end = 0.0;
+        ASSERT_TRUE(last->getEndChainage(end));
+        EXPECT_TRUE(std::isfinite(end));
+    }
+    // Alone, such an element reports no end.
+    const CVerticalElement beyond(0.0, 1e308, 1e308, 1.0);
+    double end = 0.0;
+    EXPECT_FALSE(beyond.getEndChainage(end));
+    EXPECT_FALSE(beyond.isValid());
+
+    // PVIs whose runs add up past the largest double.
+    CAlntV pvis;
+    ASSERT_TRUE(pvis.appendElement(pviElement(-1e308, 0.0, 0.0)));
+    ASSERT_TRUE(pvis.appendElement(pviElement(-0.3e308, 0.0, 0.0)));
+    ASSERT_TRUE(pvis.appendElement(pviElement(0.4e308, 0.0, 0.0)));
+    EXPECT_FALSE(pvis.appendElement(pviElement(1.1e308, 0.0, 0.0)));
+    double length = 0.0;
+    ASSERT_TRUE(pvis.getHLengthInM(length));
+    EXPECT_DOUBLE_EQ(length, 1.4e308);
+}
+
 TEST(AlntV, ArcProfileFromItsStartPoint) {
     CAlntV profile;
     profile.setStartChainage(0.0);

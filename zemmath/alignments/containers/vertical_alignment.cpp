@@ -138,7 +138,13 @@ void CAlntV::moveStart(double chainage, double height) {
 }
 
 bool CAlntV::isPlacedWhole() const {
-    return isFrozen() || elements.empty() || elements.back()->isValid();
+    if (isFrozen() || elements.empty()) {
+        return true;
+    }
+    // Each element ends at a finite chainage, but from a start chainage far below 0 the sum of
+    // the lengths may still overflow.
+    double length = 0.0;
+    return elements.back()->isValid() && getHLengthInM(length);
 }
 
 bool CAlntV::appendElement(const CAlntVe& element) {

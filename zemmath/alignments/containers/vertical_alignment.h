@@ -152,8 +152,9 @@ private:
     void startFirstElement();
     /// Stores the start and places the whole profile from it.
     void moveStart(double chainage, double height);
-    /// Whether every element is valid after placing (true while frozen): the last one is, since
-    /// an element placed after one that is not valid is not valid either.
+    /// Whether every element is valid after placing and the profile's length is finite (true
+    /// while frozen): the last element is valid, since an element placed after one that is not
+    /// valid is not valid either.
     [[nodiscard]] bool isPlacedWhole() const;
     /// Places the elements again from the predecessor of `index`, after an edit was taken back.
     void placeAgainFrom(std::uint32_t index);

@@ -280,10 +280,12 @@ bool CVerticalElement::getAsElementData(CVerticalElementData& record) const {
 }
 
 bool CVerticalElement::isValid() const {
-    // A NaN end grade is a plain grade; any other value that is not finite defines nothing.
+    // A NaN end grade is a plain grade; any other value that is not finite defines nothing, and
+    // neither do finite values whose end chainage or end height overflows.
     return getLength() >= 0.0 && std::isfinite(length) && std::isfinite(startHeight) &&
            std::isfinite(firstChainage) && std::isfinite(startGrade) && !std::isinf(endGrade) &&
-           std::isfinite(heightStep);
+           std::isfinite(heightStep) && std::isfinite(firstChainage + length) &&
+           std::isfinite(heightOnCurve(length));
 }
 
 CVerticalElement* CVerticalElement::clone() const {

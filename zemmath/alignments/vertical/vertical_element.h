@@ -111,8 +111,8 @@ public:
     /// A curve gives its PVI at mid-length on the back tangent; a straight gives its end point.
     bool getAsElementData(CVerticalElementData& record) const override;
 
-    /// A finite length of at least 0, a finite start, start grade and step, and an end grade
-    /// that is finite or NaN.
+    /// A finite length of at least 0, a finite start, start grade and step, an end grade that is
+    /// finite or NaN, and a finite end chainage and end height.
     [[nodiscard]] bool isValid() const override;
     [[nodiscard]] CVerticalElement* clone() const override;
     bool Accept(CVertAlntElemVisitor& visitor) override;
