@@ -7,6 +7,7 @@
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #include <gtest/gtest.h>
 
+#include "../support/ip_drawing.h"
 #include "../support/placement.h"
 #include <algorithm>
 #include <cmath>
@@ -313,134 +314,8 @@ TEST(CurveIp, ANearlyStraightCornerOfALargeRadiusKeepsItsTangentLengths) {
 }
 
 using Real = boost::multiprecision::cpp_bin_float_50;
-
-/// A plan point (north, east) in 50 digits.
-struct RealPoint {
-    Real north;
-    Real east;
-
-    RealPoint operator+(const RealPoint& other) const {
-        return {north + other.north, east + other.east};
-    }
-    RealPoint operator-(const RealPoint& other) const {
-        return {north - other.north, east - other.east};
-    }
-    RealPoint operator*(const Real& factor) const { return {north * factor, east * factor}; }
-};
-
-RealPoint unitAlong(const Real& direction) {
-    return {cos(direction), sin(direction)};
-}
-
-RealPoint unitRight(const Real& direction) {
-    return {-sin(direction), cos(direction)};
-}
-
-/// The clothoid from the straight into `radius` over `length`, at `along` from its straight end,
-/// in its own frame (first axis along the straight, second towards the curve), by its series.
-RealPoint clothoidAt(const Real& along, const Real& length, const Real& radius) {
-    if (along == 0) {
-        return {};
-    }
-    const Real a = along * along / (2 * radius * length);
-    Real x = 0;
-    Real y = 0;
-    Real term = 1; // a^k / k!
-    for (int k = 0; k < 80; ++k) {
-        const Real piece = term / (2 * k + 1);
-        if (k % 4 == 0) {
-            x += piece;
-        } else if (k % 4 == 1) {
-            y += piece;
-        } else if (k % 4 == 2) {
-            x -= piece;
-        } else {
-            y -= piece;
-        }
-        term *= a / (k + 1);
-        if (term < 1e-52) {
-            break;
-        }
-    }
-    return {along * x, along * y};
-}
-
-/// An IP curve drawn in 50 digits by the crossing of the lines that carry its centre, a way
-/// apart from the closed form of the tangent lengths: the start of each part, its length, and
-/// the point at a distance along each part.
-struct RealIp {
-    RealPoint start;
-    Real back;
-    Real ahead;
-    Real side; // +1: right
-    Real radius;
-    Real lengthIn;
-    Real lengthOut;
-    RealPoint entryStart;
-    RealPoint arcStart;
-    RealPoint exitStart;
-    RealPoint end;
-    Real tangentLength;
-    Real arcLength;
-
-    RealIp(const C2DPoint& startPoint, const C2DPoint& ip, double aheadRadians, double spiralIn,
-           double radiusValue, double spiralOut)
-        : start{startPoint.x, startPoint.y}, ahead(aheadRadians), radius(radiusValue),
-          lengthIn(spiralIn), lengthOut(spiralOut) {
-        const RealPoint q{ip.x, ip.y};
-        back = atan2(q.east - start.east, q.north - start.north);
-        const Real pi = boost::math::constants::pi<Real>();
-        Real deflection = ahead - back;
-        while (deflection > pi) {
-            deflection -= 2 * pi;
-        }
-        while (deflection <= -pi) {
-            deflection += 2 * pi;
-        }
-        side = deflection > 0 ? 1 : -1;
-        const Real turnIn = lengthIn / (2 * radius);
-        const Real turnOut = lengthOut / (2 * radius);
-        const RealPoint endIn = clothoidAt(lengthIn, lengthIn, radius);
-        const RealPoint endOut = clothoidAt(lengthOut, lengthOut, radius);
-        const Real shiftIn = endIn.east - radius * (1 - cos(turnIn));
-        const Real shiftOut = endOut.east - radius * (1 - cos(turnOut));
-        // The centre Z: (Z - Q).n(back) = side (R + p1), (Z - Q).n(ahead) = side (R + p2).
-        const RealPoint n1 = unitRight(back);
-        const RealPoint n2 = unitRight(ahead);
-        const Real c1 = side * (radius + shiftIn);
-        const Real c2 = side * (radius + shiftOut);
-        const Real det = n1.north * n2.east - n1.east * n2.north;
-        const RealPoint centre = q + RealPoint{(c1 * n2.east - c2 * n1.east) / det,
-                                               (n1.north * c2 - n2.north * c1) / det};
-        const RealPoint footBack = centre - n1 * c1;
-        const RealPoint footAhead = centre - n2 * c2;
-        entryStart = footBack - unitAlong(back) * (endIn.north - radius * sin(turnIn));
-        end = footAhead + unitAlong(ahead) * (endOut.north - radius * sin(turnOut));
-        arcStart =
-            entryStart + unitAlong(back) * endIn.north + unitRight(back) * (side * endIn.east);
-        exitStart = end - unitAlong(ahead) * endOut.north + unitRight(ahead) * (side * endOut.east);
-        const RealPoint leg = entryStart - start;
-        tangentLength = sqrt(leg.north * leg.north + leg.east * leg.east);
-        arcLength = radius * (abs(deflection) - turnIn - turnOut);
-    }
-
-    [[nodiscard]] RealPoint onEntry(const Real& along) const {
-        const RealPoint local = clothoidAt(along, lengthIn, radius);
-        return entryStart + unitAlong(back) * local.north + unitRight(back) * (side * local.east);
-    }
-    [[nodiscard]] RealPoint onArc(const Real& along) const {
-        const Real heading0 = back + side * lengthIn / (2 * radius);
-        const Real curvature = side / radius;
-        const Real heading = heading0 + curvature * along;
-        return arcStart + RealPoint{(sin(heading) - sin(heading0)) / curvature,
-                                    (cos(heading0) - cos(heading)) / curvature};
-    }
-    /// `before` metres before the end of the exit spiral.
-    [[nodiscard]] RealPoint onExit(const Real& before) const {
-        const RealPoint local = clothoidAt(before, lengthOut, radius);
-        return end - unitAlong(ahead) * local.north + unitRight(ahead) * (side * local.east);
-    }
-};
+using RealPoint = test::DrawnPoint<Real>;
+using RealIp = test::DrawnIp<Real>;
 
 void expectAt(const C2DPoint& point, const RealPoint& expected, double tolerance,
               const char* what) {

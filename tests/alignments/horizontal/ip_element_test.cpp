@@ -2,11 +2,14 @@
 #include <zemmath/alignments/horizontal/ip_element.h>
 #include <zemmath/alignments/horizontal/straight_element.h>
 
+#include <tests/support/ip_drawing.h>
 #include <tests/support/placement.h>
+#include <tests/support/random.h>
 #include <tests/support/trace_capture.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -422,6 +425,233 @@ TEST(IpElement, AnIpBehindTheEndOfTheCurveBeforeItIsRefused) {
             }
         }
     }
+}
+
+using Drawn = test::DrawnIp<long double>;
+using DrawnPoint = test::DrawnPoint<long double>;
+
+/// One IP of a drawn design: its point, spirals and radius (0 for the end IP).
+struct DesignIp {
+    C2DPoint ip;
+    double spiralIn;
+    double radius;
+    double spiralOut;
+};
+
+double toMillimetre(double value) {
+    return std::round(value * 1000.0) / 1000.0;
+}
+
+/// How far the IP curve drawn from `start` to `ip`, turning into `ahead`, reaches along its
+/// tangents from the IP: back to the entry spiral, on to the exit spiral's end.
+void tangentReaches(const DesignIp& design, double ahead, double& back, double& on) {
+    const Drawn drawn({-1e4, 0.0}, {0.0, 0.0}, ahead, design.spiralIn, design.radius,
+                      design.spiralOut);
+    back = static_cast<double>(-drawn.entryStart.north);
+    on = static_cast<double>(std::hypot(drawn.end.north, drawn.end.east));
+}
+
+/// A road as a designer keeps it: legs of 50 to 500 m, most of them used up by the curves at
+/// both their ends, radii of 30 to 3000 m with or without spirals, the end IP at times within
+/// 2 mm of the last curve's end; drawn around (0, 0) running north, turning either way.
+std::vector<DesignIp> drawDesign(test::Random& random, C2DPoint& start) {
+    std::vector<DesignIp> ips;
+    C2DPoint at(0.0, 0.0);
+    double direction = 0.0;
+    double reachedOn = 0.0; // how far the last curve reaches past its IP
+    const int curves = random.integer(2, 5);
+    while (static_cast<int>(ips.size()) < curves) {
+        const double sense = random.sign();
+        const double turn = sense * random.uniform(4.0, 100.0) * std::acos(-1.0) / 180.0;
+        DesignIp design{};
+        design.radius = std::exp(random.uniform(std::log(30.0), std::log(3000.0)));
+        if (random.integer(0, 1) == 1) {
+            design.spiralIn = 2.0 * design.radius * std::abs(turn) * random.uniform(0.05, 0.4);
+            design.spiralOut = 2.0 * design.radius * std::abs(turn) * random.uniform(0.05, 0.4);
+        }
+        double back = 0.0;
+        double on = 0.0;
+        tangentReaches(design, turn, back, on);
+        const double slack = random.integer(0, 2) == 0 ? random.uniform(0.0, 100.0) : 0.0;
+        const double leg =
+            ips.empty() ? back + random.uniform(20.0, 200.0) : reachedOn + back + slack;
+        if (leg < 50.0 || leg > 500.0) {
+            continue;
+        }
+        at = at + C2DPoint(std::cos(direction), std::sin(direction)) * leg;
+        design.ip = at;
+        ips.push_back(design);
+        direction += turn;
+        reachedOn = on;
+    }
+    const double last = random.integer(0, 2) == 0 ? reachedOn + random.uniform(-2e-3, 2e-3)
+                                                  : reachedOn + random.uniform(50.0, 300.0);
+    ips.push_back({at + C2DPoint(std::cos(direction), std::sin(direction)) * last, 0.0, 0.0, 0.0});
+    start = C2DPoint(0.0, 0.0);
+    return ips;
+}
+
+/// One piece of road, in long double: a straight, a spiral or an arc of a drawn IP.
+struct RoadPiece {
+    enum Kind {
+        kStraight,
+        kEntry,
+        kArc,
+        kExit
+    } kind;
+    const Drawn* curve;
+    DrawnPoint from;
+    long double direction;
+    long double length;
+
+    [[nodiscard]] DrawnPoint at(long double along) const {
+        switch (kind) {
+        case kEntry:
+            return curve->onEntry(along);
+        case kArc:
+            return curve->onArc(along);
+        case kExit:
+            return curve->onExit(length - along);
+        case kStraight:
+        default:
+            return from + test::unitAlong(direction) * along;
+        }
+    }
+};
+
+/// Whether `offset` lies within 1 mm in each coordinate, and whether it lies so near that bound
+/// that the doubles may decide either way.
+bool withinMillimetre(const DrawnPoint& offset, bool& undecided) {
+    const long double worst = std::max(std::abs(offset.north), std::abs(offset.east));
+    undecided = undecided || std::abs(worst - 1e-3L) < 1e-7L;
+    return worst <= 1e-3L;
+}
+
+// Roads kept to the millimetre: IP coordinates, radii and spiral lengths rounded to 1 mm, so that
+// curves meant to use up a leg overlap or leave a gap of a few millimetres, at the origin and on
+// the grid, turning either way. The alignment takes an IP exactly where the long-double drawing
+// of the rules says the curves fit (back tangent within 1 mm of the entry spiral, curve end at
+// most 1 mm beyond the next IP, both in each coordinate), and every point of what it takes lies
+// where the drawing puts it.
+TEST(IpElement, RoadsKeptToTheMillimetreAreTakenWhereTheirCurvesFit) {
+    test::Random random(20231);
+    int taken = 0;
+    int refused = 0;
+    for (int road = 0; road < 60; ++road) {
+        C2DPoint figureStart;
+        const std::vector<DesignIp> figure = drawDesign(random, figureStart);
+        for (const test::Placement& placement : test::kPlacements) {
+            for (const double side : {1.0, -1.0}) {
+                SCOPED_TRACE(testing::Message()
+                             << "road " << road << " " << placement.name << " side " << side);
+                const auto place = [&](const C2DPoint& point) {
+                    const C2DPoint mapped = placement.at<C2DPoint>(point.x, side * point.y);
+                    return C2DPoint(toMillimetre(mapped.x), toMillimetre(mapped.y));
+                };
+                const C2DPoint start = place(figureStart);
+                std::vector<DesignIp> ips = figure;
+                for (DesignIp& design : ips) {
+                    design = {place(design.ip), toMillimetre(design.spiralIn),
+                              toMillimetre(design.radius), toMillimetre(design.spiralOut)};
+                }
+
+                // The drawing, IP by IP, of what the rules take.
+                std::vector<Drawn> curves;
+                curves.reserve(ips.size());
+                std::vector<RoadPiece> pieces;
+                std::vector<bool> expected(ips.size(), true);
+                bool undecided = false;
+                DrawnPoint from{start.x, start.y};
+                std::size_t accepted = 1;
+                for (std::size_t k = 0; k + 1 < ips.size(); ++k) {
+                    const C2DPoint here = ips[k].ip;
+                    const C2DPoint next = ips[k + 1].ip;
+                    const long double ahead = std::atan2(static_cast<long double>(next.y) - here.y,
+                                                         static_cast<long double>(next.x) - here.x);
+                    curves.emplace_back(
+                        C2DPoint(static_cast<double>(from.north), static_cast<double>(from.east)),
+                        here, ahead, ips[k].spiralIn, ips[k].radius, ips[k].spiralOut);
+                    const Drawn& curve = curves.back();
+                    // The back tangent keeps its length where it then ends within 1 mm of the
+                    // entry spiral, else it has length 0; either way it must end that near.
+                    long double tangent = curve.tangentLength;
+                    const DrawnPoint reached = from + test::unitAlong(curve.back) * tangent;
+                    if (!withinMillimetre(reached - curve.entryStart, undecided)) {
+                        tangent = 0.0L;
+                    }
+                    const bool fits = withinMillimetre(
+                        from + test::unitAlong(curve.back) * tangent - curve.entryStart, undecided);
+                    const DrawnPoint nextPoint{next.x, next.y};
+                    const long double beyond =
+                        (curve.end.north - nextPoint.north) * std::cos(ahead) +
+                        (curve.end.east - nextPoint.east) * std::sin(ahead);
+                    const bool aheadOfEnd =
+                        beyond <= 0.0L ||
+                        withinMillimetre(test::unitAlong(ahead) * beyond, undecided);
+                    expected[k + 1] = fits && aheadOfEnd;
+                    if (!expected[k + 1]) {
+                        break;
+                    }
+                    accepted = k + 2;
+                    pieces.push_back({RoadPiece::kStraight, nullptr, from, curve.back, tangent});
+                    pieces.push_back({RoadPiece::kEntry, &curve, {}, 0.0L, curve.lengthIn});
+                    pieces.push_back({RoadPiece::kArc, &curve, {}, 0.0L, curve.arcLength});
+                    pieces.push_back({RoadPiece::kExit, &curve, {}, 0.0L, curve.lengthOut});
+                    from = curve.end;
+                }
+                if (undecided) {
+                    continue;
+                }
+                const C2DPoint& lastIp = ips[accepted - 1].ip;
+                const DrawnPoint toLast = DrawnPoint{lastIp.x, lastIp.y} - from;
+                pieces.push_back({RoadPiece::kStraight, nullptr, from,
+                                  std::atan2(toLast.east, toLast.north),
+                                  std::hypot(toLast.north, toLast.east)});
+
+                CAlntH alignment;
+                alignment.setStartPoint(start.x, start.y);
+                for (std::size_t k = 0; k < ips.size(); ++k) {
+                    CAlntHeIp element;
+                    element.setIp(ips[k].ip.x, ips[k].ip.y, ips[k].spiralIn, ips[k].radius,
+                                  ips[k].spiralOut);
+                    const bool appended = alignment.appendElement(element);
+                    ASSERT_EQ(appended, static_cast<bool>(expected[k])) << "IP " << k;
+                    if (!appended) {
+                        break;
+                    }
+                }
+                taken += static_cast<int>(accepted);
+                refused += accepted < ips.size() ? 1 : 0;
+                ASSERT_EQ(alignment.getNumberOfElements(), accepted);
+
+                long double total = 0.0L;
+                for (const RoadPiece& piece : pieces) {
+                    total += piece.length;
+                }
+                double length = 0.0;
+                ASSERT_TRUE(alignment.getHLengthInM(length));
+                EXPECT_NEAR(length, static_cast<double>(total), 1e-8);
+                // Every 3.7 m, away from the joins, where the road may step by up to 1 mm.
+                long double before = 0.0L;
+                for (const RoadPiece& piece : pieces) {
+                    for (long double along = 0.01L; along < piece.length - 0.01L; along += 3.7L) {
+                        const DrawnPoint drawn = piece.at(along);
+                        C2DPoint point;
+                        ASSERT_TRUE(alignment.getPointAtChainage(
+                            static_cast<double>(before + along), point.x, point.y, nullptr));
+                        EXPECT_NEAR(point.x, static_cast<double>(drawn.north), 1e-8)
+                            << static_cast<double>(before + along) << " " << piece.kind;
+                        EXPECT_NEAR(point.y, static_cast<double>(drawn.east), 1e-8)
+                            << static_cast<double>(before + along) << " " << piece.kind;
+                    }
+                    before += piece.length;
+                }
+            }
+        }
+    }
+    // The draw holds both: roads taken whole and ends the rules refuse.
+    EXPECT_GT(taken, 0);
+    EXPECT_GT(refused, 0);
 }
 
 } // namespace
