@@ -361,6 +361,41 @@ TEST(ComputeResection, ResidualsNotFormedAreNaN) {
     EXPECT_TRUE(std::isnan(none.differences.z));
 }
 
+// Plan, then height, with no sighting used for height: the height pass finds no starting height
+// and forms nothing. The record is then that of plan only, zenith residuals included, not the 0s
+// from which the failed pass started.
+TEST(ComputeResection, AFailedHeightPassLeavesTheResidualsOfPlanOnly) {
+    const Station truth{test::kGridNorth, test::kGridEast, 5.0, 250.0};
+    test::Random random(411);
+    const Sightings s = randomSightings(random, truth, 4, 10.0, 1.0);
+    TResectionInput input = inputOf(s, 1.6, kStationPlanThenHeight);
+    for (TResectionTarget& target : input.targets) {
+        target.useForHeight = false;
+    }
+    // A zenith angle 20 arc seconds off, which the plan pass's residual shows.
+    input.targets[1].zenithAngle += 1e-4;
+    TResectionResult result;
+    ASSERT_EQ(ComputeResection(input, result), kResectionConverged);
+    ASSERT_FALSE(result.heightDetermined);
+    input.mode = kStationPlanOnly;
+    TResectionResult planOnly;
+    ASSERT_EQ(ComputeResection(input, planOnly), kResectionConverged);
+    ASSERT_EQ(result.residuals.size(), 4u);
+    ASSERT_EQ(planOnly.residuals.size(), 4u);
+    bool anyNonZero = false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const TResectionResidual& r = result.residuals[i];
+        ASSERT_TRUE(r.zenithAngle.isSet());
+        EXPECT_EQ(r.zenithAngle.get(), planOnly.residuals[i].zenithAngle.get());
+        EXPECT_EQ(r.direction.get(), planOnly.residuals[i].direction.get());
+        EXPECT_EQ(r.distance.get(), planOnly.residuals[i].distance.get());
+        EXPECT_EQ(r.differences.x, planOnly.residuals[i].differences.x);
+        EXPECT_EQ(r.differences.mask, planOnly.residuals[i].differences.mask);
+        anyNonZero = anyNonZero || r.zenithAngle.get() != 0.0;
+    }
+    EXPECT_TRUE(anyNonZero);
+}
+
 TEST(ComputeResection, AFailedScaleDeterminationClearsTheFlag) {
     const Station truth{1000.0, 1000.0, 0.0, 10.0};
     test::Random random(404);

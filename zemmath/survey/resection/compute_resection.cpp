@@ -271,9 +271,11 @@ std::int32_t ComputeResection(const TResectionInput& input, TResectionResult& re
                 result.station.setValid(TCoord3::kMaskAll);
                 result.standardDeviations.z = std::sqrt(heightStatistics[kHeightVariance]);
                 result.standardDeviations.setValidMask(result.station);
+                residuals.zenithAngles = heightPass.zenithAngles;
+                residuals.heights = heightPass.heights;
             }
-            residuals.zenithAngles = heightPass.zenithAngles;
-            residuals.heights = heightPass.heights;
+            // A failed height pass forms no residual: its arrays hold only the 0s it started
+            // from, so the zenith angles keep the residuals of the plan pass, as in plan only.
         }
     }
     if (status == kResectionConverged) {
