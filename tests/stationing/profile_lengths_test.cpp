@@ -57,6 +57,31 @@ TEST(Math3DStnLengths, ElementQuantitiesByKind) {
     EXPECT_FALSE(Math3DStn::IsElementVerticalStep(&profile, 2));
 }
 
+TEST(Math3DStnLengths, LengthsFarBeyondAnyRoadStayFiniteOrFail) {
+    // A grade of 1e160 m at 1 %: its squares overflow, its slope length does not.
+    const CAlntV far = makeProfile(0.0, 0.0, {{1e160, 1e158}});
+    double length = 0.0;
+    double rise = 0.0;
+    double slope = 0.0;
+    ASSERT_TRUE(Math3DStn::GetVertSegmentLengths(&far, 0, length, rise, slope));
+    EXPECT_DOUBLE_EQ(slope, 1e160 * std::sqrt(1.0001));
+    double plan = 0.0;
+    ASSERT_TRUE(Math3DStn::GetAlignmentLength(nullptr, &far, plan, slope));
+    EXPECT_DOUBLE_EQ(slope, 1e160 * std::sqrt(1.0001));
+    ASSERT_TRUE(Math3DStn::Get3DLength(&far, slope));
+    EXPECT_DOUBLE_EQ(slope, 1e160 * std::sqrt(1.0001));
+
+    // A hundred grades of 45 degrees whose plan lengths add up to 1.7e308 m: their slope lengths
+    // add up past the largest double.
+    const CAlntV steep =
+        makeProfile(-0.85e308, 0.0, std::vector<test::ProfilePiece>(100, {1.7e306, 1.7e306}));
+    ASSERT_EQ(steep.getNumberOfElements(), 100u);
+    slope = -1.0;
+    EXPECT_FALSE(Math3DStn::Get3DLength(&steep, slope));
+    EXPECT_FALSE(Math3DStn::GetAlignmentLength(nullptr, &steep, plan, slope));
+    EXPECT_EQ(slope, -1.0);
+}
+
 TEST(Math3DStnLengths, CurvedElementsAreRefusedAndLeftOutOfEverySum) {
     const CAlntV profile = makeProfile(1000.0, 50.0, {{100, 3}, {200, 2, true}, {50, -1}});
     test::TraceCapture trace;

@@ -3,6 +3,7 @@
 #include <zemmath/stationing/slope/chainage_conversion.h>
 #include <zemmath/stationing/slope/detail/element_kind.h>
 #include <zemmath/stationing/slope/detail/scan_elements.h>
+#include <zemmath/stationing/slope/detail/slope_distance.h>
 #include <zemmath/stationing/slope/profile_lengths.h>
 #include <zemutils/guard.h>
 
@@ -36,13 +37,13 @@ bool readChord(const CVertAlntElemBase* element, ChordSpan& span) {
 
 void finishChord(ChordSpan& span) {
     span.dx = std::abs(span.end - span.start);
-    span.chord = std::sqrt(span.dx * span.dx + span.dz * span.dz);
+    span.chord = detail::slopeDistance(span.dx, span.dz);
 }
 
 /// sqrt(t^2 + (t dz / dx)^2): the slope distance of horizontal distance t along the chord.
 double alongChord(double t, const ChordSpan& span) {
     const double rise = t / span.dx * span.dz;
-    return std::sqrt(t * t + rise * rise);
+    return detail::slopeDistance(t, rise);
 }
 
 double scanToSlope(double chainage, const CVertAlntBase& profile, std::uint32_t count) {

@@ -4,6 +4,7 @@
 #include <zemmath/foundation/scalar/tolerance.h>
 #include <zemmath/stationing/sampling/alignment_2d_polyline.h>
 #include <zemmath/stationing/sampling/alignment_profile_polyline.h>
+#include <zemmath/stationing/slope/detail/slope_distance.h>
 #include <zemmath/stationing/slope/profile_lengths.h>
 #include <zemutils/guard.h>
 
@@ -75,7 +76,7 @@ bool GetVertSegmentLengths(const CVertAlntBase* pVert, std::uint32_t index, doub
         slopeLength = length;
     } else {
         heightDiff = h1 - h0;
-        slopeLength = std::sqrt(length * length + heightDiff * heightDiff);
+        slopeLength = detail::slopeDistance(length, heightDiff);
     }
     return !(isZero(heightDiff) && isZero(length));
 }
@@ -105,6 +106,9 @@ bool GetAlignmentLength(const CAlntBase* pHorz, const CVertAlntBase* pVert,
             horizontalSum += length;
         }
     }
+    if (!std::isfinite(horizontalSum) || !std::isfinite(slopeSum)) {
+        return false; // the sums of lengths that are each finite overflow
+    }
     alignment_len_2d = hasHorizontal ? horizontal : horizontalSum;
     alignment_len_3d = slopeSum;
     return true;
@@ -123,6 +127,9 @@ bool Get3DLength(const CVertAlntBase* pVert, double& slopeLength) {
         if (GetVertSegmentLengths(pVert, i, length, rise, slope)) {
             sum += slope;
         }
+    }
+    if (!std::isfinite(sum)) {
+        return false;
     }
     slopeLength = sum;
     return true;
@@ -298,7 +305,7 @@ bool GetDistanceOnPolyLine(double& distance, std::int32_t pointIndex, bool slope
         } else {
             const double dStation = entryStation - previousStation;
             const double dHeight = entryHeight - previousHeight;
-            running += std::sqrt(dStation * dStation + dHeight * dHeight);
+            running += detail::slopeDistance(dStation, dHeight);
         }
         previousStation = entryStation;
         previousHeight = entryHeight;

@@ -52,12 +52,13 @@ ZEMMATH_API bool GetVertSegmentLengths(const CVertAlntBase* pVert, std::uint32_t
 /// the sum of the measured elements' L when `pHorz` has none. The slope length sums the measured
 /// straight elements only, so it is shorter than the horizontal one where the profile covers less.
 /// With a horizontal length and a profile that cannot be counted, both are the horizontal length.
-/// False (trace line) when `pHorz` has no length and `pVert` is null, or when neither answers.
+/// False (trace line) when `pHorz` has no length and `pVert` is null, or when neither answers;
+/// false, writing nothing, when a sum overflows.
 ZEMMATH_API bool GetAlignmentLength(const CAlntBase* pHorz, const CVertAlntBase* pVert,
                                     double& alignment_len_2d, double& alignment_len_3d);
 
 /// The sum of the slope lengths of the measured elements (0 when none); false, writing nothing,
-/// when the count fails.
+/// when the count fails or the sum overflows.
 ZEMMATH_API bool Get3DLength(const CVertAlntBase* pVert, double& slopeLength);
 
 /// The first and the last measured element. False when the count fails or none is measured;
