@@ -102,6 +102,61 @@ TEST(PointOctree, KeepsPointsOneUnitInTheLastPlaceApart) {
     }
 }
 
+// Insertions, removals that move the last point into the freed slot, and finds of points present
+// and absent, against a plain search of the list, near the origin and at grid coordinates, with
+// leaves of one, three and ten entries.
+TEST(PointOctree, AgreesWithAPlainSearchThroughInsertionsAndRemovals) {
+    for (const double origin : {0.0, 5.4e6}) {
+        for (const int capacity : {1, 3, 10}) {
+            SCOPED_TRACE(testing::Message() << origin << " " << capacity);
+            test::Random random(static_cast<std::uint64_t>(23 + capacity));
+            std::vector<TCartesianVector3> points;
+            TPointOctree index(points, capacity);
+            const auto draw = [&] {
+                const double north = origin + 0.25 * random.integer(-40, 40);
+                const double east = origin - 0.5 * random.integer(-20, 20);
+                return TCartesianVector3(north, east, static_cast<double>(random.integer(0, 2)));
+            };
+            const auto plainSearch = [&](const TCartesianVector3& p) {
+                for (std::size_t i = 0; i < points.size(); ++i) {
+                    if (points[i] == p) {
+                        return static_cast<std::int32_t>(i);
+                    }
+                }
+                return std::int32_t{-1};
+            };
+            for (int step = 0; step < 3000; ++step) {
+                if (points.size() > 10 && random.integer(0, 2) == 0) {
+                    const auto i = static_cast<std::int32_t>(
+                        random.integer(0, static_cast<int>(points.size()) - 1));
+                    const auto last = static_cast<std::int32_t>(points.size() - 1);
+                    ASSERT_TRUE(index.reindexPoint(i, -1));
+                    if (i != last) {
+                        ASSERT_TRUE(index.reindexPoint(last, i));
+                        points[i] = points[last];
+                    }
+                    points.pop_back();
+                } else {
+                    const TCartesianVector3 p = draw();
+                    const std::int32_t found = index.findPointIndex(p);
+                    ASSERT_EQ(found, plainSearch(p));
+                    if (found == -1) {
+                        points.push_back(p);
+                        ASSERT_TRUE(
+                            index.insertPoint(static_cast<std::int32_t>(points.size() - 1)));
+                    }
+                }
+                const TCartesianVector3 probe = draw();
+                ASSERT_EQ(index.findPointIndex(probe), plainSearch(probe));
+            }
+            ASSERT_EQ(index.getNumberOfEntries(), points.size());
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                EXPECT_EQ(index.findPointIndex(points[i]), static_cast<std::int32_t>(i));
+            }
+        }
+    }
+}
+
 TEST(PointQuadtree, MergesPointsOfOnePlanPosition) {
     std::vector<TCartesianVector3> points{{1.0, 2.0, 3.0}, {1.0, 2.5, 3.0}};
     TPointQuadtree index(points, 10);

@@ -15,7 +15,8 @@ template <int Axes>
 PointTree<Axes>::PointTree(const std::vector<TCartesianVector3>* points, std::int32_t capacity)
     : leafCapacity(capacity < 1 ? 1 : capacity), owner(points),
       // NOLINTNEXTLINE(bugprone-sizeof-expression): an item is an array of kChildren child pointers
-      childArrayPool(sizeof(Node*) * kChildren), entryPool(sizeof(Entry)), nodePool(sizeof(Node)) {}
+      childArrayPool(sizeof(Node*) * kChildren), entryPool(sizeof(Bucket)), nodePool(sizeof(Node)) {
+}
 
 template <int Axes>
 PointTree<Axes>::~PointTree() {
@@ -85,21 +86,56 @@ void PointTree<Axes>::getRootCell(TCartesianVector3& minimum, TCartesianVector3&
 }
 
 template <int Axes>
-typename PointTree<Axes>::Entry* PointTree<Axes>::newEntry(std::int32_t index, std::uint32_t digest,
-                                                           Entry* next) {
-    auto* entry = static_cast<Entry*>(entryPool.take());
-    entry->index = index;
-    entry->digest = digest;
-    entry->next = next;
-    return entry;
+template <class Visit>
+typename PointTree<Axes>::Slot PointTree<Axes>::findEntry(Node* leaf, const Visit& visit) {
+    int fill = firstFill(leaf->count);
+    for (Bucket* bucket = buckets(leaf); bucket != nullptr; bucket = bucket->next) {
+        for (int k = fill - 1; k >= 0; --k) {
+            if (visit(Slot{bucket, k})) {
+                return Slot{bucket, k};
+            }
+        }
+        fill = kBucketEntries;
+    }
+    return Slot{nullptr, 0};
+}
+
+template <int Axes>
+void PointTree<Axes>::pushEntry(Node* leaf, std::int32_t index, std::uint32_t digest) {
+    int fill = leaf->count == 0 ? kBucketEntries : firstFill(leaf->count);
+    if (fill == kBucketEntries) {
+        auto* bucket = static_cast<Bucket*>(entryPool.take());
+        bucket->next = buckets(leaf);
+        leaf->link = bucket;
+        fill = 0;
+    }
+    Bucket* first = buckets(leaf);
+    first->index[fill] = index;
+    first->digest[fill] = digest;
+    ++leaf->count;
+    ++entryCount;
+}
+
+template <int Axes>
+void PointTree<Axes>::removeEntry(Node* leaf, const Slot& slot) {
+    Bucket* first = buckets(leaf);
+    const int newest = firstFill(leaf->count) - 1;
+    slot.bucket->index[slot.k] = first->index[newest];
+    slot.bucket->digest[slot.k] = first->digest[newest];
+    if (newest == 0) {
+        leaf->link = first->next;
+        entryPool.give(first);
+    }
+    --leaf->count;
+    --entryCount;
 }
 
 template <int Axes>
 typename PointTree<Axes>::Node* PointTree<Axes>::newLeaf(std::int32_t index) {
-    Entry* entry = newEntry(index, digestOf(pointAt(index)), nullptr);
     auto* node = static_cast<Node*>(nodePool.take());
-    node->count = 1;
-    node->link = entry;
+    node->count = 0;
+    node->link = nullptr;
+    pushEntry(node, index, digestOf(pointAt(index)));
     return node;
 }
 
@@ -165,13 +201,15 @@ std::int32_t PointTree<Axes>::findPointIndex(const TCartesianVector3& p) {
         descend();
     }
     const std::uint32_t digest = digestOf(p);
-    for (Entry* entry = entries(cursorNode); entry != nullptr; entry = entry->next) {
-        if (entry->digest == digest && isSame(pointAt(entry->index), p)) {
-            lastFound = entry;
-            return entry->index;
-        }
+    const Slot found = findEntry(cursorNode, [&](const Slot& slot) {
+        return slot.bucket->digest[slot.k] == digest &&
+               isSame(pointAt(slot.bucket->index[slot.k]), p);
+    });
+    if (found.bucket == nullptr) {
+        return -1;
     }
-    return -1;
+    lastFound = &found.bucket->index[found.k];
+    return *lastFound;
 }
 
 template <int Axes>
@@ -207,13 +245,14 @@ void PointTree<Axes>::growRoot(const TCartesianVector3& p) {
 
 template <int Axes>
 void PointTree<Axes>::splitLeaf(Node* leaf) {
-    Entry* entry = entries(leaf);
+    Node old = *leaf;
     Node** array = newChildArray();
     leaf->count = 0;
     leaf->link = array;
-    while (entry != nullptr) {
-        Entry* next = entry->next;
-        const int number = childNumber(pointAt(entry->index), cursorCentre);
+    // The entries go in list order, each to the front of its child's.
+    findEntry(&old, [&](const Slot& slot) {
+        const std::int32_t index = slot.bucket->index[slot.k];
+        const int number = childNumber(pointAt(index), cursorCentre);
         Node* child = array[number];
         if (child == nullptr) {
             child = static_cast<Node*>(nodePool.take());
@@ -221,22 +260,25 @@ void PointTree<Axes>::splitLeaf(Node* leaf) {
             child->link = nullptr;
             array[number] = child;
         }
-        entry->next = entries(child);
-        child->link = entry;
-        ++child->count;
-        entry = next;
+        pushEntry(child, index, slot.bucket->digest[slot.k]);
+        --entryCount; // moved, not added
+        return false;
+    });
+    for (Bucket* bucket = buckets(&old); bucket != nullptr;) {
+        Bucket* next = bucket->next;
+        entryPool.give(bucket);
+        bucket = next;
     }
 }
 
 template <int Axes>
 bool PointTree<Axes>::isFullOfEqualPoints(Node* leaf, const TCartesianVector3& p) const {
     const std::uint32_t digest = digestOf(p);
-    for (Entry* entry = entries(leaf); entry != nullptr; entry = entry->next) {
-        if (entry->digest != digest || !isSame(pointAt(entry->index), p)) {
-            return false;
-        }
-    }
-    return true;
+    const Slot other = findEntry(leaf, [&](const Slot& slot) {
+        return slot.bucket->digest[slot.k] != digest ||
+               !isSame(pointAt(slot.bucket->index[slot.k]), p);
+    });
+    return other.bucket == nullptr;
 }
 
 template <int Axes>
@@ -266,8 +308,7 @@ bool PointTree<Axes>::insertPoint(std::int32_t index) {
         if (cursorNode->count > 0) {
             // Equal points cannot be told apart by any split, so such a leaf just grows.
             if (cursorNode->count < leafCapacity || isFullOfEqualPoints(cursorNode, p)) {
-                cursorNode->link = newEntry(index, digestOf(p), entries(cursorNode));
-                ++cursorNode->count;
+                pushEntry(cursorNode, index, digestOf(p));
                 return true;
             }
             splitLeaf(cursorNode);
@@ -304,26 +345,16 @@ bool PointTree<Axes>::reindexPoint(std::int32_t index, std::int32_t newIndex) {
         return false;
     }
     Node* leaf = cursorNode;
+    const Slot slot = findEntry(leaf, [&](const Slot& s) { return s.bucket->index[s.k] == index; });
+    if (slot.bucket == nullptr) {
+        return false;
+    }
     if (newIndex != -1) {
-        for (Entry* entry = entries(leaf); entry != nullptr; entry = entry->next) {
-            if (entry->index == index) {
-                entry->index = newIndex;
-                return true;
-            }
-        }
-        return false;
+        slot.bucket->index[slot.k] = newIndex;
+        return true;
     }
-    Entry** link = reinterpret_cast<Entry**>(&leaf->link);
-    while (*link != nullptr && (*link)->index != index) {
-        link = &(*link)->next;
-    }
-    if (*link == nullptr) {
-        return false;
-    }
-    Entry* removed = *link;
-    *link = removed->next;
-    entryPool.give(removed);
-    if (--leaf->count == 0) {
+    removeEntry(leaf, slot);
+    if (leaf->count == 0) {
         pruneEmptyLeaf(leaf);
     }
     return true;
@@ -373,12 +404,12 @@ void PointTree<Axes>::pruneEmptyLeaf(Node* leaf) {
 template <int Axes>
 void PointTree<Axes>::releaseSubtree(Node* node) {
     if (node->count > 0) {
-        Entry* entry = entries(node);
-        while (entry != nullptr) {
-            Entry* next = entry->next;
-            entryPool.give(entry);
-            entry = next;
+        for (Bucket* bucket = buckets(node); bucket != nullptr;) {
+            Bucket* next = bucket->next;
+            entryPool.give(bucket);
+            bucket = next;
         }
+        entryCount -= static_cast<std::size_t>(node->count);
     } else if (node->link != nullptr) {
         Node** array = children(node);
         for (int k = 0; k < kChildren; ++k) {

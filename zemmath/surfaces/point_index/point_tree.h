@@ -18,6 +18,11 @@ namespace zem_math {
 /// which happens when p is at least the centre on that axis. A cursor remembers the last node
 /// visited, so that a query near the previous one does not start at the root. Each entry keeps a
 /// digest of its point beside the index, so that a search compares few points.
+///
+/// A leaf's entries lie side by side in buckets of `kBucketEntries`, newest first: the first
+/// bucket holds the newest entries and is the only one that may be partly filled. A search so
+/// reads one or two cache lines of a leaf, where a list of single entries scattered over the
+/// pool would cost a cache miss for each.
 template <int Axes>
 class PointTree {
 public:
@@ -32,27 +37,39 @@ public:
     void clear();
 
     /// The number of indexed entries.
-    std::size_t getNumberOfEntries() const { return entryPool.getItemsInUse(); }
+    std::size_t getNumberOfEntries() const { return entryCount; }
     /// The bounds of the root cell; meaningful only while the tree holds a point.
     void getRootCell(TCartesianVector3& minimum, TCartesianVector3& maximum) const;
 
 private:
     static constexpr int kChildren = 1 << Axes;
 
-    struct Entry {
-        std::int32_t index;
-        /// A digest of the point's coordinates, so that a search reads only the points that may
-        /// match.
-        std::uint32_t digest;
-        Entry* next;
+    /// Entries of one leaf: a point index and a digest of the point's coordinates, so that a
+    /// search reads only the points that may match.
+    static constexpr int kBucketEntries = 10;
+    struct Bucket {
+        std::int32_t index[kBucketEntries];
+        std::uint32_t digest[kBucketEntries];
+        Bucket* next;
     };
     struct Node {
         std::int32_t count; ///< 0 for an inner node, else the number of entries of a leaf.
-        void* link;         ///< The child array of an inner node or the first entry of a leaf.
+        void* link;         ///< The child array of an inner node or the first bucket of a leaf.
+    };
+    /// Where one entry lies.
+    struct Slot {
+        Bucket* bucket;
+        int k;
     };
 
     static Node** children(Node* node) { return static_cast<Node**>(node->link); }
-    static Entry* entries(Node* node) { return static_cast<Entry*>(node->link); }
+    static Bucket* buckets(Node* node) { return static_cast<Bucket*>(node->link); }
+    /// The number of entries in the first bucket of a leaf of `count` entries.
+    static int firstFill(std::int32_t count) { return (count - 1) % kBucketEntries + 1; }
+    /// Calls `visit(slot)` on the entries of `leaf` in list order, newest first, until it
+    /// returns true; the slot it stopped at, or a null bucket.
+    template <class Visit>
+    static Slot findEntry(Node* leaf, const Visit& visit);
 
     const TCartesianVector3& pointAt(std::int32_t index) const { return (*owner)[index]; }
     bool isSame(const TCartesianVector3& a, const TCartesianVector3& b) const;
@@ -71,7 +88,10 @@ private:
     void releaseSubtree(Node* node);
 
     Node* newLeaf(std::int32_t index);
-    Entry* newEntry(std::int32_t index, std::uint32_t digest, Entry* next);
+    /// Puts an entry at the front of a leaf's entries, raising its count.
+    void pushEntry(Node* leaf, std::int32_t index, std::uint32_t digest);
+    /// Takes an entry out of a leaf, whose newest entry fills its place, lowering its count.
+    void removeEntry(Node* leaf, const Slot& slot);
     Node** newChildArray();
 
     double rootMinimum[3] = {};
@@ -84,11 +104,12 @@ private:
     std::int32_t leafCapacity;
     Node* root = nullptr;
     Node* cursorNode = nullptr;
-    Entry* lastFound = nullptr;
+    std::int32_t* lastFound = nullptr;
     std::vector<Node*> path;
     const std::vector<TCartesianVector3>* owner;
     BlockPool childArrayPool;
     BlockPool entryPool;
+    std::size_t entryCount = 0;
     BlockPool nodePool;
 };
 
