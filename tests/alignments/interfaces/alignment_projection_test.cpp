@@ -1,4 +1,5 @@
 #include <zemmath/alignments/containers/horizontal_alignment.h>
+#include <zemmath/alignments/horizontal/arc_element.h>
 #include <zemmath/alignments/horizontal/straight_element.h>
 
 #include <tests/alignments/horizontal/road_fixture.h>
@@ -340,6 +341,15 @@ TEST(AlignmentProjection, EveryEditRenewsTheIndexAndTheStartChainages) {
              CAlntHeSegment* first = CAlntHeSegment::castFrom(road.getElement(0));
              ASSERT_NE(first, nullptr);
              first->getCurve().getCurveGeom().setLength(60.0);
+             road.recalculate();
+         }},
+        // The foot on an arc is taken from its centre, radius and end radials as the index
+        // read them.
+        {"an arc turned tighter in place, then recalculated",
+         [](CAlntH& road) {
+             CAlntHeArc* arc = CAlntHeArc::castFrom(road.getElement(6));
+             ASSERT_NE(arc, nullptr);
+             arc->getCurve().getCurveGeom().SetDefinition(170.0, 150.0, true);
              road.recalculate();
          }},
         {"frozen edits, then thawed",

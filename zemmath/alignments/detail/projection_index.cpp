@@ -1,10 +1,17 @@
+#include <zemmath/alignments/detail/long_element.h>
 #include <zemmath/alignments/detail/projection_index.h>
 #include <zemmath/alignments/elements/horizontal_element_base.h>
 #include <zemmath/alignments/horizontal/arc_element.h>
 #include <zemmath/alignments/interfaces/horizontal_alignment_base.h>
+#include <zemmath/foundation/angles/angle_wrap.h>
+#include <zemmath/foundation/angles/bearing.h>
+#include <zemmath/foundation/scalar/constants.h>
+#include <zemmath/foundation/scalar/tolerance.h>
+#include <zemmath/segments/detail/rounding_length.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zem_math::detail {
 
@@ -34,6 +41,27 @@ struct CellEntry {
     std::uint32_t key;
     std::uint32_t element;
 };
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+/// How far beyond either end of an arc, in metres, the arc's own range test may still take a
+/// point; ten times its millimetre.
+constexpr double kArcEndRoom = 10.0 * EPSILON_MM;
+/// What rounding may take from the turns by which the arc tells its ends, in radians.
+constexpr double kArcTurnRounding = 1e-9;
+/// Within this of an arc's centre, in metres, the arc answers itself.
+constexpr double kNearArcCentre = 0.01;
+
+/// The direction of `vector` as an arc takes a radial direction, in radians.
+double radialOf(const C2DPoint& vector) {
+    return atan2Safe(vector.y, vector.x);
+}
+
+/// The turn from the radial direction `from` to `to` in the sense `sense` (+1 for growing
+/// azimuths), in [0, 2 pi], as an arc measures it.
+double turnBetween(double from, double to, double sense) {
+    const double difference = to - from;
+    return wrapToRange(sense > 0.0 ? difference : -difference, 0.0, kTwoPi);
+}
 
 /// The square of the distance from `point` to the segment from `a` to `b`.
 double squaredDistanceToChord(const C2DPoint& point, const C2DPoint& a, const C2DPoint& b) {
@@ -108,7 +136,8 @@ bool ProjectionIndex::build(const CHorzAlntBase& alignment) {
     std::vector<C2DPoint> points(std::size_t{n} + 1);
     std::vector<C2DPoint> ends(n);
     std::vector<double> lengths(n);
-    std::vector<Circle> arcs(n, Circle{C2DPoint(), -1.0});
+    std::vector<std::uint32_t> arcPlaces(n, kNoArc);
+    std::vector<Arc> arcList;
     for (std::uint32_t i = 0; i < n; ++i) {
         const CHorzAlntElemBase* element = alignment.getElement(i);
         if (element == nullptr || !element->getStartPoint(points[i].x, points[i].y) ||
@@ -116,11 +145,10 @@ bool ProjectionIndex::build(const CHorzAlntBase& alignment) {
             !isFinite(points[i]) || !isFinite(ends[i]) || !std::isfinite(lengths[i])) {
             return false;
         }
-        if (const CAlntHeArc* arc = CAlntHeArc::castFrom(element)) {
-            arcs[i] = {arc->getCurve().getArcCenter(), std::abs(arc->getCurve().getRadius())};
-            if (!isFinite(arcs[i].centre) || !std::isfinite(arcs[i].radius)) {
-                arcs[i].radius = -1.0;
-            }
+        Arc arc;
+        if (readArc(*element, lengths[i], arc)) {
+            arcPlaces[i] = static_cast<std::uint32_t>(arcList.size());
+            arcList.push_back(arc);
         }
     }
     points[n] = ends[n - 1];
@@ -139,7 +167,8 @@ bool ProjectionIndex::build(const CHorzAlntBase& alignment) {
         runStarts[i + 1] = runStarts[i] + length;
     }
     joints = std::move(points);
-    arcCircles = std::move(arcs);
+    arcOf = std::move(arcPlaces);
+    arcs = std::vector<Arc>(arcList.begin(), arcList.end());
     count = n;
     halfWidths = std::move(widths);
     runs.resize(n - 1);
@@ -207,11 +236,11 @@ void ProjectionIndex::buildGrid() {
         // than their rounding, so that the test lists whenever the bound does.
         const double within = kCellReach + halfDiagonal + kBoundSlack + kCellRounding;
         const double chordReach = squaredWidened(halfWidths[i] + within, 1.0);
-        const Circle& arc = arcCircles[i];
-        const bool onCircle = arc.radius >= 0.0;
-        const double outerReach = squaredWidened(arc.radius + within, 1.0);
-        const double innerReach =
-            arc.radius > within ? squaredWidened(arc.radius - within, -1.0) : 0.0;
+        const bool onCircle = arcOf[i] != kNoArc;
+        const Arc& arc = onCircle ? arcs[arcOf[i]] : Arc();
+        const double radius = std::abs(arc.radius);
+        const double outerReach = squaredWidened(radius + within, 1.0);
+        const double innerReach = radius > within ? squaredWidened(radius - within, -1.0) : 0.0;
         for (std::uint32_t column = columns[0]; column <= columns[1]; ++column) {
             for (std::uint32_t row = rows[0]; row <= rows[1]; ++row) {
                 const C2DPoint centre = gridOrigin + C2DPoint((column - 32768.0 + 0.5) * kCellSize,
@@ -268,18 +297,76 @@ ProjectionIndex::CellList ProjectionIndex::cellOf(const C2DPoint& point) const {
     return {cellElements.data() + cellBegins[place], cellElements.data() + cellBegins[place + 1]};
 }
 
+bool ProjectionIndex::readArc(const CHorzAlntElemBase& element, double length, Arc& arc) {
+    const CAlntHeArc* arcElement = CAlntHeArc::castFrom(&element);
+    if (arcElement == nullptr) {
+        return false;
+    }
+    const CCurveArc& curve = arcElement->getCurve();
+    arc.centre = curve.getArcCenter();
+    arc.radius = curve.getRadius();
+    if (!isFinite(arc.centre) || !std::isfinite(arc.radius)) {
+        return false;
+    }
+    arc.sense = curve.hasPositiveRadius() ? 1.0 : -1.0;
+    arc.margin = kInfinity;
+    const C2DPoint start = curve.getStartPoint();
+    const C2DPoint toStart = start - arc.centre;
+    const double fromCentre = toStart.getLength();
+    if (!(fromCentre > 0.0) || !std::isfinite(fromCentre)) {
+        return true;
+    }
+    arc.startRadial = radialOf(toStart);
+    const C2DPoint end = curve.getEndPoint();
+    arc.sweep = turnBetween(arc.startRadial, radialOf(end - arc.centre), arc.sense);
+    // The arc's own tests of its ends allow a millimetre and the rounding of its coordinates;
+    // the margin holds ten times both, and the foot is taken only from an arc whose sweep its
+    // length confirms, short of a whole turn, so that coinciding ends never need telling apart.
+    const double radius = std::abs(arc.radius);
+    const double margin =
+        (kArcEndRoom + 10.0 * roundingLength({start, end})) / radius + kArcTurnRounding;
+    const bool plain = length > kShortElement && std::abs(arc.sweep - length / radius) < 1e-6 &&
+                       arc.sweep > 4.0 * margin && arc.sweep < kTwoPi - 4.0 * margin;
+    if (plain && std::isfinite(margin)) {
+        arc.margin = margin;
+    }
+    return true;
+}
+
+bool ProjectionIndex::arcFoot(std::uint32_t index, const C2DPoint& point, double& distance,
+                              double& offset) const {
+    if (arcOf[index] == kNoArc) {
+        return false;
+    }
+    const Arc& arc = arcs[arcOf[index]];
+    const C2DPoint fromCentre = point - arc.centre;
+    const double radial = fromCentre.getLength();
+    if (!(radial > kNearArcCentre)) {
+        return false;
+    }
+    const double turn = turnBetween(arc.startRadial, radialOf(fromCentre), arc.sense);
+    if (!(turn > arc.margin && turn < arc.sweep - arc.margin)) {
+        return false;
+    }
+    distance = std::abs(arc.radius) * turn;
+    offset = arc.sense > 0.0 ? arc.radius - radial : arc.radius + radial;
+    return true;
+}
+
 double ProjectionIndex::elementBound(std::uint32_t index, const C2DPoint& point) const {
     double bound = distanceToChord(point, joints[index], joints[index + 1]) - halfWidths[index];
-    const Circle& arc = arcCircles[index];
-    if (arc.radius >= 0.0) {
-        bound = std::max(bound, std::abs(C2DPoint::getDistance(point, arc.centre) - arc.radius));
+    if (arcOf[index] != kNoArc) {
+        const Arc& arc = arcs[arcOf[index]];
+        bound = std::max(bound,
+                         std::abs(C2DPoint::getDistance(point, arc.centre) - std::abs(arc.radius)));
     }
     return lowered(bound);
 }
 
 std::size_t ProjectionIndex::heapBytes() const {
     return joints.capacity() * sizeof(C2DPoint) + halfWidths.capacity() * sizeof(double) +
-           arcCircles.capacity() * sizeof(Circle) + runs.capacity() * sizeof(Circle) +
+           arcOf.capacity() * sizeof(std::uint32_t) + arcs.capacity() * sizeof(Arc) +
+           runs.capacity() * sizeof(Circle) +
            (cellKeys.capacity() + cellBegins.capacity() + cellElements.capacity()) *
                sizeof(std::uint32_t);
 }

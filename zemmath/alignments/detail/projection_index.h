@@ -9,6 +9,7 @@
 
 namespace zem_math {
 class CHorzAlntBase;
+class CHorzAlntElemBase;
 } // namespace zem_math
 
 namespace zem_math::detail {
@@ -79,6 +80,13 @@ public:
         return node + (middle - low + 1);
     }
     ///@}
+    /// The foot of `point` on arc element `index`, from what the index keeps of the arc: the
+    /// distance along the arc and the signed offset, computed as the arc computes them, for a
+    /// point whose radial lies clearly inside the
+    /// sweep, well away from the centre and from either end. False for any other point, and for
+    /// an element that is no such arc: the element answers those itself.
+    [[nodiscard]] bool arcFoot(std::uint32_t index, const C2DPoint& point, double& distance,
+                               double& offset) const;
     /// The elements listed by the cell that holds `point`: every element that may lie within
     /// `kCellReach` of it. Empty when no cell is kept there.
     [[nodiscard]] CellList cellOf(const C2DPoint& point) const;
@@ -110,8 +118,32 @@ private:
     std::vector<C2DPoint> joints;
     /// How far each element may stray from its chord.
     std::vector<double> halfWidths;
-    /// The circle of each arc element; a negative radius for any other element.
-    std::vector<Circle> arcCircles;
+    /// What the bound and the foot of an arc element read.
+    struct Arc {
+        /// The centre, as the arc computes it.
+        C2DPoint centre;
+        /// The direction from the centre to the start, as the arc computes it, in radians.
+        double startRadial = 0.0;
+        /// The signed radius, as the arc gives it, in metres.
+        double radius = 0.0;
+        /// +1 for an arc that turns right, -1 for one that turns left.
+        double sense = 1.0;
+        /// The turn from the start radial to the end radial in the sense of the arc, in radians.
+        double sweep = 0.0;
+        /// Within this of either end, in radians, the arc answers itself; infinite for an arc that
+        /// answers every point itself.
+        double margin = 0.0;
+    };
+    static constexpr std::uint32_t kNoArc = 0xFFFFFFFFu;
+
+    /// Reads what an arc element's bound and foot need; false when its centre or radius is not
+    /// finite.
+    static bool readArc(const CHorzAlntElemBase& element, double length, Arc& arc);
+
+    /// The place in `arcs` of each element's arc; `kNoArc` for an element that is none.
+    std::vector<std::uint32_t> arcOf;
+    /// The arc elements.
+    std::vector<Arc> arcs;
     /// The circle of each run of two elements or more, in the order the halving visits them.
     std::vector<Circle> runs;
     /// The grid's corner: cell (0, 0) runs from here north and east by `kCellSize`.

@@ -105,6 +105,7 @@ public:
         if (index.size() != count) {
             return false;
         }
+        placed = &index;
         std::uint32_t least = kNoElement;
         double leastSize = kInfinity;
         findLeast(index, 0, 0, count - 1, least, leastSize);
@@ -122,7 +123,8 @@ public:
     /// cannot go beyond `kCellReach`: an element that the cell does not list lies farther away, so
     /// it neither holds the least candidate nor replaces an answer so near. False, with `best`
     /// to be discarded, when no cell lists elements there or the answer reaches that far.
-    bool nearCell(const detail::ProjectionIndex& index, Best& best) const {
+    bool nearCell(const detail::ProjectionIndex& index, Best& best) {
+        placed = &index;
         const detail::ProjectionIndex::CellList list = index.cellOf(point);
         if (list.empty()) {
             return false;
@@ -201,8 +203,31 @@ private:
         return owner.isClosed() ? closingPrevious() : nullptr;
     }
 
+    /// The candidate of element `index` on an arc, from what the index keeps of it, for a point
+    /// clearly beside the arc; false for any other point or element.
+    bool arcCandidate(std::uint32_t index, Candidate& candidate) const {
+        double distance = 0.0;
+        double offset = 0.0;
+        if (placed == nullptr || !placed->arcFoot(index, point, distance, offset)) {
+            return false;
+        }
+        const CHorzAlntElemBase* element = owner.getElement(index);
+        candidate = Candidate();
+        candidate.exists = element->distanceToChainage(distance, candidate.chainage);
+        candidate.offset = offset;
+        candidate.size = std::abs(offset);
+        if (!std::isfinite(candidate.chainage) || !std::isfinite(candidate.offset)) {
+            candidate.exists = false;
+        }
+        return true;
+    }
+
     /// The candidate of element `index`, not remembered.
     Candidate candidateAtPlace(std::uint32_t index) const {
+        Candidate fast;
+        if (arcCandidate(index, fast)) {
+            return fast;
+        }
         const CHorzAlntElemBase* element = owner.getElement(index);
         bool failed = false;
         if (element != nullptr && detail::isLongElement(*element, failed)) {
@@ -219,12 +244,7 @@ private:
                 return memory[k].candidate;
             }
         }
-        Candidate candidate;
-        const CHorzAlntElemBase* element = owner.getElement(index);
-        bool failed = false;
-        if (element != nullptr && detail::isLongElement(*element, failed)) {
-            candidate = candidateOf(*element, [this, index] { return previousOf(index); });
-        }
+        const Candidate candidate = candidateAtPlace(index);
         new (&memory[nextMemory]) Remembered{index, candidate};
         nextMemory = (nextMemory + 1) % kMemory;
         remembered = remembered < kMemory ? remembered + 1 : kMemory;
@@ -362,6 +382,8 @@ private:
     static constexpr std::size_t kMemory = 32;
 
     const CHorzAlntBase& owner;
+    /// The index whose arcs give feet, once a search by it has begun.
+    const detail::ProjectionIndex* placed = nullptr;
     C2DPoint point;
     std::uint32_t count;
     // Only the first `remembered` slots are read, so the memory is never cleared: raw storage
