@@ -1,6 +1,7 @@
 #include <zemmath/alignments/elements/element_types.h>
 #include <zemmath/alignments/vertical/vertical_arc.h>
 #include <zemmath/alignments/vertical/vertical_element_data.h>
+#include <zemmath/segments/primitives/curve_definition.h>
 
 #include <tests/support/random.h>
 
@@ -178,6 +179,48 @@ TEST(AlntVeArc, PlacedByItsCentre) {
     ASSERT_TRUE(point.setFromCentre(StationAndValue(500.0, 110.0), 2.0, 2.0, 1000.0));
     EXPECT_EQ(point.getStartHeight(), 110.0);
     EXPECT_EQ(point.getEndChainageValue(), 500.0);
+}
+
+// A vertical arc is measured from its centre a radius off: up to the largest radius a curve may
+// have its heights and grades keep their micrometres against the circle in long double, sag and
+// crest, near chainage 0 and far along; above it the arc is not valid and answers no height.
+TEST(AlntVeArc, RadiiUpToTheLargestKeepTheirMicrometres) {
+    for (const double radius : {1e5, 1e7, kLargestCurveRadius, 2e9, 1e12}) {
+        for (const double rise : {1.0, -1.0}) {
+            for (const double chainage : {12.345, 123456.789}) {
+                SCOPED_TRACE(testing::Message()
+                             << "R " << radius << " rise " << rise << " at " << chainage);
+                // About 400 m of arc from a grade of 1 %.
+                const double startGrade = 1.0;
+                const double endGrade = startGrade + rise * 100.0 * 400.0 / radius;
+                const CAlntVeArc arc = makeArc(chainage, 432.123, startGrade, endGrade, radius);
+                const bool held = radius <= kLargestCurveRadius;
+                ASSERT_EQ(arc.isValid(), held);
+                double height = 0.0;
+                if (!held) {
+                    EXPECT_NE(arc.getHeightCodeAt(200.0, height), CVertAlntElemBase::kInside);
+                    continue;
+                }
+                const long double start = std::atan(static_cast<long double>(startGrade) / 100);
+                const long double signedRadius = rise * radius;
+                const long double centreChainage = chainage - signedRadius * std::sin(start);
+                const long double centreHeight = 432.123L + signedRadius * std::cos(start);
+                for (double along = 0.0; along <= arc.getLength(); along += 37.7) {
+                    const long double across = chainage + along - centreChainage;
+                    const long double rootOf =
+                        std::sqrt(signedRadius * signedRadius - across * across);
+                    const long double expected =
+                        rise > 0 ? centreHeight - rootOf : centreHeight + rootOf;
+                    ASSERT_EQ(arc.getHeightCodeAt(along, height), CVertAlntElemBase::kInside);
+                    EXPECT_NEAR(height, static_cast<double>(expected), 1e-6) << along;
+                    double grade = 0.0;
+                    ASSERT_TRUE(arc.getGradeAt(along, grade));
+                    EXPECT_NEAR(grade, static_cast<double>(100 * across / (rise * rootOf)), 1e-9)
+                        << along;
+                }
+            }
+        }
+    }
 }
 
 } // namespace

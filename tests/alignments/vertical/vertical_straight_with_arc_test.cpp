@@ -2,6 +2,7 @@
 #include <zemmath/alignments/vertical/two_part_vertical_element.h>
 #include <zemmath/alignments/vertical/vertical_element.h>
 #include <zemmath/alignments/vertical/vertical_straight_with_arc.h>
+#include <zemmath/segments/primitives/curve_definition.h>
 
 #include <tests/alignments/vertical/profile_fixture.h>
 #include <tests/support/random.h>
@@ -304,6 +305,26 @@ TEST(AlntVeLsWithArc, PviProfileFollowsItsClosedForm) {
     test::expectFollowsClosedForm(profile, pvis, ends, random, [&pvis](double chainage) {
         return closedFormHeight(pvis, chainage);
     });
+}
+
+// Grades that differ by 1e-7 meet on an arc of 50 m tangents at the largest radius a curve may
+// have, whose heights keep their micrometres; twice that radius also fits between the PVIs, but
+// its heights would not, and the PVI is refused.
+TEST(AlntVeLsWithArc, APviRadiusAboveTheLargestIsRefused) {
+    for (const double radius : {kLargestCurveRadius, 2.0 * kLargestCurveRadius}) {
+        SCOPED_TRACE(radius);
+        const std::vector<Pvi> pvis = {
+            {0.0, 100.0, 0.0}, {200.0, 102.0, radius}, {400.0, 104.00002, 0.0}};
+        test::PlacedProfile profile = buildProfile(pvis);
+        const bool held = radius <= kLargestCurveRadius;
+        EXPECT_EQ(profile.place(), held);
+        EXPECT_EQ(profile.elements[1]->isValid(), held);
+        if (held) {
+            for (const double c : {100.0, 160.0, 200.0, 240.0, 300.0}) {
+                EXPECT_NEAR(profile.heightAt(c), closedFormHeight(pvis, c), 1e-6) << c;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <zemmath/foundation/plane/ray_intersection.h>
 #include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/foundation/scalar/tolerance.h>
+#include <zemmath/segments/primitives/curve_definition.h>
 
 #include <cmath>
 
@@ -302,7 +303,8 @@ bool CAlntVeArc::getAsElementData(CVerticalElementData& record) const {
 
 bool CAlntVeArc::isValid() const {
     return std::isfinite(startPoint.chainage) && std::isfinite(startPoint.value) &&
-           startAngle.isValid() && std::isfinite(arcLength) && std::isfinite(radius);
+           startAngle.isValid() && std::isfinite(arcLength) &&
+           std::abs(radius) <= kLargestCurveRadius;
 }
 
 CAlntVeArc* CAlntVeArc::clone() const {

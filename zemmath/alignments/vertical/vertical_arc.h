@@ -14,7 +14,8 @@ namespace zem_math {
 /// height axis. A positive radius puts the centre above the arc (a sag, the grade rises along
 /// it), a negative one below (a crest); a radius within 1e-12 of 0 makes the element the single
 /// point at its start. A distance within 0.001 m outside an end still lies on the arc: its height
-/// and grade are those of the end grade continued there.
+/// and grade are those of the end grade continued there. A radius above `kLargestCurveRadius`
+/// (1e9 m), whose centre the doubles cannot hold to the micrometre, leaves the arc not valid.
 ///
 /// A default arc has no start point and no start angle and is not valid until both are given.
 /// The centre and the end point are cached, so one arc belongs to one thread at a time, even for
@@ -87,7 +88,8 @@ public:
     /// signed radius; a point record for radius 0.
     bool getAsElementData(CVerticalElementData& record) const override;
 
-    /// A finite start point, a start angle, and a finite length and radius.
+    /// A finite start point, a start angle, a finite length and a radius of at most
+    /// `kLargestCurveRadius` in magnitude.
     [[nodiscard]] bool isValid() const override;
     [[nodiscard]] CAlntVeArc* clone() const override;
     bool Accept(CVertAlntElemVisitor& visitor) override;

@@ -5,6 +5,7 @@
 #include <zemmath/alignments/vertical/vertical_straight_with_arc.h>
 #include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/foundation/scalar/tolerance.h>
+#include <zemmath/segments/primitives/curve_definition.h>
 
 #include <algorithm>
 #include <cmath>
@@ -170,7 +171,7 @@ bool CAlntVeLsWithArc::getAsElementData(CVerticalElementData& record) const {
 
 bool CAlntVeLsWithArc::isValid() const {
     return straight.isValid() && arc.isValid() && std::isfinite(pviPoint.chainage) &&
-           std::isfinite(pviPoint.value) && std::isfinite(wantedRadius);
+           std::isfinite(pviPoint.value) && std::abs(wantedRadius) <= kLargestCurveRadius;
 }
 
 CAlntVeLsWithArc* CAlntVeLsWithArc::clone() const {

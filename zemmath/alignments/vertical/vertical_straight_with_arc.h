@@ -18,9 +18,9 @@ namespace zem_math {
 ///
 /// The element never answers from an arc it cannot hold whole: an arc that would begin before
 /// the element's start by more than `kCurveJoinTolerance` leaves the element not valid, and so
-/// does a PVI or radius value that is not finite. An arc that begins within that tolerance of
-/// the start, before or after it, keeps its place tangent at the PVI, and the straight part has
-/// no length. Within 0.001 m outside its ends a height or
+/// does a PVI value that is not finite or a radius value above `kLargestCurveRadius` (1e9 m). An
+/// arc that begins within that tolerance of the start, before or after it, keeps its place tangent
+/// at the PVI, and the straight part has no length. Within 0.001 m outside its ends a height or
 /// grade is that of the end grade continued; inside, that of the part at the distance.
 ///
 /// Surprises:
@@ -72,7 +72,8 @@ public:
     /// The arc in PVI form, or a point record at the PVI when there is no arc.
     bool getAsElementData(CVerticalElementData& record) const override;
 
-    /// Both parts are valid, and the PVI and the radius value are finite.
+    /// Both parts are valid, the PVI is finite and the radius value at most
+    /// `kLargestCurveRadius` in magnitude.
     [[nodiscard]] bool isValid() const override;
     [[nodiscard]] CAlntVeLsWithArc* clone() const override;
     bool Accept(CVertAlntElemVisitor& visitor) override;

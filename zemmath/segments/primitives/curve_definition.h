@@ -14,13 +14,16 @@ namespace zem_math {
 /// of 1e-9 m gives 5.7e11 degrees over 10 m). Such a radius gives no curve.
 inline constexpr double kSmallestCurveRadius = 1e-3;
 
-/// The largest radius of a curve, in metres: 1e9 m, for arcs, spirals and IP curves alike, and for
-/// the arcs that point records describe. Road radii stay below 1e5 m; a larger radius is a straight
-/// that rounding bent, and no query can keep its micrometres: an arc is measured from its centre a
-/// radius off, whose coordinates the doubles hold only to 1e-16 of the radius, and a nearly
-/// straight corner turns by angles whose rounding (1e-16 rad) moves its tangent points by as much
-/// times the radius. Up to this radius every point, direction, distance along and offset of such a
-/// curve is right to 1e-6 m at grid coordinates; at 1e10 m chainages beside an arc are 4e-6 m off.
+/// The largest radius of a curve, in metres: 1e9 m, for arcs, spirals and IP curves alike, for the
+/// arcs that point records describe, and for the vertical arcs of a profile. Road radii stay below
+/// 1e5 m in plan and 1e6 m in profile; a larger radius is a straight that rounding bent, and no
+/// query can keep its micrometres: an arc is measured from its centre a radius off, whose
+/// coordinates the doubles hold only to 1e-16 of the radius, and a nearly straight corner turns by
+/// angles whose rounding (1e-16 rad) moves its tangent points by as much times the radius. Up to
+/// this radius every point, direction, distance along and offset of such a curve is right to 1e-6 m
+/// at grid coordinates; at 1e10 m chainages beside an arc are 4e-6 m off. A vertical arc's heights
+/// are measured from its centre a radius off as well: 1.2e-7 m off at 1e9 m, 1.4e-6 m at 1e10 m and
+/// 0.2 mm at 1e12 m.
 inline constexpr double kLargestCurveRadius = 1e9;
 
 /// The largest length of a spiral, in metres: 4.5e12 m, the largest whose doubles still hold a
