@@ -77,6 +77,24 @@ TEST(CircleFromPoints, CollinearPointsHaveNoCentre) {
 // side: the centre lies far away and the rounding of the construction lines moves it, so it comes
 // back within a millimetre, or a millionth of the radius, of the exact one, or not at all.
 TEST(CircleFromPoints, CentreOfNearlyCollinearPointsIsRightOrRefused) {
+    {
+        // 854 m of chord bowed by 1.3e-8 m: the centre lies 6e12 m away, and crossing the rounded
+        // construction lines as given puts it 2.2e7 m from the exact one.
+        const C2DPoint p1(-368.89605751212753, -498.67635511505267);
+        const C2DPoint p2(-29.680420032598786, -24.969202270449873);
+        const C2DPoint p3(128.21737985049691, 195.53159117086722);
+        for (const bool reversed : {false, true}) {
+            SCOPED_TRACE(reversed ? "reversed" : "as drawn");
+            const C2DPoint& first = reversed ? p3 : p1;
+            const C2DPoint& last = reversed ? p1 : p3;
+            CArcPointsRadius circle;
+            if (GetCentreFrom3Points(first, p2, last, circle)) {
+                const C2DPoint exact = exactCircumcentre(first, p2, last);
+                EXPECT_LT(C2DPoint::getDistance(circle.centre, exact),
+                          1e-6 * C2DPoint::getDistance(exact, first));
+            }
+        }
+    }
     test::Random random(105);
     int answered = 0;
     for (const test::Placement& placement : test::kPlacements) {

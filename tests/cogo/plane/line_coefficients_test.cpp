@@ -216,6 +216,12 @@ TEST(LineCoefficients, HostileCoefficientsAreExactOrRefused) {
          {-0.45217810051322244, -0.8919276682647838, 2887727.0573150213},
          true},
         {"crossing 1e11 m away", {0.0, -1.0, 0.0}, {1e-16, -1.0, 1e-5}, true},
+        // Lines running east across the grid point, 1e-20 rad apart: the smallest angles that
+        // double-double arithmetic still holds there.
+        {"grid, 1e-20 rad",
+         {1.0, 1e-9, -(5400000.0 + 1e-9 * 500000.0)},
+         {1.0, 1e-9 + 1e-20, -(5400000.0 + (1e-9 + 1e-20) * 500000.0)},
+         true},
         {"coefficients near 2^600", {huge, 2.0 * huge, -3.0 * huge}, {-2.0, 1.0, 5.0}, true},
         {"one line times 3", {0.3, -1.0, 7.1}, {0.9, -3.0, 21.3}, true},
         {"crossing 1e14 m away", {0.0, -1.0, 0.0}, {1e-16, -1.0, 1e-2}, false},

@@ -29,9 +29,13 @@ ZEMMATH_API bool FindPerpendicularLine(TLineCoefficients line, double x, double 
 /// formed in double-double arithmetic, so that lines crossing at an angle as small as 1e-15 rad at
 /// grid coordinates keep their crossing. False, with `out` untouched, when the lines are parallel
 /// (|a1 b2 - b1 a2| below twice the smallest normal double, as plain doubles give it), when a
-/// coefficient is not finite, and when the crossing cannot be held to 1 mm in a double, which is
-/// beyond about 4e12 m from the origin. Lines meant as one line but whose coefficients differ by
-/// rounding are two lines here and give the point where those coefficients cross.
+/// coefficient is not finite, when the crossing cannot be held to 1 mm in a double, which is
+/// beyond about 4e12 m from the origin, and when the lines cross at so small an angle that
+/// double-double arithmetic cannot hold its cancellation: below about 1e-28 rad times the lines'
+/// distance from the origin in metres (6e-22 rad at grid coordinates), which only lines that
+/// differ in the last digits of a small coefficient reach. Lines meant as one line but whose
+/// coefficients differ by rounding are two lines here and give the point where those coefficients
+/// cross.
 [[nodiscard]] ZEMMATH_API bool FindLineIntersection(TLineCoefficients l1, TLineCoefficients l2,
                                                     C2DPoint& out);
 
