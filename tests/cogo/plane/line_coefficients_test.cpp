@@ -216,8 +216,8 @@ TEST(LineCoefficients, HostileCoefficientsAreExactOrRefused) {
          {-0.45217810051322244, -0.8919276682647838, 2887727.0573150213},
          true},
         {"crossing 1e11 m away", {0.0, -1.0, 0.0}, {1e-16, -1.0, 1e-5}, true},
-        // Lines running east across the grid point, 1e-20 rad apart: the smallest angles that
-        // double-double arithmetic still holds there.
+        // Lines running east across the grid point, 1e-20 rad apart: double-double arithmetic
+        // holds their crossing there down to about 6e-22 rad.
         {"grid, 1e-20 rad",
          {1.0, 1e-9, -(5400000.0 + 1e-9 * 500000.0)},
          {1.0, 1e-9 + 1e-20, -(5400000.0 + (1e-9 + 1e-20) * 500000.0)},
