@@ -14,9 +14,7 @@ constexpr double kRootQuarter = 1.0;
 template <int Axes>
 PointTree<Axes>::PointTree(const std::vector<TCartesianVector3>* points, std::int32_t capacity)
     : leafCapacity(capacity < 1 ? 1 : capacity), owner(points),
-      // NOLINTNEXTLINE(bugprone-sizeof-expression): an item is an array of kChildren child pointers
-      childArrayPool(sizeof(Node*) * kChildren), entryPool(sizeof(Bucket)), nodePool(sizeof(Node)) {
-}
+      childArrayPool(sizeof(Node) * kChildren), entryPool(sizeof(Bucket)), nodePool(sizeof(Node)) {}
 
 template <int Axes>
 PointTree<Axes>::~PointTree() {
@@ -140,10 +138,11 @@ typename PointTree<Axes>::Node* PointTree<Axes>::newLeaf(std::int32_t index) {
 }
 
 template <int Axes>
-typename PointTree<Axes>::Node** PointTree<Axes>::newChildArray() {
-    auto** array = static_cast<Node**>(childArrayPool.take());
+typename PointTree<Axes>::Node* PointTree<Axes>::newChildArray() {
+    auto* array = static_cast<Node*>(childArrayPool.take());
     for (int k = 0; k < kChildren; ++k) {
-        array[k] = nullptr;
+        array[k].count = 0;
+        array[k].link = nullptr;
     }
     return array;
 }
@@ -174,15 +173,22 @@ void PointTree<Axes>::descend() {
     }
     cursorStep *= 0.5;
     path.push_back(cursorNode);
-    cursorNode = children(cursorNode)[number];
+    cursorNode = &children(cursorNode)[number];
 }
 
 template <int Axes>
 bool PointTree<Axes>::descendToLeaf() {
-    while (cursorNode != nullptr && cursorNode->count == 0) {
+    if (cursorNode == nullptr) {
+        return false;
+    }
+    const TCartesianVector3 query(queryPoint[0], queryPoint[1], queryPoint[2]);
+    while (cursorNode->count == 0) {
+        if (isEmpty(children(cursorNode)[childNumber(query, cursorCentre)])) {
+            return false;
+        }
         descend();
     }
-    return cursorNode != nullptr;
+    return true;
 }
 
 template <int Axes>
@@ -195,7 +201,7 @@ std::int32_t PointTree<Axes>::findPointIndex(const TCartesianVector3& p) {
     // A search that fails leaves the cursor where the point would go, so that inserting it next
     // does not descend again.
     while (cursorNode->count == 0) {
-        if (children(cursorNode)[childNumber(p, cursorCentre)] == nullptr) {
+        if (isEmpty(children(cursorNode)[childNumber(p, cursorCentre)])) {
             return -1;
         }
         descend();
@@ -228,39 +234,30 @@ void PointTree<Axes>::growRoot(const TCartesianVector3& p) {
             rootMinimum[axis] -= 2.0 * rootQuarter;
         }
     }
-    Node** array = newChildArray();
-    auto* node = static_cast<Node*>(nodePool.take());
-    node->count = 0;
-    node->link = array;
+    Node* array = newChildArray();
     int number = 0;
     for (int axis = 0; axis < Axes; ++axis) {
         if (oldCentre[axis] >= rootCentre[axis]) {
             number |= 1 << axis;
         }
     }
-    array[number] = root;
-    root = node;
+    array[number] = *root;
+    root->count = 0;
+    root->link = array;
     cursorNode = nullptr;
 }
 
 template <int Axes>
 void PointTree<Axes>::splitLeaf(Node* leaf) {
     Node old = *leaf;
-    Node** array = newChildArray();
+    Node* array = newChildArray();
     leaf->count = 0;
     leaf->link = array;
     // The entries go in list order, each to the front of its child's.
     findEntry(&old, [&](const Slot& slot) {
         const std::int32_t index = slot.bucket->index[slot.k];
-        const int number = childNumber(pointAt(index), cursorCentre);
-        Node* child = array[number];
-        if (child == nullptr) {
-            child = static_cast<Node*>(nodePool.take());
-            child->count = 0;
-            child->link = nullptr;
-            array[number] = child;
-        }
-        pushEntry(child, index, slot.bucket->digest[slot.k]);
+        pushEntry(&array[childNumber(pointAt(index), cursorCentre)], index,
+                  slot.bucket->digest[slot.k]);
         --entryCount; // moved, not added
         return false;
     });
@@ -314,12 +311,9 @@ bool PointTree<Axes>::insertPoint(std::int32_t index) {
             splitLeaf(cursorNode);
             continue;
         }
-        const int number = childNumber(p, cursorCentre);
         descend();
-        if (cursorNode == nullptr) {
-            Node* leaf = newLeaf(index);
-            children(path.back())[number] = leaf;
-            cursorNode = leaf;
+        if (isEmpty(*cursorNode)) {
+            pushEntry(cursorNode, index, digestOf(p));
             return true;
         }
     }
@@ -363,26 +357,23 @@ bool PointTree<Axes>::reindexPoint(std::int32_t index, std::int32_t newIndex) {
 template <int Axes>
 void PointTree<Axes>::pruneEmptyLeaf(Node* leaf) {
     cursorNode = nullptr;
+    // An empty leaf has count 0 and no link, which is what an empty child is.
     Node* empty = leaf;
     while (!path.empty()) {
         Node* parent = path.back();
         path.pop_back();
-        Node** array = children(parent);
+        Node* array = children(parent);
         int remaining = 0;
         Node* survivor = nullptr;
         for (int k = 0; k < kChildren; ++k) {
-            if (array[k] == empty) {
-                array[k] = nullptr;
-            } else if (array[k] != nullptr) {
+            if (&array[k] != empty && !isEmpty(array[k])) {
                 ++remaining;
-                survivor = array[k];
+                survivor = &array[k];
             }
         }
-        nodePool.give(empty);
         if (remaining == 1 && survivor->count > 0) {
             parent->count = survivor->count;
             parent->link = survivor->link;
-            nodePool.give(survivor);
             childArrayPool.give(array);
             path.clear();
             return;
@@ -396,13 +387,11 @@ void PointTree<Axes>::pruneEmptyLeaf(Node* leaf) {
         empty = parent;
     }
     // The root itself is empty.
-    nodePool.give(empty);
-    root = nullptr;
     clear();
 }
 
 template <int Axes>
-void PointTree<Axes>::releaseSubtree(Node* node) {
+void PointTree<Axes>::releaseContents(Node* node) {
     if (node->count > 0) {
         for (Bucket* bucket = buckets(node); bucket != nullptr;) {
             Bucket* next = bucket->next;
@@ -411,21 +400,21 @@ void PointTree<Axes>::releaseSubtree(Node* node) {
         }
         entryCount -= static_cast<std::size_t>(node->count);
     } else if (node->link != nullptr) {
-        Node** array = children(node);
+        Node* array = children(node);
         for (int k = 0; k < kChildren; ++k) {
-            if (array[k] != nullptr) {
-                releaseSubtree(array[k]);
-            }
+            releaseContents(&array[k]);
         }
         childArrayPool.give(array);
     }
-    nodePool.give(node);
+    node->count = 0;
+    node->link = nullptr;
 }
 
 template <int Axes>
 void PointTree<Axes>::clear() {
     if (root != nullptr) {
-        releaseSubtree(root);
+        releaseContents(root);
+        nodePool.give(root);
     }
     root = nullptr;
     cursorNode = nullptr;

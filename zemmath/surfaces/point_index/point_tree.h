@@ -12,8 +12,10 @@ namespace zem_math {
 /// `TPointQuadtree`; hosts use those two. It holds indices into a point list that it reads but
 /// does not own, and finds the point that equals a query exactly in its first `Axes` coordinates.
 ///
-/// A node is an inner node (count 0, pointer to 2^Axes child pointers) or a leaf (count > 0,
-/// pointer to a list of entries). Cells are half-open: centre c and step s contain p when
+/// A node is an inner node (count 0, pointer to its 2^Axes children) or a leaf (count > 0,
+/// pointer to its entries); an empty child has count 0 and no pointer. The children of a node lie
+/// side by side in one array, so that each level of a descent reads one array and not also a
+/// node that it points to. Cells are half-open: centre c and step s contain p when
 /// c - 2s <= p < c + 2s on every axis. Child k lies upwards on axis a when bit a of k is set,
 /// which happens when p is at least the centre on that axis. A cursor remembers the last node
 /// visited, so that a query near the previous one does not start at the root. Each entry keeps a
@@ -62,7 +64,8 @@ private:
         int k;
     };
 
-    static Node** children(Node* node) { return static_cast<Node**>(node->link); }
+    static Node* children(Node* node) { return static_cast<Node*>(node->link); }
+    static bool isEmpty(const Node& node) { return node.count == 0 && node.link == nullptr; }
     static Bucket* buckets(Node* node) { return static_cast<Bucket*>(node->link); }
     /// The number of entries in the first bucket of a leaf of `count` entries.
     static int firstFill(std::int32_t count) { return (count - 1) % kBucketEntries + 1; }
@@ -85,14 +88,15 @@ private:
     void splitLeaf(Node* leaf);
     bool isFullOfEqualPoints(Node* leaf, const TCartesianVector3& p) const;
     void pruneEmptyLeaf(Node* leaf);
-    void releaseSubtree(Node* node);
+    /// Returns what lies below `node` to the pools and leaves it empty.
+    void releaseContents(Node* node);
 
     Node* newLeaf(std::int32_t index);
     /// Puts an entry at the front of a leaf's entries, raising its count.
     void pushEntry(Node* leaf, std::int32_t index, std::uint32_t digest);
     /// Takes an entry out of a leaf, whose newest entry fills its place, lowering its count.
     void removeEntry(Node* leaf, const Slot& slot);
-    Node** newChildArray();
+    Node* newChildArray();
 
     double rootMinimum[3] = {};
     double rootMaximum[3] = {};
