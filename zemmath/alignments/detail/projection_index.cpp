@@ -279,6 +279,25 @@ void ProjectionIndex::buildGrid() {
         }
     });
     cellBegins.push_back(static_cast<std::uint32_t>(cellElements.size()));
+    buildColumns();
+}
+
+void ProjectionIndex::buildColumns() {
+    if (cellKeys.empty()) {
+        return;
+    }
+    firstColumn = cellKeys.front() >> 16;
+    const std::size_t columns = (cellKeys.back() >> 16) - firstColumn + 1;
+    if (columns > 2 * std::size_t{count} + 64) {
+        return;
+    }
+    columnStarts.assign(columns + 1, 0);
+    for (const std::uint32_t key : cellKeys) {
+        ++columnStarts[(key >> 16) - firstColumn + 1];
+    }
+    for (std::size_t column = 1; column <= columns; ++column) {
+        columnStarts[column] += columnStarts[column - 1];
+    }
 }
 
 ProjectionIndex::CellList ProjectionIndex::cellOf(const C2DPoint& point) const {
@@ -289,8 +308,18 @@ ProjectionIndex::CellList ProjectionIndex::cellOf(const C2DPoint& point) const {
         return CellList();
     }
     const std::uint32_t key = column << 16 | row;
-    const auto found = std::lower_bound(cellKeys.begin(), cellKeys.end(), key);
-    if (found == cellKeys.end() || *found != key) {
+    auto first = cellKeys.begin();
+    auto last = cellKeys.end();
+    if (!columnStarts.empty()) {
+        const std::uint32_t place = column - firstColumn;
+        if (column < firstColumn || place + 1 >= columnStarts.size()) {
+            return CellList();
+        }
+        first = cellKeys.begin() + columnStarts[place];
+        last = cellKeys.begin() + columnStarts[place + 1];
+    }
+    const auto found = std::lower_bound(first, last, key);
+    if (found == last || *found != key) {
         return CellList();
     }
     const std::size_t place = static_cast<std::size_t>(found - cellKeys.begin());
@@ -367,7 +396,8 @@ std::size_t ProjectionIndex::heapBytes() const {
     return joints.capacity() * sizeof(C2DPoint) + halfWidths.capacity() * sizeof(double) +
            arcOf.capacity() * sizeof(std::uint32_t) + arcs.capacity() * sizeof(Arc) +
            runs.capacity() * sizeof(Circle) +
-           (cellKeys.capacity() + cellBegins.capacity() + cellElements.capacity()) *
+           (columnStarts.capacity() + cellKeys.capacity() + cellBegins.capacity() +
+            cellElements.capacity()) *
                sizeof(std::uint32_t);
 }
 

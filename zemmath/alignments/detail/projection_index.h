@@ -112,6 +112,9 @@ private:
 
     /// Lists the elements near each cell; leaves the grid empty when it would outgrow its share.
     void buildGrid();
+    /// Finds where each column's keys begin, when the columns take no more room than the
+    /// elements.
+    void buildColumns();
 
     std::uint32_t count = 0;
     /// The start point of every element and, last, the end point of the last one.
@@ -151,6 +154,11 @@ private:
     /// The keys of the kept cells in increasing order: the column, from -32768, in the upper 16
     /// bits, the row in the lower.
     std::vector<std::uint32_t> cellKeys;
+    /// The first column that holds kept cells, and where each column's keys begin in `cellKeys`
+    /// from it on, with the end of the keys last; empty where the columns would take more room
+    /// than the elements, and the keys are searched whole.
+    std::uint32_t firstColumn = 0;
+    std::vector<std::uint32_t> columnStarts;
     /// Where each kept cell's list begins in `cellElements`, and, last, the end of the lists.
     std::vector<std::uint32_t> cellBegins;
     /// The lists of the kept cells, one after the other.

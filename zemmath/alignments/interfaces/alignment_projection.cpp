@@ -129,14 +129,25 @@ public:
         if (list.empty()) {
             return false;
         }
+        static_assert(std::is_trivially_destructible_v<Candidate>);
+        static_assert(detail::ProjectionIndex::kMaxCellList <= 32, "one bit for each element");
         const std::uint32_t size = list.size();
         double bounds[detail::ProjectionIndex::kMaxCellList];
-        Candidate candidates[detail::ProjectionIndex::kMaxCellList];
-        bool projected[detail::ProjectionIndex::kMaxCellList];
+        // Only the candidates that `projected` marks are read, so they are never cleared.
+        alignas(Candidate) unsigned char
+            candidateBytes[sizeof(bounds) / sizeof(double) * sizeof(Candidate)];
+        Candidate* const candidates = reinterpret_cast<Candidate*>(candidateBytes);
+        std::uint32_t projected = 0;
         for (std::uint32_t k = 0; k < size; ++k) {
             bounds[k] = index.elementBound(list.begin[k], point);
-            projected[k] = false;
         }
+        const auto project = [&](std::uint32_t k) -> const Candidate& {
+            if ((projected & (1u << k)) == 0) {
+                new (&candidates[k]) Candidate(candidateAtPlace(list.begin[k]));
+                projected |= 1u << k;
+            }
+            return candidates[k];
+        };
         // The least candidate: the elements in the order of their bounds, while a bound may
         // still undercut it.
         std::uint32_t least = size;
@@ -144,7 +155,7 @@ public:
         for (;;) {
             std::uint32_t next = size;
             for (std::uint32_t k = 0; k < size; ++k) {
-                if (!projected[k] && bounds[k] <= leastSize &&
+                if ((projected & (1u << k)) == 0 && bounds[k] <= leastSize &&
                     (next == size || bounds[k] < bounds[next])) {
                     next = k;
                 }
@@ -152,11 +163,10 @@ public:
             if (next == size) {
                 break;
             }
-            candidates[next] = candidateAtPlace(list.begin[next]);
-            projected[next] = true;
-            if (candidates[next].exists && candidates[next].size < leastSize) {
+            const Candidate& candidate = project(next);
+            if (candidate.exists && candidate.size < leastSize) {
                 least = next;
-                leastSize = candidates[next].size;
+                leastSize = candidate.size;
             }
         }
         if (least == size) {
@@ -169,11 +179,7 @@ public:
         }
         for (std::uint32_t k = least + 1; k < size; ++k) {
             if (bounds[k] <= best.limit()) {
-                if (!projected[k]) {
-                    candidates[k] = candidateAtPlace(list.begin[k]);
-                    projected[k] = true;
-                }
-                best.offer(candidates[k], list.begin[k]);
+                best.offer(project(k), list.begin[k]);
                 if (!(best.limit() <= kReach)) {
                     return false;
                 }
