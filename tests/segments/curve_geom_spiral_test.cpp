@@ -105,6 +105,10 @@ TEST(CurveGeomSpiral, APositiveParameterSquaredTurnsALeavingSpiralLeft) {
         const double signedRadius = in ? byParameter.getEndRadius() : byParameter.getStartRadius();
         EXPECT_NEAR(signedRadius, in ? 300.0 : -300.0, 1e-9);
         EXPECT_EQ(byParameter.isPositive(), in);
+        // The turn itself in closed form, L / (2 R) = 0.1 rad, and the end on that side of the
+        // start tangent.
+        EXPECT_NEAR(byParameter.getEndAngle(), in ? 0.1 : -0.1, 1e-15);
+        EXPECT_EQ(byParameter.getEndEast() > 0.0, in);
         CCurveGeomSpiral byRadius;
         ASSERT_TRUE(byRadius.setDefinition(60.0, 300.0, in, in));
         EXPECT_NEAR(byParameter.getEndNorth(), byRadius.getEndNorth(), 1e-12);
