@@ -41,9 +41,11 @@ namespace zem_math {
 /// coordinates; the build gives the corners counter-clockwise in (first, second), so the point
 /// lies inside, or on an edge, when none of the three signed areas that it makes with an edge is
 /// negative), and interpolates the plane through the corners: each corner's height weighted by
-/// the area that the point makes with the opposite edge, over the sum of the three. No triangle
-/// contains a point outside the outline or in a hole. A host that asks often keeps its own index of
-/// the triangles.
+/// the area that the point makes with the opposite edge, over the sum of the three. Computed in
+/// doubles, the area that a point on an edge makes with it can come out a rounding below 0 in both
+/// triangles beside it, so a host that must answer on breaklines and edges allows for that
+/// rounding. No triangle contains a point outside the outline or in a hole. A host that asks often
+/// keeps its own index of the triangles.
 ///
 /// Four corners of a square of 10 m and a point at its middle make four triangles:
 /// \code
