@@ -1,5 +1,8 @@
 #include <zemmath/alignments/containers/horizontal_alignment.h>
+#include <zemmath/alignments/containers/horizontal_and_vertical_alignment.h>
+#include <zemmath/areas/boundary/boundary_alignment.h>
 #include <zemmath/areas/boundary/boundary_area.h>
+#include <zemmath/areas/boundary/boundary_construction.h>
 #include <zemmath/areas/boundary/boundary_cut.h>
 #include <zemmath/areas/boundary/boundary_intersection.h>
 #include <zemmath/areas/division/chord_division.h>
@@ -184,6 +187,136 @@ TEST(DetermineArea, RefusesABoundaryHoldingAnArcThatCannotBePlaced) {
                 }
                 EXPECT_EQ(diagnoseSelfIntersections(boundary, false),
                           placed ? kAreaCodeNone : kAreaCodeNoGeometry);
+            }
+        }
+    }
+}
+
+// The piece queries, the crossings and the conversion to an alignment do not use the centre of an
+// arc that cannot be placed either: the 80 m square whose west side is an arc of radius 10 m
+// (none) or 50 m (centre 30 m east of the chord's middle, bulging 20 m west). The probe line
+// passes through the map's origin, so that a centre taken as (0, 0) would meet it there.
+TEST(DetermineArea, PieceQueriesRefuseAnArcThatCannotBePlaced) {
+    for (const Placement& at : kPlacements) {
+        SCOPED_TRACE(at.name);
+        const auto p = [&at](double n, double e) { return at.at<TCoord3>(n, e, 0.0); };
+        for (const double radius : {10.0, 50.0}) {
+            const bool placed = radius > 40.0;
+            SCOPED_TRACE(radius);
+            for (const bool clockwise : {true, false}) {
+                SCOPED_TRACE(clockwise ? "clockwise" : "counter-clockwise");
+                const TCoord3 a = p(0, 0);
+                const TCoord3 b = p(80, 0);
+                const TCoord3 c = p(80, 80);
+                const TCoord3 d = p(0, 80);
+                TBoundary boundary;
+                if (clockwise) {
+                    boundary = {TAreaSegment(a, b, radius, kCw), TAreaSegment(b, c),
+                                TAreaSegment(c, d), TAreaSegment(d, a)};
+                } else {
+                    boundary = {TAreaSegment(a, d), TAreaSegment(d, c), TAreaSegment(c, b),
+                                TAreaSegment(b, a, radius, kCcw)};
+                }
+                const TAreaSegment& arc = clockwise ? boundary.front() : boundary.back();
+                const TCoord3 west = p(40, -20); // the middle of the sound arc
+                const TCoord3 centre = p(40, 30);
+
+                // The arc against the line from the map's origin through the middle of the sound
+                // arc: every point found lies on the drawn circle, and one is that middle.
+                const TCoord3 origin;
+                const long double towardsWest =
+                    std::atan2(static_cast<long double>(west.y), static_cast<long double>(west.x));
+                const TCoord3 beyond(west.x + 50.0 * std::cos(towardsWest),
+                                     west.y + 50.0 * std::sin(towardsWest));
+                const TAreaSegment line(origin, beyond);
+                const double lineAzimuth = line.radiusOrDirection;
+                const auto onDrawnArc = [&](const TCoord3& q) {
+                    return std::abs(std::hypot(q.x - centre.x, q.y - centre.y) - radius) < 1e-6;
+                };
+                for (const bool onBoth : {true, false}) {
+                    SCOPED_TRACE(onBoth ? "on both" : "on the carriers");
+                    TCoord3 first;
+                    TCoord3 second;
+                    std::uint8_t two = 0;
+                    for (const bool arcFirst : {true, false}) {
+                        EXPECT_EQ(calcIntersectionWithBoundary(first, second, two,
+                                                               arcFirst ? arc : line,
+                                                               arcFirst ? line : arc, onBoth),
+                                  placed);
+                        if (placed) {
+                            EXPECT_TRUE(onDrawnArc(first));
+                            EXPECT_TRUE(two == 0 || onDrawnArc(second));
+                            EXPECT_TRUE(first.isEqualXY(west, 1e-6) ||
+                                        (two != 0 && second.isEqualXY(west, 1e-6)));
+                        }
+                    }
+                    EXPECT_EQ(calcIntersectionWithSegment(first, second, two, arc, origin,
+                                                          &lineAzimuth, true, onBoth),
+                              placed);
+                    if (placed) {
+                        EXPECT_TRUE(first.isEqualXY(west, 1e-6) ||
+                                    (two != 0 && second.isEqualXY(west, 1e-6)));
+                    }
+                }
+
+                // A straight across the figure at half its height crosses the sound arc at its
+                // middle and the east side; no crossing is judged on a boundary that holds an
+                // arc that cannot be placed, nor for such an arc.
+                const TAreaSegment across(p(40, -30), p(40, 100));
+                for (const bool countEnds : {true, false}) {
+                    EXPECT_EQ(checkSegmentCrossesBoundary(across, boundary, countEnds), placed);
+                    EXPECT_EQ(checkSegmentCrossesBoundary(arc, {across}, countEnds), placed);
+                }
+
+                EXPECT_EQ(arc.containsPoint(west), placed);
+                EXPECT_EQ(arc.containsPoint(arc.start), placed);
+
+                // The tangent is square to the radius from the drawn centre (compared modulo a
+                // turn: due north may come as 0 or as 2 pi).
+                const auto tangentError = [&centre, &arc](const TCoord3& q, double azimuth) {
+                    const long double radial = std::atan2(static_cast<long double>(q.y) - centre.y,
+                                                          static_cast<long double>(q.x) - centre.x);
+                    const long double quarter = std::acos(-1.0L) / 2;
+                    const long double t = arc.turn == kCcw ? radial - quarter : radial + quarter;
+                    return std::abs(std::remainder(azimuth - t, 4 * quarter));
+                };
+                const TOptional<double> atWest = arc.getTangentDirectionAt(west);
+                const TOptional<double> atStart = arc.getStartDirection();
+                const TOptional<double> atEnd = arc.getEndDirection();
+                EXPECT_EQ(atWest.isSet(), placed);
+                EXPECT_EQ(atStart.isSet(), placed);
+                EXPECT_EQ(atEnd.isSet(), placed);
+                if (placed) {
+                    EXPECT_LT(tangentError(west, atWest.get()), 1e-9L);
+                    EXPECT_LT(tangentError(arc.start, atStart.get()), 1e-9L);
+                    EXPECT_LT(tangentError(arc.end, atEnd.get()), 1e-9L);
+                }
+
+                // Halves at the middle of the sound arc, from either end.
+                const double halfLength = radius * std::asin(40.0 / radius);
+                for (const bool fromStart : {true, false}) {
+                    TAreaSegment half;
+                    EXPECT_EQ(arc.cutPart(half, west, fromStart), placed);
+                    if (placed) {
+                        EXPECT_NEAR(half.length, halfLength, 1e-6);
+                    }
+                }
+
+                // The alignment holds the sound figure, whose area comes back; it is left as it
+                // was when the arc cannot be placed.
+                CHorzAndVertAlnt target = test::alignmentThrough<CHorzAndVertAlnt>(
+                    at, {{0, 0}, {0, 10}, {10, 10}}, false);
+                EXPECT_EQ(makeAlignmentFromBoundary(boundary, CHorzAndVertAlnt(), target), placed);
+                EXPECT_EQ(target.getElementCount(), placed ? 4u : 2u);
+                if (placed) {
+                    TBoundary back;
+                    ASSERT_TRUE(BoundaryFromPolyline(target, back));
+                    double area = 0.0;
+                    ASSERT_EQ(determineArea(back, area), kAreaCodeSuccess);
+                    const double sweep = 2.0 * std::asin(40.0 / radius);
+                    EXPECT_NEAR(area, 6400.0 + radius * radius / 2 * (sweep - std::sin(sweep)),
+                                1e-6);
+                }
             }
         }
     }

@@ -1,4 +1,5 @@
 #include <zemmath/areas/boundary/area_segment.h>
+#include <zemmath/areas/boundary/detail/arc_placement.h>
 #include <zemmath/cogo/plane/arc_geometry.h>
 #include <zemmath/cogo/plane/point_location.h>
 #include <zemmath/cogo/plane/polar.h>
@@ -91,6 +92,9 @@ bool TAreaSegment::calcGeometry(const TCoord3& from, const TCoord3& to, const TC
 }
 
 bool TAreaSegment::cutPart(TAreaSegment& piece, const TCoord3& point, bool fromStart) const {
+    if (detail::isUnplacedArc(*this)) {
+        return false;
+    }
     if (fromStart) {
         if (samePlanPoint(point, start)) {
             return false;
@@ -128,7 +132,8 @@ bool TAreaSegment::containsPoint(const TCoord3& point) const {
         return checkPointOnLineSegment(point, start, end);
     }
     if (isArc()) {
-        return checkPointOnSegment(point, start, end, centre, isCounterClockwise(turn));
+        return !detail::isUnplacedArc(*this) &&
+               checkPointOnSegment(point, start, end, centre, isCounterClockwise(turn));
     }
     return false;
 }
@@ -154,7 +159,7 @@ bool TAreaSegment::createReversed(TAreaSegment& reversed) const {
 
 TOptional<double> TAreaSegment::getTangentDirectionAt(const TCoord3& point) const {
     double radial = 0.0;
-    if (!calcDirection2D(centre, point, radial)) {
+    if (detail::isUnplacedArc(*this) || !calcDirection2D(centre, point, radial)) {
         return {};
     }
     const double tangent = isCounterClockwise(turn) ? radial - kHalfPi : radial + kHalfPi;

@@ -28,8 +28,9 @@ namespace zem_math {
 /// coincident points) leaves 0 in the field it would fill. An arc whose centre cannot be found
 /// (a radius shorter than half the chord) or whose sweep cannot be measured (an end at the
 /// centre) keeps length 0 although its ends differ: that marks an arc that cannot be placed, its
-/// centre is not to be used, and the area computations, divisions, cuts, the inside test and the
-/// check for crossings refuse a boundary that holds one.
+/// centre is not to be used: it contains no point, has no tangent and gives no part, and the area
+/// computations, divisions, cuts, crossings, the inside test and the conversion to an alignment
+/// refuse a boundary that holds one.
 struct ZEMMATH_API TAreaSegment {
     static constexpr std::int32_t kLine = 0;
     static constexpr std::int32_t kArc = 1;
@@ -73,17 +74,20 @@ struct ZEMMATH_API TAreaSegment {
     bool calcGeometry(const TCoord3& from, const TCoord3& to, const TCoord3* arcCentre,
                       const std::uint8_t* arcTurn);
     /// The part between one end and `point` on the piece: from the start with `fromStart`, else to
-    /// the end. False when that part would be empty (the point is the kept end) or its length
-    /// cannot be computed; `piece` is then partly written.
+    /// the end. False when that part would be empty (the point is the kept end), its length
+    /// cannot be computed or the piece is an arc that could not be placed; `piece` is then partly
+    /// written.
     bool cutPart(TAreaSegment& piece, const TCoord3& point, bool fromStart) const;
-    /// Whether `point` lies on the piece (within 0.0005 m at its ends).
+    /// Whether `point` lies on the piece (within 0.0005 m at its ends). False on an arc that could
+    /// not be placed.
     [[nodiscard]] bool containsPoint(const TCoord3& point) const;
     /// The same piece run the other way. False when a line's direction cannot be computed.
     bool createReversed(TAreaSegment& reversed) const;
-    /// The azimuth of travel along an arc at `point`; unset when it cannot be formed.
+    /// The azimuth of travel along an arc at `point`, radians in [0, 2 pi] (due north may come as
+    /// 2 pi); unset when it cannot be formed or the arc could not be placed.
     [[nodiscard]] TOptional<double> getTangentDirectionAt(const TCoord3& point) const;
     /// The azimuth of travel at the start and at the end, radians; unset for an unknown kind or
-    /// an arc whose tangent cannot be formed.
+    /// an arc whose tangent cannot be formed (among them one that could not be placed).
     ///@{
     [[nodiscard]] TOptional<double> getStartDirection() const;
     [[nodiscard]] TOptional<double> getEndDirection() const;

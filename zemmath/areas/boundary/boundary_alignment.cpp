@@ -3,6 +3,7 @@
 #include <zemmath/alignments/horizontal/straight_element.h>
 #include <zemmath/alignments/vertical/vertical_element.h>
 #include <zemmath/areas/boundary/boundary_alignment.h>
+#include <zemmath/areas/boundary/detail/arc_placement.h>
 
 namespace zem_math {
 namespace {
@@ -28,7 +29,7 @@ bool appendPlanElement(const TAreaSegment& piece, CHorzAndVertAlnt& target) {
 
 bool makeAlignmentFromBoundary(const TBoundary& boundary, const CHorzAndVertAlnt& heightSource,
                                CHorzAndVertAlnt& target) {
-    if (boundary.empty()) {
+    if (boundary.empty() || detail::holdsUnplacedArc(boundary)) {
         return false;
     }
     target.removeAllElements();

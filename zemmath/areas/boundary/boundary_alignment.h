@@ -19,7 +19,8 @@ class CHorzAndVertAlnt;
 /// VERTICAL ELEMENT PER PIECE, ALL AT CHAINAGE 0, from the height of `heightSource` at the piece's
 /// start to that at its end (0 and 0 when either cannot be had), so that heights are paired with
 /// the plan elements by index, not by chainage; the start height is the first height found (0
-/// when none). False, with `target` untouched, for an empty boundary; true otherwise.
+/// when none). False, with `target` untouched, for an empty boundary and for one that holds an
+/// arc that could not be placed (see `TAreaSegment`); true otherwise.
 ZEMMATH_API bool makeAlignmentFromBoundary(const TBoundary& boundary,
                                            const CHorzAndVertAlnt& heightSource,
                                            CHorzAndVertAlnt& target);

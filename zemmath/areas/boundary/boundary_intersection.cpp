@@ -217,7 +217,8 @@ int diagnoseChords(const std::vector<const TAreaSegment*>& pieces,
 bool calcIntersectionWithBoundary(TCoord3& first, TCoord3& second, std::uint8_t& twoPoints,
                                   const TAreaSegment& a, const TAreaSegment& b, bool onBoth) {
     twoPoints = 0;
-    if (!isKnownKind(a) || !isKnownKind(b)) {
+    if (!isKnownKind(a) || !isKnownKind(b) || detail::isUnplacedArc(a) ||
+        detail::isUnplacedArc(b)) {
         return false;
     }
     bool two = false;
@@ -247,7 +248,7 @@ bool calcIntersectionWithSegment(TCoord3& first, TCoord3& second, std::uint8_t& 
                                  bool isLine, bool onSegment) {
     ZEM_GUARD_NOT_NULL(value, false);
     twoPoints = 0;
-    if (!isKnownKind(s)) {
+    if (!isKnownKind(s) || detail::isUnplacedArc(s)) {
         return false;
     }
     TAreaSegment other;
@@ -283,6 +284,9 @@ bool calcIntersectionWithSegment(TCoord3& first, TCoord3& second, std::uint8_t& 
 
 bool checkSegmentCrossesBoundary(const TAreaSegment& s, const TBoundary& boundary,
                                  bool countEndPoints) {
+    if (detail::isUnplacedArc(s) || detail::holdsUnplacedArc(boundary)) {
+        return false;
+    }
     for (const TAreaSegment& piece : boundary) {
         TCoord3 first;
         TCoord3 second;

@@ -34,7 +34,8 @@ inline constexpr int kAreaCodeNoGeometry = 18;   ///< A quantity cannot be compu
 /// 1e-10 radians, modulo a turn) meet where an end of one lies on the other, tested in the order
 /// a's start, a's end, b's start, b's end: overlapping straights give the two ends of the overlap,
 /// straights meeting end to end the shared point. That test applies with and without `onBoth`.
-/// False when nothing meets (the outputs are then not to be used) or a piece has an unknown kind.
+/// False when nothing meets (the outputs are then not to be used), a piece has an unknown kind or
+/// is an arc that could not be placed (see `TAreaSegment`).
 [[nodiscard]] ZEMMATH_API bool calcIntersectionWithBoundary(TCoord3& first, TCoord3& second,
                                                             std::uint8_t& twoPoints,
                                                             const TAreaSegment& a,
@@ -46,7 +47,7 @@ inline constexpr int kAreaCodeNoGeometry = 18;   ///< A quantity cannot be compu
 /// With `onSegment` only points on `s` count, as in `calcIntersectionWithBoundary`. A straight
 /// parallel to the line (modulo a turn) meets it only when both its ends lie on it (within
 /// 0.0005 m); its start and end are then the two points. False when nothing meets, when `value` is
-/// null (with a GUARD line) or when `s` has an unknown kind.
+/// null (with a GUARD line), when `s` has an unknown kind or is an arc that could not be placed.
 [[nodiscard]] ZEMMATH_API bool
 calcIntersectionWithSegment(TCoord3& first, TCoord3& second, std::uint8_t& twoPoints,
                             const TAreaSegment& s, const TCoord3& point, const double* value,
@@ -54,7 +55,9 @@ calcIntersectionWithSegment(TCoord3& first, TCoord3& second, std::uint8_t& twoPo
 
 /// Whether `s` crosses a piece of `boundary`: they share a point that lies on both. Unless
 /// `countEndPoints` is set, a shared point within 1e-5 m of an end of `s` or of the piece does not
-/// count.
+/// count. False, judging nothing, when `s` or a piece of `boundary` is an arc that could not be
+/// placed (see `TAreaSegment`): the boundary is then one that every area, cut and division
+/// refuses, and no crossing of it can be told.
 [[nodiscard]] ZEMMATH_API bool
 checkSegmentCrossesBoundary(const TAreaSegment& s, const TBoundary& boundary, bool countEndPoints);
 
