@@ -1,5 +1,6 @@
 // Triangulating a million points with breaklines against a bare triangulation of the same data,
-// filling a surface with them, and boundaries of 10,000 and 100,000 points.
+// filling a surface with them, building a surface from scratch, and boundaries of 10,000 and
+// 100,000 points.
 
 #include <zemmath/surfaces/surface_tin.h>
 
@@ -121,6 +122,20 @@ void addingPoints(benchmark::State& state) {
 }
 BENCHMARK(addingPoints)->Arg(0)->Arg(1)->Iterations(1)->Repetitions(3);
 
+void buildFromScratch(benchmark::State& state) {
+    const SurfaceData& data = surfaceData(state.range(0) != 0);
+    for ([[maybe_unused]] auto iteration : state) {
+        std::unique_ptr<SurfaceTin> surface = makeSurface(data);
+        if (!surface->triangulate(nullptr)) {
+            state.SkipWithError("the build failed");
+        }
+        state.PauseTiming();
+        surface.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(buildFromScratch)->Arg(0)->Arg(1)->Iterations(1)->Repetitions(3);
+
 /// A closed, wavy boundary of `count` points around a circle of 500 m at grid coordinates.
 std::vector<TCartesianVector3> boundary(int count) {
     std::vector<TCartesianVector3> points;
@@ -192,9 +207,16 @@ const Budget kMemoryLattice =
     Budget::counterRatio("process memory building lattice points, against bare CGAL",
                          "surfaceTriangulation/1", "bareTriangulation/1", "processMB", 1.5);
 const Budget kAddRandom = Budget::ratio("adding a million random points, against bare CGAL",
-                                        "addingPoints/0", "bareTriangulation/0", 1.0);
+                                        "addingPoints/0", "bareTriangulation/0", 0.45);
 const Budget kAddLattice = Budget::ratio("adding a million lattice points, against bare CGAL",
-                                         "addingPoints/1", "bareTriangulation/1", 1.0);
+                                         "addingPoints/1", "bareTriangulation/1", 0.45);
+// A new surface given the points and breaklines and built, against CGAL given the same.
+const Budget kScratchRandom =
+    Budget::ratio("a surface of a million random points from scratch, against bare CGAL",
+                  "buildFromScratch/0", "bareTriangulation/0", 1.6);
+const Budget kScratchLattice =
+    Budget::ratio("a surface of a million lattice points from scratch, against bare CGAL",
+                  "buildFromScratch/1", "bareTriangulation/1", 1.6);
 const Budget kBoundary = Budget::ratio("a boundary of 100,000 points against 10,000",
                                        "addingBoundary/100000", "addingBoundary/10000", 15.0);
 const Budget kOutline = Budget::ratio("the outline of 100,000 points against 10,000",

@@ -48,7 +48,7 @@ private:
 
     /// Entries of one leaf: a point index and a digest of the point's coordinates, so that a
     /// search reads only the points that may match.
-    static constexpr int kBucketEntries = 10;
+    static constexpr int kBucketEntries = 5;
     struct Bucket {
         std::int32_t index[kBucketEntries];
         std::uint32_t digest[kBucketEntries];
