@@ -207,6 +207,96 @@ TEST(HorizontalAlignmentBase, PrunedProjectionAnswersAsTheWalkFarAway) {
     expectPrunedEqualsWalk(road, points);
 }
 
+// The index answers a point from the elements that its 100 m cell lists, as far as 40 m from
+// them, and from its runs beyond: points on the borders and corners of the cells, counted from
+// the start point, a rounding either side of them, and points about 40 m off the road, at the
+// origin and on the grid.
+TEST(HorizontalAlignmentBase, PrunedProjectionAnswersAsTheWalkOnCellBordersAndAtTheReach) {
+    constexpr double kCell = 100.0;
+    for (const C2DPoint start : {C2DPoint(0.0, 0.0), C2DPoint(test::kGridNorth, test::kGridEast)}) {
+        SCOPED_TRACE(start.x);
+        test::Random random(41);
+        CAlntH road;
+        test::buildReferenceRoad(road, 60, random, start.x, start.y, 117.0);
+        double length = 0.0;
+        ASSERT_TRUE(road.getHLengthInM(length));
+        std::vector<C2DPoint> points;
+        const auto onBorder = [&](double coordinate, double from) {
+            return from + kCell * std::round((coordinate - from) / kCell);
+        };
+        const auto step = [](double value, double sense) {
+            return sense == 0.0 ? value : std::nextafter(value, sense * 1e300);
+        };
+        for (int k = 0; k < 400; ++k) {
+            C2DPoint point;
+            const double offset = random.uniform(-60.0, 60.0);
+            ASSERT_TRUE(road.getPointAtChainageOffset(random.uniform(0.0, length), offset, point.x,
+                                                      point.y, nullptr));
+            const C2DPoint border(onBorder(point.x, start.x), onBorder(point.y, start.y));
+            for (const double north : {-1.0, 0.0, 1.0}) {
+                points.emplace_back(step(border.x, north), point.y);
+                points.emplace_back(point.x, step(border.y, north));
+                for (const double east : {-1.0, 0.0, 1.0}) {
+                    points.emplace_back(step(border.x, north), step(border.y, east));
+                }
+            }
+        }
+        for (int k = 0; k < 200; ++k) {
+            const double chainage = random.uniform(0.0, length);
+            for (const double reach : {39.99, 39.999, 40.0, 40.001, 40.01, 41.0}) {
+                for (const double side : {-1.0, 1.0}) {
+                    C2DPoint point;
+                    ASSERT_TRUE(road.getPointAtChainageOffset(chainage, side * reach, point.x,
+                                                              point.y, nullptr));
+                    points.push_back(point);
+                }
+            }
+        }
+        expectPrunedEqualsWalk(road, points);
+    }
+}
+
+// A point at the corner of the cell [0, 100] x [0, 100] from the start point, 40.5 m from a
+// straight beyond the corner, which the cell cannot list, and 41 m from one that it lists: the
+// straight 40.5 m away holds the foot, at the origin and on the grid, and mirrored.
+TEST(HorizontalAlignmentBase, ACellAnswersOnlyWithinItsReach) {
+    const double r = std::sqrt(0.5);
+    const C2DPoint corner(100.0, 100.0);
+    const C2DPoint footFar = corner + C2DPoint(r, r) * 40.5;
+    const C2DPoint footListed = corner + C2DPoint(r, -r) * 41.0;
+    const std::vector<C2DPoint> local = {
+        {0.0, 0.0},
+        footFar - C2DPoint(r, -r) * 200.0,
+        footFar + C2DPoint(r, -r) * 200.0,
+        footListed - C2DPoint(r, r) * 200.0,
+        footListed + C2DPoint(r, r) * 200.0,
+    };
+    const C2DPoint inside(100.0 - 1e-3, 100.0 - 1e-3);
+    for (const C2DPoint start : {C2DPoint(0.0, 0.0), C2DPoint(test::kGridNorth, test::kGridEast)}) {
+        for (const bool mirrored : {false, true}) {
+            SCOPED_TRACE(start.x);
+            SCOPED_TRACE(mirrored);
+            const auto placed = [&](const C2DPoint& p) {
+                return start + (mirrored ? C2DPoint(p.y, p.x) : p);
+            };
+            std::vector<C2DPoint> corners;
+            for (const C2DPoint& p : local) {
+                corners.push_back(placed(p));
+            }
+            const CAlntH road = polyline(corners);
+            const C2DPoint point = placed(inside);
+            double chainage = 0.0;
+            double offset = 0.0;
+            std::uint32_t index = CHorzAlntBase::kNoElement;
+            ASSERT_TRUE(
+                road.FindChainageOffset(point.x, point.y, chainage, offset, &index, nullptr));
+            EXPECT_EQ(index, 1u);
+            EXPECT_NEAR(std::abs(offset), 40.5 + 1e-3 * std::sqrt(2.0), 1e-6);
+            expectPrunedEqualsWalk(road, {point});
+        }
+    }
+}
+
 TEST(HorizontalAlignmentBase, PrunedProjectionAnswersAsTheWalkOnATangle) {
     test::Random random(11);
     // A self-crossing tangle on a 10 m lattice with repeated points, so that ties abound.
