@@ -1,8 +1,8 @@
 #include <zemmath/areas/boundary/detail/exact_sign.h>
+#include <zemmath/cogo/detail/double_double.h>
 
 #include <cmath>
 #include <initializer_list>
-#include <limits>
 
 namespace zem_math::detail {
 namespace {
@@ -10,8 +10,6 @@ namespace {
 constexpr std::size_t kMostTerms = 4;
 /// Components of one product of two differences, each held as two doubles.
 constexpr std::size_t kComponentsPerTerm = 8;
-/// Half the spacing of doubles at 1.
-constexpr double kUnitRoundoff = std::numeric_limits<double>::epsilon() / 2.0;
 /// Below this the bound of the rounding could itself underflow.
 constexpr double kSmallestBound = 1e-290;
 /// 2^27 + 1: splits a double into two halves whose products are exact.
