@@ -110,6 +110,7 @@ void PointTree<Axes>::pushEntry(Node* leaf, std::int32_t index, std::uint32_t di
     Bucket* first = buckets(leaf);
     first->index[fill] = index;
     first->digest[fill] = digest;
+    leaf->summary |= summaryBits(digest);
     ++leaf->count;
     ++entryCount;
 }
@@ -126,12 +127,20 @@ void PointTree<Axes>::removeEntry(Node* leaf, const Slot& slot) {
     }
     --leaf->count;
     --entryCount;
+    leaf->summary = 0;
+    if (leaf->count > 0) {
+        findEntry(leaf, [&](const Slot& s) {
+            leaf->summary |= summaryBits(s.bucket->digest[s.k]);
+            return false;
+        });
+    }
 }
 
 template <int Axes>
 typename PointTree<Axes>::Node* PointTree<Axes>::newLeaf(std::int32_t index) {
     auto* node = static_cast<Node*>(nodePool.take());
     node->count = 0;
+    node->summary = 0;
     node->link = nullptr;
     pushEntry(node, index, digestOf(pointAt(index)));
     return node;
@@ -142,6 +151,7 @@ typename PointTree<Axes>::Node* PointTree<Axes>::newChildArray() {
     auto* array = static_cast<Node*>(childArrayPool.take());
     for (int k = 0; k < kChildren; ++k) {
         array[k].count = 0;
+        array[k].summary = 0;
         array[k].link = nullptr;
     }
     return array;
@@ -167,7 +177,11 @@ void PointTree<Axes>::positionCursor(const TCartesianVector3& p) {
 template <int Axes>
 void PointTree<Axes>::descend() {
     const TCartesianVector3 query(queryPoint[0], queryPoint[1], queryPoint[2]);
-    const int number = childNumber(query, cursorCentre);
+    descendTo(childNumber(query, cursorCentre));
+}
+
+template <int Axes>
+inline void PointTree<Axes>::descendTo(int number) {
     for (int axis = 0; axis < Axes; ++axis) {
         cursorCentre[axis] += (number & (1 << axis)) != 0 ? cursorStep : -cursorStep;
     }
@@ -201,12 +215,16 @@ std::int32_t PointTree<Axes>::findPointIndex(const TCartesianVector3& p) {
     // A search that fails leaves the cursor where the point would go, so that inserting it next
     // does not descend again.
     while (cursorNode->count == 0) {
-        if (isEmpty(children(cursorNode)[childNumber(p, cursorCentre)])) {
+        const int number = childNumber(p, cursorCentre);
+        if (isEmpty(children(cursorNode)[number])) {
             return -1;
         }
-        descend();
+        descendTo(number);
     }
     const std::uint32_t digest = digestOf(p);
+    if ((cursorNode->summary & summaryBits(digest)) != summaryBits(digest)) {
+        return -1;
+    }
     const Slot found = findEntry(cursorNode, [&](const Slot& slot) {
         return slot.bucket->digest[slot.k] == digest &&
                isSame(pointAt(slot.bucket->index[slot.k]), p);
@@ -243,6 +261,7 @@ void PointTree<Axes>::growRoot(const TCartesianVector3& p) {
     }
     array[number] = *root;
     root->count = 0;
+    root->summary = 0;
     root->link = array;
     cursorNode = nullptr;
 }
@@ -252,6 +271,7 @@ void PointTree<Axes>::splitLeaf(Node* leaf) {
     Node old = *leaf;
     Node* array = newChildArray();
     leaf->count = 0;
+    leaf->summary = 0;
     leaf->link = array;
     // The entries go in list order, each to the front of its child's.
     findEntry(&old, [&](const Slot& slot) {
@@ -373,6 +393,7 @@ void PointTree<Axes>::pruneEmptyLeaf(Node* leaf) {
         }
         if (remaining == 1 && survivor->count > 0) {
             parent->count = survivor->count;
+            parent->summary = survivor->summary;
             parent->link = survivor->link;
             childArrayPool.give(array);
             path.clear();
@@ -407,6 +428,7 @@ void PointTree<Axes>::releaseContents(Node* node) {
         childArrayPool.give(array);
     }
     node->count = 0;
+    node->summary = 0;
     node->link = nullptr;
 }
 

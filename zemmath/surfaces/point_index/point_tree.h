@@ -56,7 +56,10 @@ private:
     };
     struct Node {
         std::int32_t count; ///< 0 for an inner node, else the number of entries of a leaf.
-        void* link;         ///< The child array of an inner node or the first bucket of a leaf.
+        /// Of a leaf, two bits of each entry's digest (`summaryBits`): a point whose bits are not
+        /// all set is not in the leaf, which a search so learns without reading its buckets.
+        std::uint32_t summary;
+        void* link; ///< The child array of an inner node or the first bucket of a leaf.
     };
     /// Where one entry lies.
     struct Slot {
@@ -66,6 +69,9 @@ private:
 
     static Node* children(Node* node) { return static_cast<Node*>(node->link); }
     static bool isEmpty(const Node& node) { return node.count == 0 && node.link == nullptr; }
+    static std::uint32_t summaryBits(std::uint32_t digest) {
+        return (1u << (digest & 31u)) | (1u << ((digest >> 5) & 31u));
+    }
     static Bucket* buckets(Node* node) { return static_cast<Bucket*>(node->link); }
     /// The number of entries in the first bucket of a leaf of `count` entries.
     static int firstFill(std::int32_t count) { return (count - 1) % kBucketEntries + 1; }
@@ -82,6 +88,9 @@ private:
     int childNumber(const TCartesianVector3& p, const double* centre) const;
 
     void positionCursor(const TCartesianVector3& p);
+    /// Moves the cursor to child `number` of its node, which is an inner node.
+    void descendTo(int number);
+    /// Moves the cursor to the child of the query point.
     void descend();
     bool descendToLeaf();
     void growRoot(const TCartesianVector3& p);
