@@ -96,7 +96,7 @@ void forEachKeptCell(const std::vector<CellEntry>& entries, const Use& use) {
 
 /// Sorts `entries` by their keys, keeping the order of the elements within a key: a radix sort,
 /// linear in their number.
-void sortByKey(std::vector<CellEntry>& entries) {
+void radixSortByKey(std::vector<CellEntry>& entries) {
     std::vector<CellEntry> sorted(entries.size());
     for (unsigned shift = 0; shift < 32; shift += 8) {
         std::size_t starts[257] = {};
@@ -111,6 +111,59 @@ void sortByKey(std::vector<CellEntry>& entries) {
         }
         entries.swap(sorted);
     }
+}
+
+/// The same order: the entries are counted into their columns, which are few where the
+/// elements run along a road, and each column is sorted by its rows, keeping the order within a
+/// row. The radix sort takes columns that would be too many to count.
+void sortByKey(std::vector<CellEntry>& entries) {
+    if (entries.empty()) {
+        return;
+    }
+    std::uint32_t first = entries.front().key >> 16;
+    std::uint32_t last = first;
+    for (const CellEntry& entry : entries) {
+        first = std::min(first, entry.key >> 16);
+        last = std::max(last, entry.key >> 16);
+    }
+    const std::size_t columns = std::size_t{last - first} + 1;
+    if (columns > entries.size() + 64) {
+        radixSortByKey(entries);
+        return;
+    }
+    std::vector<std::size_t> starts(columns + 1, 0);
+    for (const CellEntry& entry : entries) {
+        ++starts[(entry.key >> 16) - first + 1];
+    }
+    for (std::size_t column = 1; column <= columns; ++column) {
+        starts[column] += starts[column - 1];
+    }
+    std::vector<CellEntry> sorted(entries.size());
+    {
+        std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
+        for (const CellEntry& entry : entries) {
+            sorted[next[(entry.key >> 16) - first]++] = entry;
+        }
+    }
+    const auto byKey = [](const CellEntry& p, const CellEntry& q) { return p.key < q.key; };
+    for (std::size_t column = 0; column < columns; ++column) {
+        const auto begin = sorted.begin() + static_cast<std::ptrdiff_t>(starts[column]);
+        const auto end = sorted.begin() + static_cast<std::ptrdiff_t>(starts[column + 1]);
+        if (end - begin > 32) {
+            std::stable_sort(begin, end, byKey);
+            continue;
+        }
+        // The few cells of a column: an insertion sort, which keeps equal keys in order.
+        for (auto next = begin + 1; next < end; ++next) {
+            const CellEntry entry = *next;
+            auto place = next;
+            for (; place > begin && byKey(entry, *(place - 1)); --place) {
+                *place = *(place - 1);
+            }
+            *place = entry;
+        }
+    }
+    entries.swap(sorted);
 }
 
 /// The column or row of `coordinate`, from `origin` by cells of `kCellSize`, shifted by 32768 so
@@ -213,6 +266,7 @@ void ProjectionIndex::buildGrid() {
     // A point of a cell lies within half its diagonal of the cell's centre.
     const double halfDiagonal = kCellSize * std::sqrt(0.5) + kCellRounding;
     std::vector<CellEntry> entries;
+    entries.reserve(8 * std::size_t{count});
     std::size_t examined = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
         const C2DPoint& a = joints[i];
