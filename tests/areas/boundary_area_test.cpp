@@ -322,6 +322,50 @@ TEST(DetermineArea, PieceQueriesRefuseAnArcThatCannotBePlaced) {
     }
 }
 
+// The two tests of an arc's circular segment refuse an arc that cannot be placed, which has no
+// segment: a notch whose vertex lies under a 20 m chord's arc of radius 12 m (none of 5 m), and a
+// square whose south side bows in on a radius of 8 m (none of 4 m).
+TEST(AreaInsideTests, RefuseAnArcThatCannotBePlaced) {
+    for (const Placement& at : kPlacements) {
+        SCOPED_TRACE(at.name);
+        const auto p = [&at](double n, double e) { return at.at<TCoord3>(n, e, 0.0); };
+        for (const bool placed : {true, false}) {
+            SCOPED_TRACE(placed ? "placed" : "not placed");
+            for (const bool reversed : {false, true}) {
+                SCOPED_TRACE(reversed ? "reversed" : "as drawn");
+                const auto run = [reversed](const TBoundary& boundary) {
+                    return reversed ? test::reversedBoundary(boundary) : boundary;
+                };
+                const TBoundary notch =
+                    run({TAreaSegment(p(0, -10), p(0, 10), placed ? 12.0 : 5.0, kCw),
+                         TAreaSegment(p(0, 10), p(3, 0)), TAreaSegment(p(3, 0), p(0, -10))});
+                const TAreaSegment& wrapping = reversed ? notch.back() : notch.front();
+                EXPECT_EQ(checkVerticesInsideArcSegment(notch, wrapping), placed);
+
+                const TBoundary bowed =
+                    run({TAreaSegment(p(0, 0), p(0, 10)), TAreaSegment(p(0, 10), p(10, 10)),
+                         TAreaSegment(p(10, 10), p(10, 0)),
+                         TAreaSegment(p(10, 0), p(0, 0), placed ? 8.0 : 4.0, kCw)});
+                const TAreaSegment& bow = reversed ? bowed.front() : bowed.back();
+                EXPECT_EQ(checkArcSegmentOutside(bowed, bow), placed);
+                // A sound arc, judged with a boundary whose east side bows in on the same radius
+                // or on one that cannot be placed, and judged alone against the sound square.
+                const TBoundary twoBows =
+                    run({TAreaSegment(p(0, 0), p(0, 10)), TAreaSegment(p(0, 10), p(10, 10)),
+                         TAreaSegment(p(10, 10), p(10, 0), placed ? 8.0 : 4.0, kCw),
+                         TAreaSegment(p(10, 0), p(0, 0), 8.0, kCw)});
+                EXPECT_EQ(
+                    checkArcSegmentOutside(twoBows, reversed ? twoBows.front() : twoBows.back()),
+                    placed);
+                const TBoundary square = run(
+                    {TAreaSegment(p(0, 0), p(0, 10)), TAreaSegment(p(0, 10), p(10, 10)),
+                     TAreaSegment(p(10, 10), p(10, 0)), TAreaSegment(p(10, 0), p(0, 0), 8.0, kCw)});
+                EXPECT_EQ(checkArcSegmentOutside(square, bow), placed);
+            }
+        }
+    }
+}
+
 TEST(AreaInsideTests, VerticesInsideAndArcOutside) {
     const Placement& at = kPlacements[1];
     const TBoundary wrapped =

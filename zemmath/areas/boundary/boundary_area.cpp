@@ -139,7 +139,7 @@ int determineArea(const TBoundary& boundary, double& area) {
 
 bool checkVerticesInsideArcSegment(const TBoundary& boundary, const TAreaSegment& arc) {
     double chordDirection = 0.0;
-    if (!calcDirection2D(arc.start, arc.end, chordDirection)) {
+    if (detail::isUnplacedArc(arc) || !calcDirection2D(arc.start, arc.end, chordDirection)) {
         return false;
     }
     const TAreaSegment chord = straightBetween(arc.start, arc.end);
@@ -186,7 +186,8 @@ bool checkVerticesInsideArcSegment(const TBoundary& boundary, const TAreaSegment
 bool checkArcSegmentOutside(const TBoundary& boundary, const TAreaSegment& arc) {
     TCoord3 chordMiddle;
     TCoord3 arcMiddle;
-    if (!calcArcMidPointFromChord(chordMiddle, arc.start, arc.end) ||
+    if (detail::isUnplacedArc(arc) || detail::holdsUnplacedArc(boundary) ||
+        !calcArcMidPointFromChord(chordMiddle, arc.start, arc.end) ||
         !calcArcChordPoint(arcMiddle, arc.length / 2.0, arc.start, arc.end, arc.centre,
                            isCounterClockwise(arc))) {
         return false;

@@ -49,14 +49,15 @@ inline constexpr int kAreaCodeNoVertexArea = 19;  ///< Three or more vertices wi
 /// Whether every vertex of the boundary other than the ends of `arc` lies between the arc and its
 /// chord, judged by counting crossings of a ray towards a point 1000 m outside the circle (ends
 /// compared within 0.0005 m). True when there is no other vertex; false when the chord has no
-/// direction.
+/// direction or `arc` could not be placed (see `TAreaSegment`).
 [[nodiscard]] ZEMMATH_API bool checkVerticesInsideArcSegment(const TBoundary& boundary,
                                                              const TAreaSegment& arc);
 
 /// Whether the circular segment of `arc` lies outside the region: a point inside that segment
 /// is tested by the parity of the crossings of a ray towards a far corner (crossings within
 /// 0.0005 m counted once). A ray that grazes a vertex can miscount, which is why the area does
-/// not rely on this test. False when the test point or the ray cannot be formed.
+/// not rely on this test. False when the test point or the ray cannot be formed, and when `arc` or
+/// a piece of the boundary is an arc that could not be placed (see `TAreaSegment`).
 [[nodiscard]] ZEMMATH_API bool checkArcSegmentOutside(const TBoundary& boundary,
                                                       const TAreaSegment& arc);
 
