@@ -324,7 +324,7 @@ TEST(DetermineArea, PieceQueriesRefuseAnArcThatCannotBePlaced) {
 
 // The two tests of an arc's circular segment refuse an arc that cannot be placed, which has no
 // segment: a notch whose vertex lies under a 20 m chord's arc of radius 12 m (none of 5 m), and a
-// square whose south side bows in on a radius of 8 m (none of 4 m).
+// square whose west side bows in on a radius of 8 m (none of 4 m).
 TEST(AreaInsideTests, RefuseAnArcThatCannotBePlaced) {
     for (const Placement& at : kPlacements) {
         SCOPED_TRACE(at.name);
@@ -348,8 +348,9 @@ TEST(AreaInsideTests, RefuseAnArcThatCannotBePlaced) {
                          TAreaSegment(p(10, 0), p(0, 0), placed ? 8.0 : 4.0, kCw)});
                 const TAreaSegment& bow = reversed ? bowed.front() : bowed.back();
                 EXPECT_EQ(checkArcSegmentOutside(bowed, bow), placed);
-                // A sound arc, judged with a boundary whose east side bows in on the same radius
-                // or on one that cannot be placed, and judged alone against the sound square.
+                // The sound west bow judged in a boundary whose north side bows in as well, on the
+                // same radius or on one that cannot be placed; and the west bow of `bowed` judged
+                // against the square with the sound one.
                 const TBoundary twoBows =
                     run({TAreaSegment(p(0, 0), p(0, 10)), TAreaSegment(p(0, 10), p(10, 10)),
                          TAreaSegment(p(10, 10), p(10, 0), placed ? 8.0 : 4.0, kCw),
