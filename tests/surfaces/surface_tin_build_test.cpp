@@ -372,8 +372,9 @@ TEST(SurfaceTinBuild, GivesTheTrianglesOfTheTriangulatorEntry) {
             }
             for (const bool boundaries : {false, true}) {
                 SurfaceTin surface;
-                for (const TCartesianVector3& p : points) {
-                    surface.addPoint(p);
+                // Distinct points take the numbers of their order, whatever their index does.
+                for (std::size_t i = 0; i < points.size(); ++i) {
+                    ASSERT_EQ(surface.addPoint(points[i]), static_cast<std::int32_t>(i));
                 }
                 for (const auto& line : lines) {
                     ASSERT_TRUE(surface.addConstraint(line, SurfaceTin::kBreakline, false));
