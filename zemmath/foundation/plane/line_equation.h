@@ -43,7 +43,9 @@ public:
     bool isRight(const C2DPoint& point) const { return getValue(point) > 0.0; }
     ///@}
 
-    /// The crossing point. False, with `out` untouched, when the determinant is within 1e-12 of 0.
+    /// The crossing point, as `GetIntersectionOfLines` finds it: within 1 mm of the exact crossing
+    /// of the coefficients. False, with `out` untouched, when the determinant is within 1e-12 of 0
+    /// and where `GetIntersectionOfLines` refuses.
     [[nodiscard]] bool intersect(const C2DLineEquation& other, C2DPoint& out) const;
 
     /// Near-exact: the slopes must agree within 2.2e-16. False for an invalid line.

@@ -1,3 +1,4 @@
+#include <zemmath/foundation/detail/coefficient_crossing.h>
 #include <zemmath/foundation/scalar/algebra.h>
 #include <zemmath/foundation/scalar/tolerance.h>
 
@@ -31,10 +32,9 @@ bool GetIntersectionOfLines(double a1, double b1, double c1, double a2, double b
     if (std::abs(determinant) < kParallelLinesDeterminant) {
         return false;
     }
-    const double reciprocal = 1.0 / determinant;
-    x = determinant2x2(c1, b1, c2, b2) * reciprocal;
-    y = determinant2x2(a1, c1, a2, c2) * reciprocal;
-    return true;
+    // The numerators and the determinant cancel to a few digits when the lines cross at a small
+    // angle far from the origin; double-double arithmetic keeps the crossing of the coefficients.
+    return detail::crossCoefficientLines(a1, b1, -c1, a2, b2, -c2, x, y);
 }
 
 bool solve2x2(double& u, double& v, double a1, double b1, double c1, double a2, double b2,

@@ -31,8 +31,12 @@ ZEMMATH_API void InterpolateLinear(double value1, double pos1, double value2, do
 ZEMMATH_API void DefineLineByPoints(double x1, double y1, double x2, double y2, double& a,
                                     double& b, double& c);
 
-/// The crossing of two lines a*x + b*y = c. False, with the outputs untouched, when
-/// |a1*b2 - b1*a2| < 1e-13.
+/// The crossing of two lines a*x + b*y = c, within 1 mm of the exact crossing of the coefficients
+/// as given, wherever the lines lie and however they are turned: the determinant and the
+/// numerators are formed in double-double arithmetic, so that lines crossing at 1e-9 rad at grid
+/// coordinates keep their crossing. False, with the outputs untouched, when |a1*b2 - b1*a2| <
+/// 1e-13 (parallel lines), when a coefficient is not finite, and when the crossing cannot be held
+/// to 1 mm in a double, as beyond about 4e12 m from the origin.
 [[nodiscard]] ZEMMATH_API bool GetIntersectionOfLines(double a1, double b1, double c1, double a2,
                                                       double b2, double c2, double& x, double& y);
 

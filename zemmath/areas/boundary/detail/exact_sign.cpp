@@ -1,5 +1,5 @@
 #include <zemmath/areas/boundary/detail/exact_sign.h>
-#include <zemmath/cogo/detail/double_double.h>
+#include <zemmath/foundation/detail/double_double.h>
 
 #include <cmath>
 #include <initializer_list>
