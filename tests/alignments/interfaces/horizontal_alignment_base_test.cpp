@@ -297,6 +297,37 @@ TEST(HorizontalAlignmentBase, ACellAnswersOnlyWithinItsReach) {
     }
 }
 
+// An arc's foot is taken from the index away from its ends, and from the arc itself within a
+// centimetre of them, where its millimetre of tolerance decides: points from 0.1 mm to 2 cm
+// before and beyond each end of every arc, either side.
+TEST(HorizontalAlignmentBase, PrunedProjectionAnswersAsTheWalkNearTheEndsOfArcs) {
+    for (const C2DPoint start : {C2DPoint(0.0, 0.0), C2DPoint(test::kGridNorth, test::kGridEast)}) {
+        SCOPED_TRACE(start.x);
+        test::Random random(43);
+        CAlntH road;
+        test::buildReferenceRoad(road, 40, random, start.x, start.y, 251.0);
+        std::vector<C2DPoint> points;
+        for (std::uint32_t i = 2; i < road.getNumberOfElements(); i += 4) {
+            double ends[2] = {0.0, 0.0};
+            ASSERT_TRUE(road.getElement(i)->getStartChainage(ends[0]));
+            ASSERT_TRUE(road.getElement(i)->getEndChainage(ends[1]));
+            for (const double end : ends) {
+                for (const double along : {0.0, 1e-4, 9e-4, 1.1e-3, 5e-3, 2e-2}) {
+                    for (const double sense : {-1.0, 1.0}) {
+                        for (const double offset : {-25.0, -0.5, 0.5, 25.0}) {
+                            C2DPoint point;
+                            ASSERT_TRUE(road.getPointAtChainageOffset(end + sense * along, offset,
+                                                                      point.x, point.y, nullptr));
+                            points.push_back(point);
+                        }
+                    }
+                }
+            }
+        }
+        expectPrunedEqualsWalk(road, points);
+    }
+}
+
 TEST(HorizontalAlignmentBase, PrunedProjectionAnswersAsTheWalkOnATangle) {
     test::Random random(11);
     // A self-crossing tangle on a 10 m lattice with repeated points, so that ties abound.

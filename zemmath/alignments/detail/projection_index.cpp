@@ -416,24 +416,25 @@ bool ProjectionIndex::readArc(const CHorzAlntElemBase& element, double length, A
     return true;
 }
 
-bool ProjectionIndex::arcFoot(std::uint32_t index, const C2DPoint& point, double& distance,
-                              double& offset) const {
+ProjectionIndex::ArcSide ProjectionIndex::arcFoot(std::uint32_t index, const C2DPoint& point,
+                                                  double& distance, double& offset) const {
     if (arcOf[index] == kNoArc) {
-        return false;
+        return ArcSide::kUnsure;
     }
     const Arc& arc = arcs[arcOf[index]];
     const C2DPoint fromCentre = point - arc.centre;
     const double radial = fromCentre.getLength();
     if (!(radial > kNearArcCentre)) {
-        return false;
+        return ArcSide::kUnsure;
     }
     const double turn = turnBetween(arc.startRadial, radialOf(fromCentre), arc.sense);
-    if (!(turn > arc.margin && turn < arc.sweep - arc.margin)) {
-        return false;
+    if (turn > arc.margin && turn < arc.sweep - arc.margin) {
+        distance = std::abs(arc.radius) * turn;
+        offset = arc.sense > 0.0 ? arc.radius - radial : arc.radius + radial;
+        return ArcSide::kBeside;
     }
-    distance = std::abs(arc.radius) * turn;
-    offset = arc.sense > 0.0 ? arc.radius - radial : arc.radius + radial;
-    return true;
+    return turn > arc.sweep + arc.margin && turn < kTwoPi - arc.margin ? ArcSide::kBeyond
+                                                                       : ArcSide::kUnsure;
 }
 
 double ProjectionIndex::elementBound(std::uint32_t index, const C2DPoint& point) const {

@@ -80,13 +80,18 @@ public:
         return node + (middle - low + 1);
     }
     ///@}
+    /// Where a point lies beside an arc element, as the arc's own range test would tell.
+    enum class ArcSide {
+        kBeside, ///< clearly beside the arc: `arcFoot` gives the foot
+        kBeyond, ///< clearly beyond its ends: the arc has no foot of the point
+        kUnsure, ///< near an end or the centre, or no such arc: the element answers itself
+    };
     /// The foot of `point` on arc element `index`, from what the index keeps of the arc: the
     /// distance along the arc and the signed offset, computed as the arc computes them, for a
-    /// point whose radial lies clearly inside the
-    /// sweep, well away from the centre and from either end. False for any other point, and for
-    /// an element that is no such arc: the element answers those itself.
-    [[nodiscard]] bool arcFoot(std::uint32_t index, const C2DPoint& point, double& distance,
-                               double& offset) const;
+    /// point whose radial lies clearly inside the sweep, well away from the centre and from
+    /// either end; `distance` and `offset` are written only then.
+    [[nodiscard]] ArcSide arcFoot(std::uint32_t index, const C2DPoint& point, double& distance,
+                                  double& offset) const;
     /// The elements listed by the cell that holds `point`: every element that may lie within
     /// `kCellReach` of it. Empty when no cell is kept there.
     [[nodiscard]] CellList cellOf(const C2DPoint& point) const;

@@ -209,35 +209,33 @@ private:
         return owner.isClosed() ? closingPrevious() : nullptr;
     }
 
-    /// The candidate of element `index` on an arc, from what the index keeps of it, for a point
-    /// clearly beside the arc; false for any other point or element.
-    bool arcCandidate(std::uint32_t index, Candidate& candidate) const {
+    /// The candidate of element `index`, not remembered. The foot on an arc comes from what the
+    /// index keeps of it, where the point lies clearly beside the arc or beyond its ends.
+    Candidate candidateAtPlace(std::uint32_t index) const {
+        const CHorzAlntElemBase* element = owner.getElement(index);
+        const auto previous = [this, index] { return previousOf(index); };
         double distance = 0.0;
         double offset = 0.0;
-        if (placed == nullptr || !placed->arcFoot(index, point, distance, offset)) {
-            return false;
+        switch (placed == nullptr ? detail::ProjectionIndex::ArcSide::kUnsure
+                                  : placed->arcFoot(index, point, distance, offset)) {
+        case detail::ProjectionIndex::ArcSide::kBeside: {
+            Candidate candidate;
+            candidate.exists = element->distanceToChainage(distance, candidate.chainage);
+            candidate.offset = offset;
+            candidate.size = std::abs(offset);
+            if (!std::isfinite(candidate.chainage) || !std::isfinite(candidate.offset)) {
+                candidate.exists = false;
+            }
+            return candidate;
         }
-        const CHorzAlntElemBase* element = owner.getElement(index);
-        candidate = Candidate();
-        candidate.exists = element->distanceToChainage(distance, candidate.chainage);
-        candidate.offset = offset;
-        candidate.size = std::abs(offset);
-        if (!std::isfinite(candidate.chainage) || !std::isfinite(candidate.offset)) {
-            candidate.exists = false;
+        case detail::ProjectionIndex::ArcSide::kBeyond:
+            return candidateOf(*element, previous, Foot::kNone);
+        case detail::ProjectionIndex::ArcSide::kUnsure:
+            break;
         }
-        return true;
-    }
-
-    /// The candidate of element `index`, not remembered.
-    Candidate candidateAtPlace(std::uint32_t index) const {
-        Candidate fast;
-        if (arcCandidate(index, fast)) {
-            return fast;
-        }
-        const CHorzAlntElemBase* element = owner.getElement(index);
         bool failed = false;
         if (element != nullptr && detail::isLongElement(*element, failed)) {
-            return candidateOf(*element, [this, index] { return previousOf(index); });
+            return candidateOf(*element, previous, Foot::kAsk);
         }
         return Candidate();
     }
@@ -261,13 +259,20 @@ private:
     /// the wedge outside the bend; none that is not finite, and none on an element without end,
     /// whose foot no search can reach. `previousOf()` gives the element before, or null; it is
     /// called only for a point beside no foot, so that the search for it is made only then.
+    /// Whether the element is asked for a foot, or is known to have none.
+    enum class Foot {
+        kAsk,
+        kNone,
+    };
+
     template <class PreviousOf>
-    Candidate candidateOf(const CHorzAlntElemBase& element, const PreviousOf& previousOf) const {
+    Candidate candidateOf(const CHorzAlntElemBase& element, const PreviousOf& previousOf,
+                          Foot foot = Foot::kAsk) const {
         double length = 0.0;
         if (!element.getHLengthInM(length) || !std::isfinite(length)) {
             return Candidate();
         }
-        Candidate candidate = footOrJoin(element, previousOf);
+        Candidate candidate = footOrJoin(element, previousOf, foot);
         if (!std::isfinite(candidate.chainage) || !std::isfinite(candidate.offset)) {
             candidate.exists = false;
         }
@@ -275,11 +280,12 @@ private:
     }
 
     template <class PreviousOf>
-    Candidate footOrJoin(const CHorzAlntElemBase& element, const PreviousOf& previousOf) const {
+    Candidate footOrJoin(const CHorzAlntElemBase& element, const PreviousOf& previousOf,
+                         Foot foot) const {
         Candidate candidate;
         double distance = 0.0;
         double offset = 0.0;
-        if (element.getStationOffset(point.x, point.y, distance, offset)) {
+        if (foot == Foot::kAsk && element.getStationOffset(point.x, point.y, distance, offset)) {
             candidate.exists = element.distanceToChainage(distance, candidate.chainage);
             candidate.offset = offset;
             candidate.size = std::abs(offset);
