@@ -273,6 +273,11 @@ void PointTree<Axes>::splitLeaf(Node* leaf) {
     leaf->count = 0;
     leaf->summary = 0;
     leaf->link = array;
+    // The points lie anywhere in the list: asking for all of them first lets their reads overlap.
+    findEntry(&old, [&](const Slot& slot) {
+        __builtin_prefetch(&pointAt(slot.bucket->index[slot.k]));
+        return false;
+    });
     // The entries go in list order, each to the front of its child's.
     findEntry(&old, [&](const Slot& slot) {
         const std::int32_t index = slot.bucket->index[slot.k];
@@ -291,6 +296,9 @@ void PointTree<Axes>::splitLeaf(Node* leaf) {
 template <int Axes>
 bool PointTree<Axes>::isFullOfEqualPoints(Node* leaf, const TCartesianVector3& p) const {
     const std::uint32_t digest = digestOf(p);
+    if (leaf->summary != summaryBits(digest)) {
+        return false; // an entry has another digest
+    }
     const Slot other = findEntry(leaf, [&](const Slot& slot) {
         return slot.bucket->digest[slot.k] != digest ||
                !isSame(pointAt(slot.bucket->index[slot.k]), p);
