@@ -329,6 +329,79 @@ TEST(CheckPointInsideBoundary, APointNearAVertexOfAnArcAndALine) {
     }
 }
 
+// Points just inside and just outside each tolerance within which a piece holds a point, on the
+// half disc of the test above, at the origin and on the grid, turned, both ways round: 0.0005 m
+// of a corner in both map coordinates (a square box, so a point on the prolongation of a side
+// beyond it is not held either), 0.0005 m of the radius across an arc's sweep, and 1e-7 rad beside
+// a straight as seen from its farther end. A held point gives the flag; every other one its side
+// by the winding number.
+TEST(CheckPointInsideBoundary, TolerancesOfThePiecesJustInsideAndJustOutside) {
+    const std::vector<Corner> disc = {{0, 0}, {0, 100}, {100, 100, true, 100, 50, kCcw}, {100, 0}};
+    // Seen from the farther end of a straight, 1e-7 rad is this far across at `reach` metres.
+    const auto across = [](double reach, double share) { return share * reach * std::tan(1e-7); };
+    struct Case {
+        const char* name;
+        bool fromCorner; ///< (north, east) is a map offset from the corner (0, 0), else a point
+        double north;    ///< of the figure
+        double east;
+        bool heldByAPiece; ///< held by a straight's or an arc's tolerance (the corner box apart)
+    };
+    const double r = 50.0;
+    const double a = 1.0; // radians round the arc from its end
+    const Case cases[] = {
+        {"corner box, outside", true, -4.9e-4, -4.9e-4, false},
+        {"corner box, inside", true, 4.9e-4, 4.9e-4, false},
+        {"corner box, east beyond", true, 4.9e-4, 5.1e-4, false},
+        {"corner box, north beyond", true, 5.1e-4, 4.9e-4, false},
+        {"corner box, outside, east beyond", true, -4.9e-4, -5.1e-4, false},
+        {"corner box, outside, north beyond", true, -5.1e-4, 4.9e-4, false},
+        {"prolonged side, in the box", true, 0.0, -4.9e-4, false},
+        {"prolonged side, beyond the box", true, 0.0, -5.1e-4, false},
+        {"arc, within 0.0005 m outside", false, 100 + (r + 4.9e-4) * std::sin(a),
+         50 - (r + 4.9e-4) * std::cos(a), true},
+        {"arc, within 0.0005 m inside", false, 100 + (r - 4.9e-4) * std::sin(a),
+         50 - (r - 4.9e-4) * std::cos(a), true},
+        {"arc, beyond 0.0005 m outside", false, 100 + (r + 5.1e-4) * std::sin(a),
+         50 - (r + 5.1e-4) * std::cos(a), false},
+        {"arc, beyond 0.0005 m inside", false, 100 + (r - 5.1e-4) * std::sin(a),
+         50 - (r - 5.1e-4) * std::cos(a), false},
+        {"arc's circle past its end", false, 100 - r * std::sin(1e-3), 50 - r * std::cos(1e-3),
+         false},
+        {"arc's circle past its start", false, 100 - r * std::sin(1e-3), 50 + r * std::cos(1e-3),
+         false},
+        // The south side runs east from (0, 0) to (0, 100): at 30 m its farther end is 70 m off.
+        {"south side, within 1e-7 rad inside", false, across(70.0, 0.98), 30.0, true},
+        {"south side, within 1e-7 rad outside", false, -across(70.0, 0.98), 30.0, true},
+        {"south side, beyond 1e-7 rad inside", false, across(70.0, 1.02), 30.0, false},
+        {"south side, beyond 1e-7 rad outside", false, -across(70.0, 1.02), 30.0, false},
+        // The east side runs north from (0, 100): at 80 m its farther end is its start.
+        {"east side, within 1e-7 rad inside", false, 80.0, 100.0 - across(80.0, 0.98), true},
+        {"east side, within 1e-7 rad outside", false, 80.0, 100.0 + across(80.0, 0.98), true},
+        {"east side, beyond 1e-7 rad inside", false, 80.0, 100.0 - across(80.0, 1.02), false},
+        {"east side, beyond 1e-7 rad outside", false, 80.0, 100.0 + across(80.0, 1.02), false},
+    };
+    for (const Placement& at : kPlacements) {
+        const TBoundary forward = test::placedBoundary(at, disc);
+        const TCoord3 corner = at.at<TCoord3>(0.0, 0.0, 0.0);
+        for (const TBoundary& boundary : {forward, reversedBoundary(forward)}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(at.name) + ", " + c.name);
+                const TCoord3 point = c.fromCorner ? TCoord3(corner.x + c.north, corner.y + c.east)
+                                                   : at.at<TCoord3>(c.north, c.east, 0.0);
+                const bool inBox =
+                    std::abs(point.x - corner.x) <= 5e-4 && std::abs(point.y - corner.y) <= 5e-4;
+                const bool held = c.heldByAPiece || inBox;
+                const bool inside = std::abs(windingNumber(boundary, point)) == 1;
+                for (const bool counts : {true, false}) {
+                    EXPECT_EQ(checkPointInsideBoundary(point, boundary, counts),
+                              held ? counts : inside)
+                        << "held " << held << ", inside " << inside << ", counting " << counts;
+                }
+            }
+        }
+    }
+}
+
 // A square of 100 m with a half disc on its north side, turned by 0.5 rad, at the origin and on the
 // grid. The point lies 25 m inside, on the radius from the arc's centre to its end, which the ray
 // crosses there: the side of the point against that radius, in exact arithmetic, is less than
