@@ -341,8 +341,10 @@ TEST(CheckPointInsideBoundary, TolerancesOfThePiecesJustInsideAndJustOutside) {
     const auto across = [](double reach, double share) { return share * reach * std::tan(1e-7); };
     struct Case {
         const char* name;
-        bool fromCorner; ///< (north, east) is a map offset from the corner (0, 0), else a point
-        double north;    ///< of the figure
+        /// Whether (north, east) is an offset on the map from the corner (0, 0); else it is a
+        /// point of the figure.
+        bool fromCorner;
+        double north;
         double east;
         bool heldByAPiece; ///< held by a straight's or an arc's tolerance (the corner box apart)
     };

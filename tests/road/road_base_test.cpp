@@ -313,6 +313,53 @@ TEST(CRoadBase, BaseElevationsWithAndWithoutAProfile) {
     EXPECT_NEAR(base.x, 150.0, 1e-9);
 }
 
+// A plan of 300 m with a profile of one 2 % grade from height 100 at 50 m to 103 at 200 m: outside
+// the profile a template section's surface is held at the profile's start or end height, or
+// continues its grade with extrapolation; without cross sections there is no height outside it.
+TEST(CRoadBase, HeightOutsideTheProfileIsHeldUnlessExtrapolated) {
+    for (const Placement& placement : kPlacements) {
+        SCOPED_TRACE(placement.name);
+        CAlntH plan;
+        const C2DPoint start = placement.at<C2DPoint>(0.0, 0.0);
+        plan.setStartPoint(start.x, start.y);
+        CAlntHeSegment first = straight(300.0);
+        first.setStartAzimuth(placement.turnDegrees);
+        plan.appendElement(first);
+        CAlntV profile;
+        profile.setStartChainage(50.0);
+        profile.setStartHeight(100.0);
+        profile.appendElement(CVerticalElement(100.0, 50.0, 150.0, 2.0));
+        CXsSfImpl links;
+        const auto templ = edgeTemplate(4.0, 0.2);
+        links.addLink(0.0, templ, 0, false);
+        links.addLink(0.0, templ, 1, false);
+        CRoadBaseImpl road;
+        road.setHorzAlnt(&plan);
+        road.setVertAlnt(&profile);
+        road.setXsSf(&links);
+        for (const double chainage : {20.0, 120.0, 250.0, 290.0}) {
+            const double held = std::min(std::max(chainage, 50.0), 200.0);
+            for (const bool extrapolate : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << chainage << (extrapolate ? " extrapolated" : ""));
+                const double centre = 100.0 + 0.02 * ((extrapolate ? chainage : held) - 50.0);
+                for (const double offset : {0.0, -2.0}) {
+                    double e = -1.0;
+                    ASSERT_TRUE(road.getHeightAtChainageOffset(chainage, offset, e, true, nullptr,
+                                                               extrapolate));
+                    EXPECT_NEAR(e, centre - 0.05 * std::abs(offset), 1e-9);
+                    e = -1.0;
+                    const bool inside = chainage == held;
+                    EXPECT_EQ(road.getHeightAtChainageOffset(chainage, offset, e, false, nullptr,
+                                                             extrapolate),
+                              inside);
+                    EXPECT_NEAR(e, inside ? 100.0 + 0.02 * (chainage - 50.0) : -1.0, 1e-9);
+                }
+            }
+        }
+    }
+}
+
 TEST(CRoadBase, SamplesHoldEverySectionPointInAscendingOffset) {
     struct Case {
         double width;

@@ -112,6 +112,12 @@ public:
     /// a host that wants it asks the section's sides (`getFirstCrossSectionAt`, then
     /// `CRoadCrossSection::getLeftSide` or `getRightSide` and `getHeightToTerrain` with the
     /// terrain elevation).
+    ///
+    /// `extrapolateHeight` acts at a chainage outside the profile on a template section: set, the
+    /// section's base height continues the profile's first or last grade; clear, it is HELD at
+    /// the profile's start or end height, however far outside. Road-string sections take their
+    /// heights from the strings and ignore it. Without cross sections the result outside the
+    /// profile is false either way, with `elevation` untouched.
     virtual bool getHeightAtChainageOffset(double chainage, double offset, double& elevation,
                                            bool useCrossSections, TOptional<double>* slope,
                                            bool extrapolateHeight) const;
