@@ -97,5 +97,56 @@ TEST(BearingLines, CrossesWeakFiguresOrRefusesThem) {
     }
 }
 
+// Sights from points 0.5 to 30 km from their crossing, on the same or on opposite sides of it,
+// near the origin and on the grid: at 2e-7 rad and more every crossing is taken, to 1 mm or a
+// millionth of its distance against 50 digits, however much farther one point lies than the
+// other; at 1e-9 rad none is.
+TEST(BearingLines, SightsOfHalfAKilometreToThirtyAreTakenOrRefusedByTheirAngle) {
+    const Exact degree = boost::multiprecision::acos(Exact(-1)) / 180;
+    const double kDegree = std::acos(-1.0) / 180.0;
+    test::Random random(1056);
+    for (const test::Placement& placement : {test::kPlacements[0], test::kPlacements[2]}) {
+        for (const double angle : {1e-9, 2e-7, 1e-6}) {
+            for (int i = 0; i < 400; ++i) {
+                SCOPED_TRACE(testing::Message()
+                             << placement.name << " angle " << angle << " case " << i);
+                const double north = placement.originNorth + random.uniform(-100.0, 100.0);
+                const double east = placement.originEast + random.uniform(-100.0, 100.0);
+                // The extremes of the range, then drawn distances.
+                const double d1 = i == 0 ? 30000.0 : random.uniform(500.0, 30000.0);
+                const double d2 = i == 0 ? 500.0 : random.uniform(500.0, 30000.0);
+                const double b1 = random.uniform(0.0, 360.0);
+                const double b2 = b1 + random.sign() * angle / kDegree;
+                const double side = random.sign();
+                const double north1 = north + d1 * std::cos(b1 * kDegree);
+                const double east1 = east + d1 * std::sin(b1 * kDegree);
+                const double north2 = north + side * d2 * std::cos(b2 * kDegree);
+                const double east2 = east + side * d2 * std::sin(b2 * kDegree);
+                // Each sight looks along its line, towards the crossing or away from it.
+                const double bearing1 = std::fmod(b1 + 180.0, 360.0);
+                const double bearing2 = std::fmod(b2 + 180.0, 360.0);
+                double x = 0.0;
+                double y = 0.0;
+                const bool crosses =
+                    CrossTwoBearings(east1, north1, bearing1, east2, north2, bearing2, x, y);
+                if (angle < 1e-8) {
+                    EXPECT_FALSE(crosses);
+                    continue;
+                }
+                ASSERT_TRUE(crosses) << "at " << d1 << " m and " << d2 << " m";
+                const Exact s1 = sin(bearing1 * degree);
+                const Exact c1 = cos(bearing1 * degree);
+                const Exact s2 = sin(bearing2 * degree);
+                const Exact c2 = cos(bearing2 * degree);
+                const Exact t = ((Exact(east2) - east1) * c2 - (Exact(north2) - north1) * s2) /
+                                (s1 * c2 - c1 * s2);
+                const double miss = static_cast<double>(
+                    hypot(Exact(x) - (east1 + t * s1), Exact(y) - (north1 + t * c1)));
+                EXPECT_LT(miss, std::max(1e-3, 1e-6 * std::min(d1, d2)));
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace zem_math

@@ -20,8 +20,10 @@ ZEMMATH_API double DefineLineByBearing(double bearing, double x, double y, doubl
 /// lines that cross at so small an angle that the rounding of the computation alone could move
 /// the crossing by more than 1 mm, or a millionth of its distance where that is more. Measured on
 /// points 0.5 to 30 km from the crossing, at the origin and at grid coordinates: every crossing
-/// at 3e-8 radians or more is taken and none below 1e-9 radians (below 2e-9 beyond 1 km); in
-/// between the figure decides (at 5e-9 radians a sixth to four fifths of the drawn crossings).
+/// at 2e-7 radians or more is taken and none below 1e-9 radians (below 2e-9 beyond 1 km); in
+/// between the figure decides: at 3e-8 radians nine in ten of the drawn crossings are taken (those
+/// refused have one point many times farther off than the other), at 5e-9 radians a sixth to four
+/// fifths.
 [[nodiscard]] ZEMMATH_API bool CrossTwoBearings(double x1, double y1, double bearing1, double x2,
                                                 double y2, double bearing2, double& x, double& y);
 
