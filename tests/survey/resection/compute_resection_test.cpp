@@ -561,6 +561,74 @@ TEST(ComputeResection, AReusedRecordDescribesOnlyTheLastComputation) {
     }
 }
 
+// Directions only, from a station within half a millimetre of the circle through its four or five
+// targets, a little off: the adjustment wanders and stops after its last step. The record then
+// holds the orientation that the kernel reached, in degrees, as the kernel itself gives it for the
+// same observations, and its other fields as they were.
+TEST(ComputeResection, AFailureAfterOrientingHoldsTheKernelsLastOrientationInDegrees) {
+    test::Random random(409);
+    int failed = 0;
+    for (const test::Placement& placement : {test::kPlacements[0], test::kPlacements[2]}) {
+        for (int trial = 0; trial < 40; ++trial) {
+            SCOPED_TRACE(testing::Message() << placement.name << " trial " << trial);
+            const double radius = 100.0;
+            const double at = random.uniform(0.0, 2.0 * kPi);
+            const double off = random.uniform(-5e-4, 5e-4);
+            const C2DPoint station = placement.at<C2DPoint>((radius + off) * std::cos(at),
+                                                            (radius + off) * std::sin(at));
+            Sightings s;
+            const int targets = 4 + trial % 2;
+            for (int t = 0; t < targets; ++t) {
+                const double a = random.uniform(0.0, 2.0 * kPi);
+                const C2DPoint known =
+                    placement.at<C2DPoint>(radius * std::cos(a), radius * std::sin(a));
+                s.add(station.x, station.y, 10.0, 1.6, 40.0, known.x, known.y,
+                      random.uniform(10.0, 11.0), 1.3);
+                s.directionOnly(t);
+                s.useForHeight[t] = 0;
+                s.directions[t] += random.uniform(-1e-3, 1e-3);
+            }
+            const TResectionInput input = inputOf(s, 1.6, kStationPlanOnly);
+            TResectionResult result;
+            result.orientation = 7.0;
+            result.station = TCoord3(1.0, 2.0);
+            if (ComputeResection(input, result) != kResectionNoConvergence) {
+                continue;
+            }
+            ++failed;
+            // The kernel on the arrays that the record's radians give.
+            std::vector<double> directions;
+            for (const TResectionTarget& target : input.targets) {
+                directions.push_back(target.horizontalDirection * kDegreesPerRadian);
+            }
+            std::vector<double> scratch(s.directions.size(), 0.0);
+            double kernelStation[3] = {0.0, 0.0, 0.0};
+            double scale = 0.0;
+            double orientation = 0.0;
+            double statistics[kResectionStatistics] = {};
+            std::uint8_t heightDetermined = 0;
+            ASSERT_EQ(TotalStationResection(
+                          0, s.size(), s.knownFirst.data(), s.knownSecond.data(),
+                          s.knownHeight.data(), s.useForPosition.data(), s.useForHeight.data(), 1.6,
+                          s.targetHeight.data(), directions.data(), s.zenithAngles.data(),
+                          s.slopeDistances.data(), s.directionValid.data(), s.zenithValid.data(),
+                          s.distanceMeasured.data(), s.distanceEnabled.data(), input.directionSigma,
+                          input.zenithSigma, input.distanceSigmaPpm, input.distanceSigmaConstant,
+                          kernelStation, scale, input.refraction, orientation, statistics, 1,
+                          scratch.data(), scratch.data(), scratch.data(), scratch.data(),
+                          scratch.data(), scratch.data(), heightDetermined, kResectionPlanOnly,
+                          1e-6),
+                      kResectionNoConvergence);
+            EXPECT_NE(orientation, 0.0);
+            EXPECT_EQ(result.orientation, orientation);
+            EXPECT_EQ(result.station.x, 1.0);
+            EXPECT_EQ(result.station.y, 2.0);
+            EXPECT_TRUE(result.residuals.empty());
+        }
+    }
+    EXPECT_GT(failed, 0);
+}
+
 /// The plan cofactors (North, East) of the kernel run on `s` in plan, without residuals: what a
 /// host reads to tell a set-up that the data cannot check.
 double planCofactors(const Sightings& s) {
