@@ -53,6 +53,14 @@ CAlntHeIp goodIp() {
     return element;
 }
 
+/// A straight IP at (300, 0) from (0, 0).
+CAlntHeIp straightIp() {
+    CAlntHeIp element;
+    element.setIp(300.0, 0.0, 0.0, 0.0, 0.0);
+    element.getCurve().setBackTangent(0.0, 0.0, CPlaneAngle(0.0));
+    return element;
+}
+
 /// A setter given one value that is not finite, and whether it reported failure.
 struct Row {
     std::string name;
@@ -167,6 +175,14 @@ std::vector<Row> setterRows() {
     rows.push_back(row("IP curve setBackTangent start", goodIp, [](CAlntHeIp& e, double v) {
         return e.getCurve().setBackTangent(v, 0.0, CPlaneAngle(0.0));
     }));
+    // On the IP itself the back direction is the one given, as it cannot run to the IP; a
+    // straight IP there has length 0 and keeps that direction for what follows it.
+    for (const auto make : {goodIp, straightIp}) {
+        rows.push_back(
+            row("IP curve setBackTangent direction on the IP", make, [](CAlntHeIp& e, double v) {
+                return e.getCurve().setBackTangent(300.0, 0.0, CPlaneAngle(v));
+            }));
+    }
     rows.push_back(row("IP curve setAheadAzimuth", goodIp, [](CAlntHeIp& e, double v) {
         return e.getCurve().setAheadAzimuth(CPlaneAngle(v));
     }));

@@ -92,7 +92,14 @@ bool CCurveIp::setBackTangent(double startNorth, double startEast, const CPlaneA
     }
     const C2DPoint start(startNorth, startEast);
     const C2DPoint ip(ipNorth, ipEast);
-    if (start.isEqual(ip, kZeroTolerance) && direction.isValid()) {
+    const bool onIp = start.isEqual(ip, kZeroTolerance);
+    if (onIp && !direction.isValid()) {
+        // On the IP only the given direction says where the road runs; without it the IP is not
+        // valid, rather than pointing north as the direction between two equal points does.
+        tangent.setPlacement(startNorth, startEast, direction);
+        return false;
+    }
+    if (onIp) {
         tangent.setPlacement(startNorth, startEast, direction);
         spiralIn.setRotation(direction);
         spiralOut.setRotation(direction);
