@@ -75,8 +75,10 @@ void switchbackScene(Scene& scene, const test::Placement& placement, double firs
     box.inflate(50.0);
     test::Random random(firstTurn > 0.0 ? 43 : 47);
     for (int k = 0; k < 150; ++k) {
-        scene.points.emplace_back(random.uniform(box.getBottomLeft().x, box.getTopRight().x),
-                                  random.uniform(box.getBottomLeft().y, box.getTopRight().y));
+        // One draw a statement, so that every target draws in the same order.
+        const double east = random.uniform(box.getBottomLeft().y, box.getTopRight().y);
+        const double north = random.uniform(box.getBottomLeft().x, box.getTopRight().x);
+        scene.points.emplace_back(north, east);
     }
 }
 
@@ -85,7 +87,8 @@ void windingScene(Scene& scene, const test::Placement& placement) {
     test::Random random(31);
     scene.road.setStartPoint(placement.originNorth, placement.originEast);
     for (int i = 0; i < 20; ++i) {
-        const double radius = random.uniform(15.0, 60.0) * random.sign();
+        const double size = random.uniform(15.0, 60.0);
+        const double radius = size * random.sign();
         const double spiral = random.uniform(10.0, 60.0);
         const double sweep = random.uniform(0.2, 6.0);
         CAlntHeSpiral entry = test::spiral(spiral, radius, true);
@@ -99,8 +102,10 @@ void windingScene(Scene& scene, const test::Placement& placement) {
     C2DMinMaxBox box = scene.road.getBoundingBox();
     box.inflate(30.0);
     for (int k = 0; k < 300; ++k) {
-        scene.points.emplace_back(random.uniform(box.getBottomLeft().x, box.getTopRight().x),
-                                  random.uniform(box.getBottomLeft().y, box.getTopRight().y));
+        // One draw a statement, so that every target draws in the same order.
+        const double east = random.uniform(box.getBottomLeft().y, box.getTopRight().y);
+        const double north = random.uniform(box.getBottomLeft().x, box.getTopRight().x);
+        scene.points.emplace_back(north, east);
     }
 }
 
@@ -110,8 +115,9 @@ void tangleScene(Scene& scene, const test::Placement& placement, bool closed) {
     test::Random random(closed ? 17 : 11);
     std::vector<C2DPoint> corners;
     for (int i = 0; i < 120; ++i) {
-        corners.push_back(
-            placement.at<C2DPoint>(10.0 * random.integer(0, 6), 10.0 * random.integer(0, 6)));
+        const double east = 10.0 * random.integer(0, 6);
+        const double north = 10.0 * random.integer(0, 6);
+        corners.push_back(placement.at<C2DPoint>(north, east));
         if (random.integer(0, 5) == 0) {
             corners.push_back(corners.back());
         }
@@ -124,9 +130,10 @@ void tangleScene(Scene& scene, const test::Placement& placement, bool closed) {
     }
     scene.road.setClosed(closed);
     for (int k = 0; k < 150; ++k) {
-        scene.points.push_back(
-            placement.at<C2DPoint>(5.0 * random.integer(-2, 14) + random.uniform(0.0, 0.0005),
-                                   5.0 * random.integer(-2, 14)));
+        const double east = 5.0 * random.integer(-2, 14);
+        const double lattice = 5.0 * random.integer(-2, 14);
+        const double north = lattice + random.uniform(0.0, 0.0005);
+        scene.points.push_back(placement.at<C2DPoint>(north, east));
     }
 }
 
