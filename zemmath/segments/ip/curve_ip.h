@@ -73,7 +73,8 @@ public:
                double radius, std::uint32_t radiusForm, double spiralOutLength,
                std::uint32_t spiralOutForm);
     /// Sets the start point; the back direction runs from it to the IP, or is `direction` when
-    /// the start point is the IP. Places the curve again.
+    /// the start point is the IP. Places the curve again. False, leaving the IP not valid, when the
+    /// start point is not finite, or is the IP and `direction` is not valid.
     bool setBackTangent(double startNorth, double startEast, const CPlaneAngle& direction);
     /// Sets the ahead direction, which chooses the side of the turn, and places the curve.
     bool setAheadAzimuth(const CPlaneAngle& direction);
