@@ -358,5 +358,41 @@ TEST(ThreePointPlane, MeetingsBesideTwoNearCornersAreAnsweredWhereTheFigureAllow
     EXPECT_GT(wellDetermined, 0);
 }
 
+// A needle of a plane: two corners a metre apart and a third 2 km beyond them, raised so little
+// that the triangle stands only 5e-9 m or 5e-11 m high above its longest side. Where the needle's
+// rounding tilts it about its own line, a line meeting it on that line, between the near corners,
+// is as well determined as the figure allows: it is answered, by a line through two points and
+// by a line of sight, near the origin and on the grid, turned.
+TEST(ThreePointPlane, NeedlePlanesAreMetWhereTheFigureDeterminesThePoint) {
+    test::Random random(2029);
+    for (const test::Placement& placement : test::kPlacements) {
+        for (const double rise : {1e-5, 1e-7}) {
+            SCOPED_TRACE(testing::Message() << placement.name << " rise " << rise);
+            const TCoord3 p1 = placement.at<TCoord3>(2000.0, 0.0, 100.0 + rise);
+            const TCoord3 p2 = placement.at<TCoord3>(0.0, 0.0, 100.0);
+            const TCoord3 p3 = placement.at<TCoord3>(1.0, 0.0, 100.0);
+            const TCoord3 a = placement.at<TCoord3>(0.5, -10.0, 90.0);
+            const TCoord3 b = placement.at<TCoord3>(0.5, 10.0, 110.0);
+            Exact truth[3];
+            ASSERT_TRUE(exactMeeting(a, b, p1, p2, p3, truth));
+            ASSERT_LT(movementUnderRelativeChange(a, b, p1, p2, p3, truth, random), 1e-4);
+
+            TCoord3 out;
+            ASSERT_EQ(ComputeSpatialPlane(a, b, p1, p2, p3, out), kSpatialSolved);
+            EXPECT_LT(missOf(out, truth), 1e-6);
+
+            const CPlaneAngle azimuth(std::atan2(b.y - a.y, b.x - a.x) * kDegreesPerRadian);
+            const CPlaneAngle vertical(std::atan2(b.z - a.z, std::hypot(b.x - a.x, b.y - a.y)) *
+                                       kDegreesPerRadian);
+            const Exact sight[3] = {Exact(azimuth.getCos()), Exact(azimuth.getSin()),
+                                    Exact(vertical.getTan())};
+            Exact sightTruth[3];
+            ASSERT_TRUE(exactMeetingAlong(a, sight, p1, p2, p3, sightTruth));
+            ASSERT_EQ(ComputeSpatialPolar(a, azimuth, vertical, p1, p2, p3, out), kSpatialSolved);
+            EXPECT_LT(missOf(out, sightTruth), 1e-6);
+        }
+    }
+}
+
 } // namespace
 } // namespace zem_math

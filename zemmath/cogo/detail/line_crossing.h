@@ -177,15 +177,11 @@ struct FigurePlane {
     }
 };
 
-/// The plane through `p1`, `p2` and `p3`. False when they lie within `kCollinearTolerance` of one
-/// line, or closer to one than their rounding.
+/// The plane through `p1`, `p2` and `p3`. False when they lie closer to one line than their
+/// rounding: a triangle lower than that has no plane. A low triangle otherwise has one, and its
+/// corners' weights tell how well a meeting determines it.
 [[nodiscard]] inline bool planeThrough(const TCartesianVector3& p1, const TCartesianVector3& p2,
                                        const TCartesianVector3& p3, FigurePlane& plane) {
-    const TCartesianVector3 u = p2 - p1;
-    const TCartesianVector3 v = p3 - p1;
-    if (areCollinear(u, v)) {
-        return false;
-    }
     const TCartesianVector3 corners[3] = {p1, p2, p3};
     // The side opposite each corner, and the corner that the longest side faces.
     double sides[3];

@@ -5,7 +5,10 @@
 ///
 /// The stored coordinates are used whatever the masks say, and an output point keeps its mask. Each
 /// function returns `kSpatialSolved`, or `kSpatialFailed` with its outputs untouched. It fails when
-/// the three points lie within 1e-8 m of one line, when a coordinate is not finite, and as it says.
+/// a coordinate is not finite and as it says. `ComputeSpatialProjection` and `ComputeSpatialAngle`
+/// fail when the three points lie within 1e-8 m of one line; the functions that meet a line with
+/// the plane take any triangle that stands higher than the rounding of its corners and judge the
+/// meeting by how far that rounding moves it.
 
 #include <zemmath/cogo/spatial/spatial_result.h>
 #include <zemmath/foundation/angles/plane_angle.h>
@@ -20,7 +23,9 @@ namespace zem_math {
                                                        const TCoord3& p3, const TCoord3& q);
 
 /// The point where the unbounded line through `a` and `b` meets the plane, computed relative to
-/// `p1`: as good at grid coordinates as at the origin. Fails when `a` and `b` coincide, when the
+/// `p1`: as good at grid coordinates as at the origin. Fails when the triangle stands no higher
+/// above its longest side than twice the rounding of its corners, about 2e-15 of their distance
+/// from `p1` (three points on one line), when `a` and `b` coincide, when the
 /// line runs parallel to the plane (sine of their angle within 1e-13) and when it lies in the plane
 /// or so nearly parallel to it that the rounding of the computation alone could move the point by
 /// more than 1 mm, or a millionth of its distance where that is more. A nearly parallel line

@@ -13,7 +13,8 @@ namespace zem_math {
 ///
 /// The arrays hold four horizontal directions and four ZENITH angles, in DEGREES, and four slope
 /// distances in metres, of which the fourth is only written. True when the plane lies ahead on the
-/// fourth sight. Otherwise (three points within 1e-8 m of one line, the instrument in the plane
+/// fourth sight. Otherwise (three points on one line within the rounding of their coordinates
+/// about the instrument, the instrument in the plane
 /// within 1e-12 m, the sight parallel to it or so nearly that the rounding alone could move the
 /// point by more than 1 mm, or a millionth of its distance where that is more, the plane behind)
 /// false with `distances[3]` = 0.
@@ -26,7 +27,8 @@ IntersectDirectionWithPlane(const double* directions, const double* zeniths, dou
 /// `angle2`; the targets take the height term hi - ht.
 ///
 /// Computed relative to the eye, so that it is as good at grid coordinates as at the origin. 0,
-/// writing nothing, when the targets lie within 1e-8 m of one line, when the eye lies in the plane
+/// writing nothing, when the targets lie on one line within the rounding of their coordinates
+/// about the eye, when the eye lies in the plane
 /// (within 1e-12 m), when the sight does not meet it at an angle that means anything (as for
 /// `IntersectDirectionWithPlane`) or when the plane lies behind the eye; else 1.
 [[nodiscard]] ZEMMATH_API int
