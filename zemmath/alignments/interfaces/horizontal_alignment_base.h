@@ -39,11 +39,13 @@ class ProjectionIndex;
 /// call: its extension steps fill the alignment's length cache unlocked). `setMeanDirectionAtJoins`
 /// holds a second mutex while it stores the flag.
 ///
-/// The projection of a placed chain (the containers' alignments) keeps an index of bounding
-/// circles over its elements (72 bytes an element), which the first projection after an edit
-/// builds under the mutex, in time linear in the element count; after that a projection projects
-/// only the few elements that can hold the nearest foot, and gives, bit for bit, what projecting
-/// every element gives. That first projection allocates the index; no other query allocates.
+/// The projection of a placed chain (the containers' alignments) keeps an index of its elements:
+/// bounding circles over runs of them, a grid of 100 m cells that lists the elements near each
+/// cell, and each arc's centre and radial directions (about 120 bytes an element on a road),
+/// which the first projection after an edit builds under the mutex, in time linear in the element
+/// count; after that a projection projects only the few elements that can hold the nearest foot,
+/// and gives, bit for bit, what projecting every element gives. That first projection allocates
+/// the index; no other query allocates.
 ///
 /// Elements shorter than 1e-4 m (a repeated plan point) give no direction: where a longer
 /// element exists, the direction queries, the points at an offset and the projection look past
