@@ -34,7 +34,7 @@ double distanceToChord(const C2DPoint& point, const C2DPoint& a, const C2DPoint&
 /// rounding of the point's difference from the grid's corner.
 constexpr double kCellRounding = 1e-3;
 /// The most cells that the grid's build examines, for each element.
-constexpr std::size_t kCellsExaminedPerElement = 64;
+constexpr std::uint64_t kCellsExaminedPerElement = 64;
 
 /// A cell's entry for one element that it lists.
 struct CellEntry {
@@ -267,7 +267,8 @@ void ProjectionIndex::buildGrid() {
     const double halfDiagonal = kCellSize * std::sqrt(0.5) + kCellRounding;
     std::vector<CellEntry> entries;
     entries.reserve(8 * std::size_t{count});
-    std::size_t examined = 0;
+    // Counted in 64 bits: the cells of one element may number 2^32, which a 32-bit size wraps.
+    std::uint64_t examined = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
         const C2DPoint& a = joints[i];
         const C2DPoint& b = joints[std::size_t{i} + 1];
@@ -281,8 +282,8 @@ void ProjectionIndex::buildGrid() {
             return;
         }
         examined +=
-            (std::size_t{columns[1] - columns[0]} + 1) * (std::size_t{rows[1] - rows[0]} + 1);
-        if (examined > kCellsExaminedPerElement * count) {
+            (std::uint64_t{columns[1] - columns[0]} + 1) * (std::uint64_t{rows[1] - rows[0]} + 1);
+        if (examined > kCellsExaminedPerElement * std::uint64_t{count}) {
             return;
         }
         // The element may lie within the reach of the cell when its bound from the cell's centre
