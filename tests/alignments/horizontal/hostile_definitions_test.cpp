@@ -38,7 +38,8 @@ struct Definition {
 
 template <class Element>
 std::unique_ptr<CAlntHe> placed(Element element, const test::Placement& placement) {
-    const C2DPoint start = placement.at<C2DPoint>(0.0, 0.0);
+    // The origin itself, so that a turn that is not finite leaves the start point as it is.
+    const C2DPoint start(placement.originNorth, placement.originEast);
     element.getCurve().setOrigin(start.x, start.y);
     element.setStartAzimuth(placement.turnDegrees);
     return std::make_unique<Element>(element);

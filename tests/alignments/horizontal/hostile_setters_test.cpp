@@ -1,3 +1,4 @@
+#include <zemmath/alignments/containers/horizontal_alignment.h>
 #include <zemmath/alignments/horizontal/arc_element.h>
 #include <zemmath/alignments/horizontal/ip_element.h>
 #include <zemmath/alignments/horizontal/spiral_element.h>
@@ -13,6 +14,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <vector>
@@ -244,6 +246,49 @@ TEST(HostileSetters, RefuseWhatIsNotFiniteOrLeaveTheElementNotValid) {
             const auto [result, valid] = setter.apply(value);
             EXPECT_FALSE(result && valid) << "taken as a valid element";
         }
+    }
+}
+
+/// Sets the start direction of the alignment's first element in place, as a host does through
+/// the element access, and expects the road to answer no point on it, before and after it is
+/// placed again.
+template <class Element>
+void expectNoRoadFromADirectionInPlace(Element first, double degrees) {
+    CAlntH road;
+    road.setStartPoint(5400000.0, 500000.0);
+    first.setStartAzimuth(30.0);
+    ASSERT_TRUE(road.appendElement(first));
+    Element* inPlace = dynamic_cast<Element*>(road.getElementAt(0));
+    ASSERT_NE(inPlace, nullptr);
+    inPlace->setStartAzimuth(degrees);
+    for (const bool placedAgain : {false, true}) {
+        SCOPED_TRACE(placedAgain ? "placed again" : "as set");
+        if (placedAgain) {
+            road.recalculate();
+        }
+        EXPECT_FALSE(inPlace->isValid());
+        double north = 0.0;
+        double east = 0.0;
+        EXPECT_FALSE(road.getPointAtChainage(25.0, north, east, nullptr))
+            << "(" << north << ", " << east << ")";
+        double chainage = 0.0;
+        double offset = 0.0;
+        EXPECT_FALSE(
+            road.FindChainageOffset(5400020.0, 500003.0, chainage, offset, nullptr, nullptr));
+    }
+}
+
+// The start direction of the first element, changed in place to one that is not finite, is not
+// read as north: no element answers from it, however often the alignment places it.
+TEST(HostileSetters, AFirstDirectionChangedInPlaceLeavesNoRoad) {
+    for (const double degrees : {kNan, kInf, -kInf}) {
+        SCOPED_TRACE(degrees);
+        CAlntHiddenHeSegment hidden;
+        hidden.getCurve().getCurveGeom().setLength(100.0);
+        expectNoRoadFromADirectionInPlace(goodStraight(), degrees);
+        expectNoRoadFromADirectionInPlace(hidden, degrees);
+        expectNoRoadFromADirectionInPlace(goodArc(), degrees);
+        expectNoRoadFromADirectionInPlace(goodSpiral(), degrees);
     }
 }
 
