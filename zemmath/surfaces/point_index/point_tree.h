@@ -23,8 +23,9 @@ namespace zem_math {
 ///
 /// A leaf's entries lie side by side in buckets of `kBucketEntries`, newest first: the first
 /// bucket holds the newest entries and is the only one that may be partly filled. A search so
-/// reads one or two cache lines of a leaf, where a list of single entries scattered over the
-/// pool would cost a cache miss for each.
+/// reads a bucket for every `kBucketEntries` entries of a leaf, where a list of single entries
+/// scattered over the pool would cost a cache miss for each, and the leaf's summary of digests
+/// spares it even that for most points that the leaf does not hold.
 template <int Axes>
 class PointTree {
 public:
