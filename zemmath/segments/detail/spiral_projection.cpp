@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace zem_math::detail {
 namespace {
@@ -32,10 +33,19 @@ constexpr double kSmallTurn = 0.01;
 constexpr double kSmallChange = 1.0;
 /// A piece is halved at most this many times; a piece that small gives its middle.
 constexpr int kDeepestSplit = 48;
+/// The share of the whole curve that a piece halved that often holds, a power of two.
+constexpr double kDeepestShare = 1.0 / static_cast<double>(std::uint64_t{1} << kDeepestSplit);
 /// The most points one search computes before it gives up.
 constexpr int kMostSamples = 1000;
 /// The most Newton or bisection steps on one convex piece.
 constexpr int kMostStepsOnAPiece = 200;
+/// The largest turn, in radians, of a clothoid whose first sample is guessed from its series.
+constexpr double kSeriesTurn = 0.3;
+/// The Newton steps of that guess.
+constexpr int kGuessSteps = 1;
+/// A guess whose step would divide by less than this (a point near a centre of curvature)
+/// gives way to the middle.
+constexpr double kGuessSlope = 0.5;
 
 /// The curve at one distance, seen from the point. Plain, so that a stack of pieces costs nothing
 /// until it is used.
@@ -128,14 +138,14 @@ public:
         }
         startCurvatureSize = std::abs(startCurvature);
         endCurvatureSize = std::abs(endCurvature);
-        resolution = std::max(kFootTolerance, std::ldexp(length, -kDeepestSplit));
+        resolution = std::max(kFootTolerance, length * kDeepestShare);
 
         Piece whole;
         whole.low = 0.0;
         whole.high = length;
         whole.depth = 0;
         whole.lowerBound = 0.0;
-        if (!sampleAt(0.5 * length, whole.middle)) {
+        if (!sampleAt(firstGuess(), whole.middle)) {
             return false;
         }
         Piece halves[2];
@@ -174,6 +184,66 @@ private:
             }
         }
         return true;
+    }
+
+    /// Where the whole curve is first sampled: on a clothoid that turns little, near the foot,
+    /// found by Newton steps on its series (the curve's point from a two-point Gauss rule over
+    /// the series of the cosine and sine of its direction), so that the steps from there settle
+    /// at once; elsewhere the middle. The search holds its bounds from any sample of the piece.
+    double firstGuess() const {
+        const double middle = 0.5 * length;
+        const double k0 = outline.startCurvature;
+        const double change = steadyRate;
+        if (!outline.steadyRate ||
+            !(std::abs(k0) * length + 0.5 * std::abs(change) * length * length <= kSeriesTurn)) {
+            return middle;
+        }
+        double s = std::clamp(point.x, 0.0, length);
+        for (int step = 0; step < kGuessSteps; ++step) {
+            const SeriesFrame frame = seriesFrameAt(s, k0, change);
+            const C2DPoint arm = point - frame.point;
+            const double along = frame.cosine * arm.x + frame.sine * arm.y;
+            const double across = frame.cosine * arm.y - frame.sine * arm.x;
+            const double slope = 1.0 - (k0 + change * s) * across;
+            if (!(slope > kGuessSlope)) {
+                return middle;
+            }
+            s = std::clamp(s + along / slope, 0.0, length);
+        }
+        return std::isfinite(s) ? s : middle;
+    }
+
+    /// The point and the cosine and sine of the direction at s of the clothoid of start
+    /// curvature `k0` and curvature rate `change`, from their series, for a turn of at most
+    /// `kSeriesTurn`: good to about 1e-3 m over a reference clothoid.
+    struct SeriesFrame {
+        C2DPoint point;
+        double cosine;
+        double sine;
+    };
+
+    static SeriesFrame seriesFrameAt(double s, double k0, double change) {
+        const auto turnAt = [k0, change](double t) { return t * (k0 + 0.5 * change * t); };
+        // Good to 2e-6 and 5e-8 for a turn of 0.3, beside the rule's millimetres.
+        const auto cosineOf = [](double a) {
+            const double a2 = a * a;
+            return 1.0 - a2 / 2.0 * (1.0 - a2 / 12.0);
+        };
+        const auto sineOf = [](double a) {
+            const double a2 = a * a;
+            return a * (1.0 - a2 / 6.0 * (1.0 - a2 / 20.0));
+        };
+        // The two-point Gauss rule on [0, s].
+        constexpr double kGaussNode = 0.21132486540518713; // (1 - 1 / sqrt 3) / 2
+        const double first = turnAt(kGaussNode * s);
+        const double second = turnAt((1.0 - kGaussNode) * s);
+        SeriesFrame frame;
+        frame.point = C2DPoint(0.5 * s * (cosineOf(first) + cosineOf(second)),
+                               0.5 * s * (sineOf(first) + sineOf(second)));
+        const double turn = turnAt(s);
+        frame.cosine = cosineOf(turn);
+        frame.sine = sineOf(turn);
+        return frame;
     }
 
     /// Where the curvature changes steadily, the direction and the curvature follow from it.
@@ -258,8 +328,14 @@ private:
         double largestCurvature = 0.0;
     };
 
+    /// How far along the curve, at most, a point of [low, high] lies from its sample `middle`,
+    /// which is the piece's middle but for the whole curve's first sample.
+    static double reachOf(double low, double high, const Sample& middle) {
+        return std::max(middle.s - low, high - middle.s);
+    }
+
     Bounds boundsOf(double low, double high, const Sample& middle) const {
-        const double halfWidth = 0.5 * (high - low) * speed;
+        const double halfWidth = reachOf(low, high, middle) * speed;
         const double lowCurvature = low == 0.0 ? startCurvatureSize : std::abs(curvatureAt(low));
         const double highCurvature =
             high == length ? endCurvatureSize : std::abs(curvatureAt(high));
@@ -319,7 +395,7 @@ private:
         if (found && bounds.lowerBound >= best.fromCurve - kDistanceSlack) {
             return true;
         }
-        const double halfWidth = 0.5 * (piece.high - piece.low) * speed;
+        const double halfWidth = reachOf(piece.low, piece.high, piece.middle) * speed;
         const bool atStart = piece.low == 0.0;
         const bool atEnd = piece.high == length;
         switch (kindOf(bounds, halfWidth, piece.middle)) {
