@@ -1,6 +1,7 @@
 #include <zemmath/surfaces/surface_tin.h>
 #include <zemmath/surfaces/triangulator/triangulate.h>
 #include <zemmath/surfaces/triangulator/triangulateio.h>
+#include <zemmath/surfaces/triangulator/triangulation_error.h>
 
 #include <tests/support/placement.h>
 #include <tests/support/random.h>
@@ -461,29 +462,38 @@ TEST(SurfaceTinBuild, CrossingsThatSubnormalsCannotHoldFailTheBuild) {
     EXPECT_GT(failed, 0) << "the draw no longer reaches crossings that cannot be held";
 }
 
-// What the host's callback throws reaches the host as it was thrown, even an exception of the
-// kind that the triangulator's arithmetic raises, and the surface stays as it was.
+// What the host's callback throws, at any of its calls, reaches the host as it was thrown, even an
+// exception of the kind that the triangulator's arithmetic raises or the triangulator's own
+// `TErrorOfTriangul`, and the surface stays as it was.
 TEST(SurfaceTinBuild, WhatTheCallbackThrowsReachesTheHost) {
     struct HostStop : std::runtime_error {
         HostStop() : std::runtime_error("the host stops") {}
     };
     struct Throwing : IProgressCallback {
-        Throwing(int at, bool whenAsked) : throwAt(at), throwWhenAsked(whenAsked) {}
+        Throwing(int at, bool whenAsked, bool triangulatorError)
+            : throwAt(at), throwWhenAsked(whenAsked), throwTriangulatorError(triangulatorError) {}
         void setRange(int) override {}
         void setProgress(int) override {
             if (!throwWhenAsked && ++calls == throwAt) {
-                throw HostStop();
+                stop();
             }
         }
         int getProgress() override { return 0; }
         bool isCancelled() override {
             if (throwWhenAsked && ++calls == throwAt) {
-                throw HostStop();
+                stop();
             }
             return false;
         }
+        void stop() const {
+            if (throwTriangulatorError) {
+                throw TErrorOfTriangul(kTriangulationOk);
+            }
+            throw HostStop();
+        }
         int throwAt;
         bool throwWhenAsked;
+        bool throwTriangulatorError;
         int calls = 0;
     };
     SurfaceTin surface;
@@ -496,13 +506,21 @@ TEST(SurfaceTinBuild, WhatTheCallbackThrowsReachesTheHost) {
     ASSERT_TRUE(surface.addConstraint({{5, 45, 0}, {45, 5, 0}}, SurfaceTin::kBreakline, false));
     Recorder complete;
     ASSERT_TRUE(surface.triangulate(&complete));
+    ASSERT_EQ(complete.reported.size(), static_cast<std::size_t>(complete.questions));
     const Snapshot before(surface);
-    for (const bool whenAsked : {false, true}) {
-        for (const int at : {1, complete.questions / 2, complete.questions}) {
-            SCOPED_TRACE(testing::Message() << whenAsked << " " << at);
-            Throwing host(at, whenAsked);
-            EXPECT_THROW(surface.triangulate(&host), HostStop);
-            EXPECT_TRUE(Snapshot(surface) == before);
+    for (const bool triangulatorError : {false, true}) {
+        for (const bool whenAsked : {false, true}) {
+            for (int at = 1; at <= complete.questions; ++at) {
+                SCOPED_TRACE(testing::Message()
+                             << triangulatorError << " " << whenAsked << " " << at);
+                Throwing host(at, whenAsked, triangulatorError);
+                if (triangulatorError) {
+                    EXPECT_THROW(surface.triangulate(&host), TErrorOfTriangul);
+                } else {
+                    EXPECT_THROW(surface.triangulate(&host), HostStop);
+                }
+                EXPECT_TRUE(Snapshot(surface) == before);
+            }
         }
     }
 }

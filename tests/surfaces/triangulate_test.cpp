@@ -149,6 +149,62 @@ TEST(Triangulate, CancellationLeavesNothingAndProgressNeverFalls) {
     }
 }
 
+// A `TErrorOfTriangul` that the host's callback throws is the host's own: at every call it reaches
+// the host with its code, whatever that code, and the output holds nothing.
+TEST(Triangulate, TheCallbacksOwnTriangulatorErrorReachesTheHost) {
+    struct Throwing : IProgressCallback {
+        Throwing(int at, int thrownCode) : throwAt(at), code(thrownCode) {}
+        void setRange(int) override {}
+        void setProgress(int) override {}
+        int getProgress() override { return 0; }
+        bool isCancelled() override {
+            if (++calls == throwAt) {
+                throw TErrorOfTriangul(code);
+            }
+            return false;
+        }
+        int throwAt;
+        int code;
+        int calls = 0;
+    };
+    std::vector<double> points;
+    for (int i = 0; i < 5; ++i) {
+        for (int j = 0; j < 5; ++j) {
+            points.push_back(10.0 * i);
+            points.push_back(10.0 * j + 0.1 * i);
+        }
+    }
+    Cancelling complete(-1);
+    {
+        triangulateio in;
+        triangulateio out;
+        setPoints(in, points);
+        in.segmentList = copyToHeap(std::vector<int>{0, 24, 4, 20});
+        in.numberOfSegments = 2;
+        ASSERT_EQ(triangulate(L"pzc", &in, &out, nullptr, &complete), kTriangulationOk);
+    }
+    for (const int code : {kTriangulationOk, kTriangulationCancelled}) {
+        for (int at = 1; at <= complete.questions; ++at) {
+            SCOPED_TRACE(testing::Message() << code << " " << at);
+            Throwing host(at, code);
+            triangulateio in;
+            triangulateio out;
+            setPoints(in, points);
+            in.segmentList = copyToHeap(std::vector<int>{0, 24, 4, 20});
+            in.numberOfSegments = 2;
+            try {
+                const int result = triangulate(L"pzc", &in, &out, nullptr, &host);
+                ADD_FAILURE() << "answered " << result;
+            } catch (const TErrorOfTriangul& error) {
+                EXPECT_EQ(error.getCode(), code);
+            }
+            EXPECT_EQ(out.pointList, nullptr);
+            EXPECT_EQ(out.triangleList, nullptr);
+            EXPECT_EQ(out.numberOfTriangles, 0);
+        }
+    }
+}
+
 TEST(Triangulate, WithoutTheHullSwitchOnlyBoundedAreasRemain) {
     // Points around a square region boundary (marker 101) crossed by a breakline (100): the
     // outside goes up to the boundary, not up to the breakline.

@@ -20,6 +20,7 @@
 #include <exception>
 #include <limits>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <unordered_set>
@@ -42,6 +43,42 @@ struct VertexInfo {
 /// so that the entry throws it again as it was.
 struct HostCallbackThrew {
     std::exception_ptr thrown;
+};
+
+/// Stands between the progress hook and the host's callback, so that everything the host throws,
+/// a `TErrorOfTriangul` of its own included, is told from the hook's own request to stop.
+class HostCallback : public IProgressCallback {
+public:
+    explicit HostCallback(IProgressCallback& callback) : host(callback) {}
+
+    void setRange(int steps) override {
+        forward([&] { host.setRange(steps); });
+    }
+    void setProgress(int value) override {
+        forward([&] { host.setProgress(value); });
+    }
+    int getProgress() override {
+        int value = 0;
+        forward([&] { value = host.getProgress(); });
+        return value;
+    }
+    bool isCancelled() override {
+        bool cancelled = false;
+        forward([&] { cancelled = host.isCancelled(); });
+        return cancelled;
+    }
+
+private:
+    template <class Call>
+    static void forward(const Call& call) {
+        try {
+            call();
+        } catch (...) {
+            throw HostCallbackThrew{std::current_exception()};
+        }
+    }
+
+    IProgressCallback& host;
 };
 
 constexpr std::int32_t kFaceKept = -1;
@@ -199,7 +236,10 @@ public:
     Triangulator(const Switches& s, const triangulateio& input, const InputPoints& inputPoints,
                  IProgressCallback* callback)
         : switches(s), in(input), points(inputPoints) {
-        progress.callback = callback;
+        if (callback != nullptr) {
+            host.emplace(*callback);
+            progress.callback = &*host;
+        }
     }
 
     int validate() const;
@@ -240,7 +280,7 @@ private:
     void writeTriangles(triangulateio& out, std::int32_t triangles, bool planar);
 
     /// Reports progress; what the callback throws leaves as `HostCallbackThrew`.
-    void report(double units);
+    void report(double units) { reportTriangulationProgress(progress, units); }
 
     double attribute(std::int32_t point, int k) const { return points.attribute(point, k); }
     int attributes() const { return points.attributes(); }
@@ -249,6 +289,7 @@ private:
     const Switches& switches;
     const triangulateio& in;
     const InputPoints& points;
+    std::optional<HostCallback> host;
     TriangulationProgressState progress;
     Triangulation triangulation;
     std::vector<VertexHandle> handles;
@@ -257,16 +298,6 @@ private:
     std::vector<double> crossingAttributes;
     std::unordered_set<std::uint64_t> boundaryEdges;
 };
-
-void Triangulator::report(double units) {
-    try {
-        reportTriangulationProgress(progress, units);
-    } catch (const TErrorOfTriangul&) {
-        throw;
-    } catch (...) {
-        throw HostCallbackThrew{std::current_exception()};
-    }
-}
 
 int Triangulator::validate() const {
     if (points.size() < 3 || points.isMissing() || in.numberOfCorners < 3 ||
