@@ -39,6 +39,8 @@ constexpr double kDeepestShare = 1.0 / static_cast<double>(std::uint64_t{1} << k
 constexpr int kMostSamples = 1000;
 /// The most Newton or bisection steps on one convex piece.
 constexpr int kMostStepsOnAPiece = 200;
+/// The largest tangent of a step's turn on the osculating circle that its series gives.
+constexpr double kSmallTangent = 0.01;
 /// The largest turn, in radians, of a clothoid whose first sample is guessed from its series.
 constexpr double kSeriesTurn = 0.3;
 /// The Newton steps of that guess.
@@ -85,6 +87,17 @@ struct CircleStep {
     double across;
 };
 
+/// atan2(y, x), by its series where y / x is small and x positive, as on a step near the foot:
+/// good to 1e-22 of it there.
+double turnOnCircle(double y, double x) {
+    if (x > 0.0 && std::abs(y) <= kSmallTangent * x) {
+        const double t = y / x;
+        const double t2 = t * t;
+        return t * (1.0 - t2 * (1.0 / 3.0 - t2 * (1.0 / 5.0 - t2 * (1.0 / 7.0 - t2 / 9.0))));
+    }
+    return std::atan2(y, x);
+}
+
 CircleStep circleStepFrom(const Sample& at, double rate) {
     const double k = at.curvature;
     const double g = at.along;
@@ -99,7 +112,7 @@ CircleStep circleStepFrom(const Sample& at, double rate) {
         // small.
         const double q = 1.0 - k * h;
         const double scaledFromCentre = std::sqrt(k * g * k * g + q * q);
-        result.step = std::atan2(std::abs(k) * g, q) / std::abs(k);
+        result.step = turnOnCircle(std::abs(k) * g, q) / std::abs(k);
         result.across = (2.0 * h - k * (g * g + h * h)) / (1.0 + scaledFromCentre);
     }
     const double d = result.step;
