@@ -1,6 +1,7 @@
 #include <zemmath/alignments/containers/horizontal_alignment.h>
 #include <zemmath/alignments/horizontal/arc_element.h>
 #include <zemmath/alignments/horizontal/straight_element.h>
+#include <zemmath/foundation/scalar/constants.h>
 
 #include <tests/alignments/horizontal/road_fixture.h>
 #include <tests/support/placement.h>
@@ -465,6 +466,49 @@ TEST(AlignmentProjection, InputsThatAreNotFiniteGiveNoAnswer) {
     for (const double at : {kInfinity, -kInfinity, kNaN}) {
         EXPECT_FALSE(
             bend.FindChainageByTangent(at, test::kGridNorth, test::kGridEast, chainage, offset));
+    }
+}
+
+TEST(AlignmentProjection, AReversalGivesTheJoinOneSideHoweverItsDirectionIsStored) {
+    // A straight, then one straight back: the point beyond the join reads as on the right (the
+    // turn taken in [-180, 180) degrees) whether the second direction is stored as +180, -180
+    // or 540 degrees from the first.
+    struct Start {
+        const char* name;
+        double north;
+        double east;
+    };
+    const Start starts[] = {{"at the origin", 0.0, 0.0},
+                            {"on the grid", test::kGridNorth, test::kGridEast}};
+    for (const Start& start : starts) {
+        for (const double first : {0.0, 90.0, 233.0}) {
+            for (const double back : {180.0, -180.0, 540.0}) {
+                SCOPED_TRACE(start.name);
+                SCOPED_TRACE(first);
+                SCOPED_TRACE(back);
+                CAlntH road;
+                road.setStartPoint(start.north, start.east);
+                CAlntHeSegment out = test::straight(100.0);
+                out.setStartAzimuth(first);
+                ASSERT_TRUE(road.appendElement(out));
+                CAlntHeSegment in = test::straight(50.0);
+                in.setStartAzimuth(first + back);
+                ASSERT_TRUE(road.appendElement(in));
+                const double radians = first * kPi / 180.0;
+                const double north = start.north + 110.0 * std::cos(radians);
+                const double east = start.east + 110.0 * std::sin(radians);
+                double chainage = 0.0;
+                double offset = 0.0;
+                std::uint32_t index = 0;
+                bool atJoin = false;
+                ASSERT_TRUE(
+                    road.FindChainageOffset(north, east, chainage, offset, &index, &atJoin));
+                EXPECT_TRUE(atJoin);
+                EXPECT_EQ(index, 1u);
+                EXPECT_NEAR(chainage, 100.0, 1e-9);
+                EXPECT_NEAR(offset, 10.0, 1e-6);
+            }
+        }
     }
 }
 

@@ -317,7 +317,10 @@ private:
         candidate.exists = true;
         candidate.atJoin = true;
         candidate.size = radius;
-        candidate.offset = (ahead - behind).getRadians() >= 0.0 ? -radius : radius;
+        // The turn is taken in [-pi, pi): a reversal is one turn, however its directions were
+        // stored, and the point beyond it reads as on the right.
+        const double turn = (ahead - behind).getRadians();
+        candidate.offset = turn >= 0.0 && turn < kPi ? -radius : radius;
         return candidate;
     }
 
