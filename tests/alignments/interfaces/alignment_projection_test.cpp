@@ -512,5 +512,41 @@ TEST(AlignmentProjection, AReversalGivesTheJoinOneSideHoweverItsDirectionIsStore
     }
 }
 
+TEST(AlignmentProjection, AnElementWithoutBoundsIsProjectedAsTheWalkProjectsIt) {
+    // An arc whose curve a host let answer feet beyond its ends: the index bounds no such foot,
+    // so the answer is the walk's, the foot on the arc's circle past its end.
+    struct Start {
+        const char* name;
+        double north;
+        double east;
+    };
+    const Start starts[] = {{"at the origin", 0.0, 0.0},
+                            {"on the grid", test::kGridNorth, test::kGridEast}};
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.name);
+        CAlntH road;
+        road.setStartPoint(start.north, start.east);
+        ASSERT_TRUE(road.appendElement(test::straight(100.0)));
+        CAlntHeArc arc;
+        arc.getCurve().getCurveGeom().SetDefinition(50.0, 100.0, true);
+        arc.getCurve().setRangeMode(ESegmentBounds::kUnbounded);
+        ASSERT_TRUE(road.appendElement(arc));
+        const test::WalkedAlignment walked(road);
+        for (const C2DPoint& local : {C2DPoint(203.0, 100.0), C2DPoint(120.0, 30.0)}) {
+            double chainage = 0.0;
+            double offset = 0.0;
+            double walkedChainage = 0.0;
+            double walkedOffset = 0.0;
+            const bool found = road.FindChainageOffset(start.north + local.x, start.east + local.y,
+                                                       chainage, offset, nullptr, nullptr);
+            ASSERT_TRUE(walked.FindChainageOffset(start.north + local.x, start.east + local.y,
+                                                  walkedChainage, walkedOffset, nullptr, nullptr));
+            ASSERT_TRUE(found);
+            EXPECT_EQ(chainage, walkedChainage);
+            EXPECT_EQ(offset, walkedOffset);
+        }
+    }
+}
+
 } // namespace
 } // namespace zem_math

@@ -8,6 +8,11 @@
 #include <zemmath/foundation/scalar/constants.h>
 #include <zemmath/foundation/scalar/tolerance.h>
 #include <zemmath/segments/detail/rounding_length.h>
+#include <zemmath/segments/generic/generic_arc.h>
+#include <zemmath/segments/generic/generic_ip.h>
+#include <zemmath/segments/generic/generic_line.h>
+#include <zemmath/segments/generic/generic_spiral.h>
+#include <zemmath/segments/generic/segment_visitor.h>
 
 #include <algorithm>
 #include <cmath>
@@ -178,6 +183,21 @@ bool cellCoordinate(double coordinate, double origin, std::uint32_t& cell) {
     return true;
 }
 
+/// Whether an element's curve gives feet beyond its own ends (a host may set that range): no
+/// bound of the element's length holds such a foot, so such an alignment is walked.
+class UnboundedRange final : public CGenericSegmentVisitor {
+public:
+    bool visitIp(const CGenericIp& ip) override { return unbounded(ip); }
+    bool visitSpiral(const CGenericSpiral& spiral) override { return unbounded(spiral); }
+    bool visitArc(const CGenericArc& arc) override { return unbounded(arc); }
+    bool visitLine(const CGenericLine& line) override { return unbounded(line); }
+
+private:
+    static bool unbounded(const CGenericSegment& segment) {
+        return segment.getRangeMode() == ESegmentBounds::kUnbounded;
+    }
+};
+
 } // namespace
 
 bool ProjectionIndex::build(const CHorzAlntBase& alignment) {
@@ -196,6 +216,10 @@ bool ProjectionIndex::build(const CHorzAlntBase& alignment) {
         if (element == nullptr || !element->getStartPoint(points[i].x, points[i].y) ||
             !element->getEndPoint(ends[i].x, ends[i].y) || !element->getHLengthInM(lengths[i]) ||
             !isFinite(points[i]) || !isFinite(ends[i]) || !std::isfinite(lengths[i])) {
+            return false;
+        }
+        UnboundedRange unbounded;
+        if (element->AcceptCurveVisitor(unbounded)) {
             return false;
         }
         Arc arc;
