@@ -87,32 +87,6 @@ struct CircleStep {
     double across;
 };
 
-/// The cosine and sine of `radians`, by their series to the 14th and 15th powers for a turn of
-/// at most `kSeriesTurn`, where they are good to a few units in the last place, as on a clothoid
-/// that turns little; by the library's functions beyond.
-void cosineAndSine(double radians, double& cosine, double& sine) {
-    if (!(std::abs(radians) <= kSeriesTurn)) {
-        cosine = std::cos(radians);
-        sine = std::sin(radians);
-        return;
-    }
-    // Horner's rule over the factorials, the last terms first: 1 / ((n - 1) n) for the cosine
-    // and 1 / (n (n + 1)) for the sine, n = 14, 12, ..., 2.
-    constexpr double kCosine[7] = {1.0 / 182.0, 1.0 / 132.0, 1.0 / 90.0, 1.0 / 56.0,
-                                   1.0 / 30.0,  1.0 / 12.0,  1.0 / 2.0};
-    constexpr double kSine[7] = {1.0 / 210.0, 1.0 / 156.0, 1.0 / 110.0, 1.0 / 72.0,
-                                 1.0 / 42.0,  1.0 / 20.0,  1.0 / 6.0};
-    const double a2 = radians * radians;
-    double c = 1.0;
-    double t = 1.0;
-    for (int k = 0; k < 7; ++k) {
-        c = 1.0 - a2 * kCosine[k] * c;
-        t = 1.0 - a2 * kSine[k] * t;
-    }
-    cosine = c;
-    sine = radians * t;
-}
-
 /// atan2(y, x), by its series where y / x is small and x positive, as on a step near the foot:
 /// good to 1e-22 of it there.
 double turnOnCircle(double y, double x) {
@@ -309,9 +283,8 @@ private:
         if (!frameAt(s, on, radians, curvature)) {
             return false;
         }
-        double cosine = 0.0;
-        double sine = 0.0;
-        cosineAndSine(radians, cosine, sine);
+        const double cosine = std::cos(radians);
+        const double sine = std::sin(radians);
         const C2DPoint arm = point - on;
         sample.s = s;
         sample.along = cosine * arm.x + sine * arm.y;
