@@ -30,7 +30,11 @@ namespace zem_math::detail {
 /// that may lie within `kCellReach` of some point of the cell; an element that a cell does not list
 /// lies farther than that from all of the cell. A cell that would list more than `kMaxCellList`
 /// elements is left out, as are the cells of a chain whose grid would outgrow its share of memory:
-/// a point there is answered by the runs alone.
+/// a point there is answered by the runs alone. A point's cell allows a millimetre for the
+/// rounding of its difference from the grid's corner, which holds at coordinates up to 1e12 m.
+///
+/// Each arc's centre, radius, start radial and sweep are kept as the arc computes them, so that
+/// `arcFoot` gives the arc's own foot of a point clearly beside it with one arc tangent.
 ///
 /// Built in one pass over the elements (linear in their number, with a sort of the grid's
 /// entries); a query allocates nothing. The index reads nothing after it is built: an edit of the
