@@ -256,43 +256,52 @@ TEST(HorizontalAlignmentBase, PrunedProjectionAnswersAsTheWalkOnCellBordersAndAt
     }
 }
 
-// A point at the corner of the cell [0, 100] x [0, 100] from the start point, 40.5 m from a
-// straight beyond the corner, which the cell cannot list, and 41 m from one that it lists: the
-// straight 40.5 m away holds the foot, at the origin and on the grid, and mirrored.
+// A point at the corner of the cell [0, 100] x [0, 100] from the start point, beside a straight
+// beyond the corner and nearer than a straight that crosses the cell: at 40.5 m the cell cannot
+// list the nearer straight and the answer comes from the runs, at 39.5 m it lists both. The
+// nearer straight holds the foot, at the origin and on the grid, and mirrored.
 TEST(HorizontalAlignmentBase, ACellAnswersOnlyWithinItsReach) {
+    struct Case {
+        double nearer;  ///< from the corner to the straight beyond it
+        double farther; ///< to the straight that crosses the cell
+    };
     const double r = std::sqrt(0.5);
     const C2DPoint corner(100.0, 100.0);
-    const C2DPoint footFar = corner + C2DPoint(r, r) * 40.5;
-    const C2DPoint footListed = corner + C2DPoint(r, -r) * 41.0;
-    const std::vector<C2DPoint> local = {
-        {0.0, 0.0},
-        footFar - C2DPoint(r, -r) * 200.0,
-        footFar + C2DPoint(r, -r) * 200.0,
-        footListed - C2DPoint(r, r) * 200.0,
-        footListed + C2DPoint(r, r) * 200.0,
-    };
     const C2DPoint inside(100.0 - 1e-3, 100.0 - 1e-3);
-    for (const C2DPoint start : {C2DPoint(0.0, 0.0), C2DPoint(test::kGridNorth, test::kGridEast)}) {
-        for (const bool mirrored : {false, true}) {
-            SCOPED_TRACE(start.x);
-            SCOPED_TRACE(mirrored);
-            const auto placed = [&](const C2DPoint& p) {
-                return start + (mirrored ? C2DPoint(p.y, p.x) : p);
-            };
-            std::vector<C2DPoint> corners;
-            for (const C2DPoint& p : local) {
-                corners.push_back(placed(p));
+    for (const Case c : {Case{40.5, 41.0}, Case{39.5, 39.9}}) {
+        const C2DPoint footFar = corner + C2DPoint(r, r) * c.nearer;
+        const C2DPoint footListed = corner + C2DPoint(r, -r) * c.farther;
+        const std::vector<C2DPoint> local = {
+            {0.0, 0.0},
+            footFar - C2DPoint(r, -r) * 200.0,
+            footFar + C2DPoint(r, -r) * 200.0,
+            footListed - C2DPoint(r, r) * 200.0,
+            footListed + C2DPoint(r, r) * 200.0,
+        };
+        for (const C2DPoint start :
+             {C2DPoint(0.0, 0.0), C2DPoint(test::kGridNorth, test::kGridEast)}) {
+            for (const bool mirrored : {false, true}) {
+                SCOPED_TRACE(c.nearer);
+                SCOPED_TRACE(start.x);
+                SCOPED_TRACE(mirrored);
+                const auto placed = [&](const C2DPoint& p) {
+                    return start + (mirrored ? C2DPoint(p.y, p.x) : p);
+                };
+                std::vector<C2DPoint> corners;
+                for (const C2DPoint& p : local) {
+                    corners.push_back(placed(p));
+                }
+                const CAlntH road = polyline(corners);
+                const C2DPoint point = placed(inside);
+                double chainage = 0.0;
+                double offset = 0.0;
+                std::uint32_t index = CHorzAlntBase::kNoElement;
+                ASSERT_TRUE(
+                    road.FindChainageOffset(point.x, point.y, chainage, offset, &index, nullptr));
+                EXPECT_EQ(index, 1u);
+                EXPECT_NEAR(std::abs(offset), c.nearer + 1e-3 * std::sqrt(2.0), 1e-6);
+                expectPrunedEqualsWalk(road, {point});
             }
-            const CAlntH road = polyline(corners);
-            const C2DPoint point = placed(inside);
-            double chainage = 0.0;
-            double offset = 0.0;
-            std::uint32_t index = CHorzAlntBase::kNoElement;
-            ASSERT_TRUE(
-                road.FindChainageOffset(point.x, point.y, chainage, offset, &index, nullptr));
-            EXPECT_EQ(index, 1u);
-            EXPECT_NEAR(std::abs(offset), 40.5 + 1e-3 * std::sqrt(2.0), 1e-6);
-            expectPrunedEqualsWalk(road, {point});
         }
     }
 }

@@ -78,6 +78,76 @@ double squaredDistanceToChord(const C2DPoint& point, const C2DPoint& a, const C2
     return off * off;
 }
 
+/// A cell's square, widened by the rounding of a point's cell.
+struct CellSquare {
+    C2DPoint low;
+    C2DPoint high;
+};
+
+CellSquare squareAround(const C2DPoint& centre) {
+    const double half = 0.5 * ProjectionIndex::kCellSize + kCellRounding;
+    return {centre - C2DPoint(half, half), centre + C2DPoint(half, half)};
+}
+
+/// The square of the distance from `point` to `square`; 0 inside it.
+double squaredDistanceToSquare(const C2DPoint& point, const CellSquare& square) {
+    const double north = std::max({square.low.x - point.x, 0.0, point.x - square.high.x});
+    const double east = std::max({square.low.y - point.y, 0.0, point.y - square.high.y});
+    return north * north + east * east;
+}
+
+/// Whether the segment from `a` to `b` meets `square`: it is clipped to the square's rows and
+/// columns in turn.
+bool meetsSquare(const C2DPoint& a, const C2DPoint& b, const CellSquare& square) {
+    double first = 0.0;
+    double last = 1.0;
+    const C2DPoint step = b - a;
+    const auto clip = [&](double start, double change, double low, double high) {
+        if (change == 0.0) {
+            return start >= low && start <= high;
+        }
+        double enter = (low - start) / change;
+        double leave = (high - start) / change;
+        if (enter > leave) {
+            std::swap(enter, leave);
+        }
+        first = std::max(first, enter);
+        last = std::min(last, leave);
+        return first <= last;
+    };
+    return clip(a.x, step.x, square.low.x, square.high.x) &&
+           clip(a.y, step.y, square.low.y, square.high.y);
+}
+
+/// The square of the distance from the segment from `a` to `b` to `square`: 0 where they meet,
+/// else the least from an end to the square or from a corner to the segment.
+double squaredDistanceToSquare(const C2DPoint& a, const C2DPoint& b, const CellSquare& square) {
+    if (meetsSquare(a, b, square)) {
+        return 0.0;
+    }
+    double least = std::min(squaredDistanceToSquare(a, square), squaredDistanceToSquare(b, square));
+    for (const C2DPoint& corner : {square.low, square.high, C2DPoint(square.low.x, square.high.y),
+                                   C2DPoint(square.high.x, square.low.y)}) {
+        least = std::min(least, squaredDistanceToChord(corner, a, b));
+    }
+    return least;
+}
+
+/// Whether some point of `square` may lie between the circles about `centre` of the squared
+/// radii `inner` and `outer`.
+bool mayMeetAnnulus(const CellSquare& square, const C2DPoint& centre, double outer, double inner) {
+    if (squaredDistanceToSquare(centre, square) > outer) {
+        return false;
+    }
+    double farthest = 0.0;
+    for (const C2DPoint& corner : {square.low, square.high, C2DPoint(square.low.x, square.high.y),
+                                   C2DPoint(square.high.x, square.low.y)}) {
+        const C2DPoint fromCentre = corner - centre;
+        farthest = std::max(farthest, fromCentre * fromCentre);
+    }
+    return farthest >= inner;
+}
+
 /// The square of `distance`, moved by far more than its rounding in the sense of `sense`.
 double squaredWidened(double distance, double sense) {
     return distance * distance * (1.0 + sense * 1e-9);
@@ -320,6 +390,12 @@ void ProjectionIndex::buildGrid() {
         const double radius = std::abs(arc.radius);
         const double outerReach = squaredWidened(radius + within, 1.0);
         const double innerReach = radius > within ? squaredWidened(radius - within, -1.0) : 0.0;
+        // The same from the cell's square itself, which its centre's disc holds.
+        const double squareWithin = kCellReach + kBoundSlack + 2.0 * kCellRounding;
+        const double squareChordReach = squaredWidened(halfWidths[i] + squareWithin, 1.0);
+        const double squareOuterReach = squaredWidened(radius + squareWithin, 1.0);
+        const double squareInnerReach =
+            radius > squareWithin ? squaredWidened(radius - squareWithin, -1.0) : 0.0;
         for (std::uint32_t column = columns[0]; column <= columns[1]; ++column) {
             for (std::uint32_t row = rows[0]; row <= rows[1]; ++row) {
                 const C2DPoint centre = gridOrigin + C2DPoint((column - 32768.0 + 0.5) * kCellSize,
@@ -333,6 +409,12 @@ void ProjectionIndex::buildGrid() {
                     if (squared > outerReach || squared < innerReach) {
                         continue;
                     }
+                }
+                const CellSquare square = squareAround(centre);
+                if (!(squaredDistanceToSquare(a, b, square) <= squareChordReach) ||
+                    (onCircle &&
+                     !mayMeetAnnulus(square, arc.centre, squareOuterReach, squareInnerReach))) {
+                    continue;
                 }
                 entries.push_back({column << 16 | row, i});
             }
