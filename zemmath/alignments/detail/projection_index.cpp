@@ -396,27 +396,39 @@ void ProjectionIndex::buildGrid() {
         const double squareOuterReach = squaredWidened(radius + squareWithin, 1.0);
         const double squareInnerReach =
             radius > squareWithin ? squaredWidened(radius - squareWithin, -1.0) : 0.0;
+        const double inscribed = 0.5 * kCellSize;
+        const double chordAccept = squaredWidened(halfWidths[i] + squareWithin + inscribed, -1.0);
+        const double outerAccept = squaredWidened(radius + squareWithin + inscribed, -1.0);
+        const double innerAccept = radius > squareWithin + inscribed
+                                       ? squaredWidened(radius - squareWithin - inscribed, 1.0)
+                                       : 0.0;
         for (std::uint32_t column = columns[0]; column <= columns[1]; ++column) {
             for (std::uint32_t row = rows[0]; row <= rows[1]; ++row) {
                 const C2DPoint centre = gridOrigin + C2DPoint((column - 32768.0 + 0.5) * kCellSize,
                                                               (row - 32768.0 + 0.5) * kCellSize);
-                if (squaredDistanceToChord(centre, a, b) > chordReach) {
+                const double fromChord = squaredDistanceToChord(centre, a, b);
+                if (fromChord > chordReach) {
                     continue;
                 }
+                double fromArcCentre = 0.0;
                 if (onCircle) {
                     const C2DPoint fromCentre = centre - arc.centre;
-                    const double squared = fromCentre * fromCentre;
-                    if (squared > outerReach || squared < innerReach) {
+                    fromArcCentre = fromCentre * fromCentre;
+                    if (fromArcCentre > outerReach || fromArcCentre < innerReach) {
                         continue;
                     }
                 }
+                // The square holds the disc of half its side about its centre: what lies near
+                // that disc is listed at once, the rest after the test of the square itself.
                 const CellSquare square = squareAround(centre);
-                if (!(squaredDistanceToSquare(a, b, square) <= squareChordReach) ||
-                    (onCircle &&
-                     !mayMeetAnnulus(square, arc.centre, squareOuterReach, squareInnerReach))) {
-                    continue;
+                const bool nearChord = fromChord <= chordAccept ||
+                                       squaredDistanceToSquare(a, b, square) <= squareChordReach;
+                const bool nearArc =
+                    !onCircle || (fromArcCentre <= outerAccept && fromArcCentre >= innerAccept) ||
+                    mayMeetAnnulus(square, arc.centre, squareOuterReach, squareInnerReach);
+                if (nearChord && nearArc) {
+                    entries.push_back({column << 16 | row, i});
                 }
-                entries.push_back({column << 16 | row, i});
             }
         }
     }
