@@ -152,6 +152,49 @@ void appendElement(Scene& scene, FuzzBytes& in) {
     }
 }
 
+/// Whether the alignment takes its point and direction at `chainage` from `foot` alone. Exactly on
+/// a join it takes the bisecting direction, or the next element's, so that a point offset there
+/// lies elsewhere than beside either element.
+bool liesWithin(const CAlntH& plan, const CHorzAlntElemBase& foot, double chainage) {
+    double distance = 0.0;
+    double length = 0.0;
+    return plan.findElementAt(chainage, &distance, nullptr) == &foot &&
+           foot.getHLengthInM(length) && std::fabs(distance) > 1e-12 &&
+           std::fabs(distance - length) > 1e-12;
+}
+
+/// The foot that the projection found on element `element`, not at a join, and its offset give
+/// the point `asked` back: from that element always, and from the alignment where the chainage
+/// lies within that element.
+void checkFootGivesThePointBack(Scene& scene, std::uint32_t element, double foundChainage,
+                                double foundOffset, const C2DPoint& asked) {
+    const CHorzAlntElemBase* foot = scene.plan.getElement(element);
+    ZEM_FUZZ_CHECK(foot != nullptr);
+    if (foot == nullptr) {
+        return;
+    }
+    // As well as the chainage can place it: the rounding of a chainage moves its point along the
+    // alignment and, on a curve of radius R, turns the offset by as much over R, which a large
+    // offset carries far (at a chainage of 1e78 beside an arc of many laps, say). Without a curve
+    // there is no turn, however large the product of the two would be.
+    const double alongRounding = 1e-11 * std::fabs(foundChainage);
+    const double turn = alongRounding * (std::fabs(foundOffset) / scene.smallestRadius);
+    const double allowance =
+        1e-4 + slack(asked.x) + slack(asked.y) + slack(foundOffset) + slack(foundChainage) + turn;
+    const auto miss = [&](double north, double east) {
+        return std::hypot(north - asked.x, east - asked.y);
+    };
+    double north = 0.0;
+    double east = 0.0;
+    if (foot->getPointAtChainageOffset(foundChainage, foundOffset, north, east)) {
+        ZEM_FUZZ_CHECK(miss(north, east) <= allowance);
+    }
+    if (liesWithin(scene.plan, *foot, foundChainage) &&
+        scene.plan.getPointAtChainageOffset(foundChainage, foundOffset, north, east, nullptr)) {
+        ZEM_FUZZ_CHECK(miss(north, east) <= allowance);
+    }
+}
+
 /// Points beside the alignment and their projections back onto it.
 void askThePlan(Scene& scene, FuzzBytes& in) {
     const double length = std::max(planLength(scene.plan), 1.0);
@@ -193,20 +236,9 @@ void askThePlan(Scene& scene, FuzzBytes& in) {
     if (scene.plan.FindChainageOffset(askNorth, askEast, foundChainage, foundOffset, &element,
                                       &atJoin)) {
         ZEM_FUZZ_CHECK(allFinite({foundChainage, foundOffset}));
-        double backNorth = 0.0;
-        double backEast = 0.0;
-        if (!atJoin && scene.plan.getPointAtChainageOffset(foundChainage, foundOffset, backNorth,
-                                                           backEast, nullptr)) {
-            // The foot and the offset give the point back, as well as the chainage can place
-            // it: the rounding of a chainage moves its point along the alignment and, on a
-            // curve of radius R, turns the offset by as much over R, which a large offset
-            // carries far (at a chainage of 1e78 beside an arc of many laps, say). Without a
-            // curve there is no turn, however large the product of the two would be.
-            const double alongRounding = 1e-11 * std::fabs(foundChainage);
-            const double turn = alongRounding * (std::fabs(foundOffset) / scene.smallestRadius);
-            ZEM_FUZZ_CHECK(std::hypot(backNorth - askNorth, backEast - askEast) <=
-                           1e-4 + slack(askNorth) + slack(askEast) + slack(foundOffset) +
-                               slack(foundChainage) + turn);
+        if (!atJoin) {
+            checkFootGivesThePointBack(scene, element, foundChainage, foundOffset,
+                                       {askNorth, askEast});
         }
     }
     double extendedChainage = 0.0;
