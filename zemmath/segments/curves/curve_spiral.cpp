@@ -31,10 +31,14 @@ bool CCurveSpiral::getStationOffset(double north, double east, double& distance,
     if (!isPlaced()) {
         return false;
     }
+    // Into the spiral's own frame: the point turned back by the start direction.
     const CPlaneAngle& turn = getRotation();
+    const double cosine = turn.getCos();
+    const double sine = turn.getSin();
+    const double dn = north - originNorth;
+    const double de = east - originEast;
     detail::SpiralFoot foot;
-    if (!geom.findFoot(turn.getRotatedBackX(north - originNorth, east - originEast),
-                       turn.getRotatedBackY(north - originNorth, east - originEast), foot) ||
+    if (!geom.findFoot(cosine * dn + sine * de, cosine * de - sine * dn, foot) ||
         std::abs(foot.along) > EPSILON_MM) {
         return false;
     }

@@ -87,15 +87,19 @@ struct CircleStep {
     double across;
 };
 
-/// atan2(y, x), by its series where y / x is small and x positive, as on a step near the foot:
-/// good to 1e-22 of it there.
-double turnOnCircle(double y, double x) {
-    if (x > 0.0 && std::abs(y) <= kSmallTangent * x) {
-        const double t = y / x;
+/// The arc atan2(size g, q) / size on a circle of curvature `size` (positive), by the series of
+/// the arc tangent where size g / q is small and q positive, as on a step near the foot: good to
+/// 1e-22 of it there, with one division.
+double arcOnCircle(double g, double q, double size) {
+    const double y = size * g;
+    if (q > 0.0 && std::abs(y) <= kSmallTangent * q) {
+        const double arc = g / q;
+        const double t = size * arc;
         const double t2 = t * t;
-        return t * (1.0 - t2 * (1.0 / 3.0 - t2 * (1.0 / 5.0 - t2 * (1.0 / 7.0 - t2 / 9.0))));
+        return arc *
+               (1.0 - t2 * (1.0 / 3.0 - t2 * (1.0 / 5.0 - t2 * (1.0 / 7.0 - t2 * (1.0 / 9.0)))));
     }
-    return std::atan2(y, x);
+    return std::atan2(y, q) / size;
 }
 
 CircleStep circleStepFrom(const Sample& at, double rate) {
@@ -112,7 +116,7 @@ CircleStep circleStepFrom(const Sample& at, double rate) {
         // small.
         const double q = 1.0 - k * h;
         const double scaledFromCentre = std::sqrt(k * g * k * g + q * q);
-        result.step = turnOnCircle(std::abs(k) * g, q) / std::abs(k);
+        result.step = arcOnCircle(g, q, std::abs(k));
         result.across = (2.0 * h - k * (g * g + h * h)) / (1.0 + scaledFromCentre);
     }
     const double d = result.step;
@@ -123,7 +127,7 @@ CircleStep circleStepFrom(const Sample& at, double rate) {
         if (slopeThere > 0.0) {
             result.step += alongThere / slopeThere;
         }
-        result.across -= rate * d * d * d / 6.0;
+        result.across -= rate * d * d * d * (1.0 / 6.0);
     }
     return result;
 }
@@ -240,11 +244,11 @@ private:
         // Good to 2e-6 and 5e-8 for a turn of 0.3, beside the rule's millimetres.
         const auto cosineOf = [](double a) {
             const double a2 = a * a;
-            return 1.0 - a2 / 2.0 * (1.0 - a2 / 12.0);
+            return 1.0 - a2 * 0.5 * (1.0 - a2 * (1.0 / 12.0));
         };
         const auto sineOf = [](double a) {
             const double a2 = a * a;
-            return a * (1.0 - a2 / 6.0 * (1.0 - a2 / 20.0));
+            return a * (1.0 - a2 * (1.0 / 6.0) * (1.0 - a2 * (1.0 / 20.0)));
         };
         // The two-point Gauss rule on [0, s].
         constexpr double kGaussNode = 0.21132486540518713; // (1 - 1 / sqrt 3) / 2
@@ -329,10 +333,10 @@ private:
         return true;
     }
 
-    /// The bounds of a piece over its middle sample: the least distance it may have, the range
-    /// of k h over it, and bounds of |g| and |k h - 1|.
+    /// The bounds of a piece over its middle sample: the range of k h over it, and bounds of |g|
+    /// and |k h - 1|; `lowerBoundOf` gives the least distance it may have from them.
     struct Bounds {
-        double lowerBound = 0.0;
+        double halfWidth = 0.0;    ///< how far a point of the piece lies from the sample
         double leastTurning = 0.0; ///< least k h
         double mostTurning = 0.0;  ///< largest k h
         double slope = 0.0;        ///< largest |k h - 1|
@@ -374,16 +378,23 @@ private:
         const double highH = h + acrossChange;
 
         Bounds bounds;
+        bounds.halfWidth = halfWidth;
         bounds.leastTurning = std::min(least * lowH, most * lowH);
         bounds.mostTurning = std::max(least * highH, most * highH);
         bounds.slope = slope;
         bounds.largestAlong = largestAlong;
         bounds.largestAcross = std::max(std::abs(lowH), std::abs(highH));
         bounds.largestCurvature = most;
-        const double swept = halfWidth * g + 0.5 * slope * halfWidth * halfWidth;
-        bounds.lowerBound =
-            std::max(rho - halfWidth, std::sqrt(std::max(0.0, rho * rho - 2.0 * swept)));
         return bounds;
+    }
+
+    /// The least distance that a piece of these bounds about its sample `middle` may have.
+    static double lowerBoundOf(const Bounds& bounds, const Sample& middle) {
+        const double halfWidth = bounds.halfWidth;
+        const double rho = middle.fromCurve;
+        const double swept =
+            halfWidth * std::abs(middle.along) + 0.5 * bounds.slope * halfWidth * halfWidth;
+        return std::max(rho - halfWidth, std::sqrt(std::max(0.0, rho * rho - 2.0 * swept)));
     }
 
     static PieceKind kindOf(const Bounds& bounds, double halfWidth, const Sample& middle) {
@@ -405,10 +416,10 @@ private:
             return true;
         }
         const Bounds bounds = boundsOf(piece.low, piece.high, piece.middle);
-        if (found && bounds.lowerBound >= best.fromCurve - kDistanceSlack) {
+        if (found && lowerBoundOf(bounds, piece.middle) >= best.fromCurve - kDistanceSlack) {
             return true;
         }
-        const double halfWidth = reachOf(piece.low, piece.high, piece.middle) * speed;
+        const double halfWidth = bounds.halfWidth;
         const bool atStart = piece.low == 0.0;
         const bool atEnd = piece.high == length;
         switch (kindOf(bounds, halfWidth, piece.middle)) {
@@ -430,7 +441,7 @@ private:
         // middle: about a point on the evolute the distance is flat to its third order, and
         // the rounding of the samples there would leave it undecided down to the resolution.
         if (halfWidth <= resolution || piece.depth >= kDeepestSplit ||
-            piece.middle.fromCurve - bounds.lowerBound <= kDistanceSlack) {
+            piece.middle.fromCurve - lowerBoundOf(bounds, piece.middle) <= kDistanceSlack) {
             offer(piece.middle);
             return true;
         }
@@ -444,7 +455,7 @@ private:
             if (!sampleAt(0.5 * (half.low + half.high), half.middle)) {
                 return false;
             }
-            half.lowerBound = boundsOf(half.low, half.high, half.middle).lowerBound;
+            half.lowerBound = lowerBoundOf(boundsOf(half.low, half.high, half.middle), half.middle);
         }
         split = true;
         return true;

@@ -2,6 +2,7 @@
 
 #include <zemmath/foundation/points/point_2d.h>
 #include <zemmath/foundation/scalar/constants.h>
+#include <zemmath/foundation/scalar/tolerance.h>
 #include <zemmath/segments/curves/curve_param_types.h>
 #include <zemmath/segments/spirals/cubic_parabola_law.h>
 #include <zemmath/segments/spirals/spiral_law.h>
@@ -59,7 +60,8 @@ struct SpiralFoot {
 [[nodiscard]] bool findNearestFoot(const SpiralShape& shape, const C2DPoint& point,
                                    SpiralFoot& foot);
 
-/// A spiral primitive (`CCurveGeomSpiralBase` or `CCurveGeomSpiral`) as a `SpiralShape`.
+/// A spiral primitive (`CCurveGeomSpiralBase` or `CCurveGeomSpiral`) as a `SpiralShape`, for a
+/// spiral that is valid: it reads the law's constants and points without checking them again.
 template <class Spiral>
 class SpiralShapeOf final : public SpiralShape {
 public:
@@ -67,28 +69,38 @@ public:
 
     /// The curvature rate is 1 / |R L| for the clothoid and 6 |k| for the cubic parabola, whose
     /// curvature 6 k x / (1 + 9 k^2 x^4)^1.5 grows no faster than that with x, nor x faster than
-    /// s; its abscissa series leaves its speed within 7e-4 of 1 (1e-4 from R/L 1.6 on).
+    /// s; its abscissa series leaves its speed within 7e-4 of 1 (1e-4 from R/L 1.6 on). The
+    /// clothoid's end curvatures are its law distances there over R L, negated on a leaving
+    /// spiral, as its curvature is everywhere.
     Outline outline() const override {
         const CSpiralLaw& law = spiral.getLaw();
         const double length = spiral.getTotalLength();
-        Outline made{length, spiral.getCurvatureAt(0.0), spiral.getCurvatureAt(length), 0.0, 1.0,
-                     true};
+        Outline made{length, 0.0, 0.0, 0.0, 1.0, true};
         if (law.getType() == kSpiralLawCubicParabola) {
+            made.startCurvature = spiral.getCurvatureAt(0.0);
+            made.endCurvature = spiral.getCurvatureAt(length);
             made.curvatureRate =
                 6.0 * std::abs(static_cast<const CCubicParabolaLaw&>(law).getCoefficient());
             made.speed = 1.001;
             made.steadyRate = false;
-        } else {
-            const double constant = std::abs(law.getCurvatureConstant());
-            made.curvatureRate = constant > 0.0 ? 1.0 / constant : 0.0;
+            return made;
         }
+        const double constant = law.getCurvatureConstant();
+        if (!isZero(constant)) {
+            const double signedConstant = spiral.isIn() ? constant : -constant;
+            made.startCurvature = spiral.lawDistanceAt(0.0) / signedConstant;
+            made.endCurvature = spiral.lawDistanceAt(length) / signedConstant;
+        }
+        const double size = std::abs(constant);
+        made.curvatureRate = size > 0.0 ? 1.0 / size : 0.0;
         return made;
     }
+    /// The search samples only within [0, length].
     bool pointAt(double s, C2DPoint& point) const override {
-        return spiral.getPointAt(s, point.x, point.y);
+        return spiral.getPointAtInRange(s, point.x, point.y);
     }
     bool frameAt(double s, C2DPoint& point, double& radians, double& curvature) const override {
-        if (!spiral.getPointAt(s, point.x, point.y)) {
+        if (!spiral.getPointAtInRange(s, point.x, point.y)) {
             return false;
         }
         radians = spiral.GetDirectionDegAt(s) * kRadiansPerDegree;

@@ -267,14 +267,32 @@ bool CCurveGeomSpiral::getPointAt(double distance, double& north, double& east) 
         return false;
     }
     if (isPartialIn()) {
-        const double dn = n - startNorth;
-        const double de = e - startEast;
-        n = startRotation.getRotatedX(dn, de);
-        e = startRotation.getRotatedY(dn, de);
+        toPieceFrame(n, e);
     }
     north = n;
     east = e;
     return true;
+}
+
+bool CCurveGeomSpiral::getPointAtInRange(double distance, double& north, double& east) const {
+    double n = 0.0;
+    double e = 0.0;
+    if (!CCurveGeomSpiralBase::getPointAtInRange(toBase(distance), n, e)) {
+        return false;
+    }
+    if (isPartialIn()) {
+        toPieceFrame(n, e);
+    }
+    north = n;
+    east = e;
+    return true;
+}
+
+void CCurveGeomSpiral::toPieceFrame(double& north, double& east) const {
+    const double dn = north - startNorth;
+    const double de = east - startEast;
+    north = startRotation.getRotatedX(dn, de);
+    east = startRotation.getRotatedY(dn, de);
 }
 
 double CCurveGeomSpiral::getEndNorth() const {

@@ -111,6 +111,16 @@ public:
 
 private:
     friend class CCurveSpiral;
+    template <class Spiral>
+    friend class detail::SpiralShapeOf;
+
+    /// The point at `distance` of a valid spiral, for a distance that the caller keeps within
+    /// [0, L - s0] up to rounding: as `getPointAt`, without its checks where the law skips them.
+    bool getPointAtInRange(double distance, double& north, double& east) const;
+    /// The law distance of a distance along the piece.
+    double lawDistanceAt(double distance) const { return baseToLaw(toBase(distance)); }
+    /// A point of the whole spiral's frame in the piece's frame, for a partial entering spiral.
+    void toPieceFrame(double& north, double& east) const;
 
     /// The nearest point of the spiral to a local point, as `getProjection` finds it, with the
     /// point's run along and across the tangent there.

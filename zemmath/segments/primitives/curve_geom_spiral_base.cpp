@@ -222,13 +222,30 @@ bool CCurveGeomSpiralBase::getPointAt(double distance, double& north, double& ea
     if (!law->getPointAt(law->getLength() - distance, x, y)) {
         return false;
     }
-    // Into the reversed frame: from the law's end, turned back by tau, and pointing backwards.
+    fromLeavingLaw(x, y, north, east);
+    return true;
+}
+
+bool CCurveGeomSpiralBase::getPointAtInRange(double distance, double& north, double& east) const {
+    if (in) {
+        return law->getPointAtInRange(distance, north, east);
+    }
+    double x = 0.0;
+    double y = 0.0;
+    if (!law->getPointAtInRange(law->getLength() - distance, x, y)) {
+        return false;
+    }
+    fromLeavingLaw(x, y, north, east);
+    return true;
+}
+
+void CCurveGeomSpiralBase::fromLeavingLaw(double x, double y, double& north, double& east) const {
+    // From the law's end, turned back by tau, and pointing backwards.
     const CPlaneAngle& tau = law->getTotalAngle();
     const double dx = x - law->getEndNorth();
     const double dy = y - law->getEndEast();
     north = -(dx * tau.getCos() + dy * tau.getSin());
     east = -(dy * tau.getCos() - dx * tau.getSin());
-    return true;
 }
 
 double CCurveGeomSpiralBase::getEndNorth() const {

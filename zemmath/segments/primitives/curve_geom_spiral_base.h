@@ -10,6 +10,11 @@
 
 namespace zem_math {
 
+namespace detail {
+template <class Spiral>
+class SpiralShapeOf;
+} // namespace detail
+
 /// A whole transition spiral in its own frame, over one owned spiral law (`CClothoidLaw` or
 /// `CCubicParabolaLaw`). An entering spiral runs along the law from its tangent point to the end
 /// radius; a leaving one runs the same curve backwards, from the end radius to the tangent point,
@@ -115,6 +120,11 @@ protected:
     double baseToLaw(double distance) const { return in ? distance : law->getLength() - distance; }
     /// Whether the law as it stands gives a spiral that can be placed; see `isValid`.
     bool isPlaceableLaw() const;
+    /// The point at `distance` of a valid spiral, for a distance that the caller keeps within
+    /// [0, L] up to rounding: as `getPointAt`, without its checks where the law skips them.
+    bool getPointAtInRange(double distance, double& north, double& east) const;
+    /// The law distance of a distance along the spiral.
+    double lawDistanceAt(double distance) const { return baseToLaw(distance); }
 
     std::unique_ptr<CSpiralLaw> law;
     bool in = false;
@@ -127,6 +137,11 @@ protected:
     bool lawTied = false;
 
 private:
+    template <class Spiral>
+    friend class detail::SpiralShapeOf;
+
+    /// A point (x, y) of the law frame in the frame of the leaving spiral.
+    void fromLeavingLaw(double x, double y, double& north, double& east) const;
     /// Finds `placeable` after the law changed here.
     void refreshPlaceable() { placeable = !lawTied && isPlaceableLaw(); }
 };

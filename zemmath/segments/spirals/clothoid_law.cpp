@@ -52,6 +52,10 @@ bool CClothoidLaw::getPointAt(double distance, double& x, double& y) const {
     if (!isValid() || !IsInRangeMM(distance, 0.0, length)) {
         return false;
     }
+    return CClothoidLaw::getPointAtInRange(distance, x, y);
+}
+
+bool CClothoidLaw::getPointAtInRange(double distance, double& x, double& y) const {
     if (isDegenerate()) {
         x = y = 0.0;
         return true;

@@ -28,6 +28,8 @@ public:
     double getEndEast() const override;
     /// (0, 0) for a law of no length or radius.
     bool getPointAt(double distance, double& x, double& y) const override;
+    /// Always true: the point without the checks of validity and range.
+    bool getPointAtInRange(double distance, double& x, double& y) const override;
     /// Always true. A radius within 1e-12 of 0 gives a total angle 0.
     bool setDefinition(double length, double radius, bool positive) override;
     /// Always true: R = A^2 / L (0 for no length), tau = L^2 / (2 A^2) (0 for no parameter).

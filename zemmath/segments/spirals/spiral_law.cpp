@@ -34,6 +34,10 @@ bool CSpiralLaw::checkStep(double step, double start, double tolerance) const {
     return tolerance > std::abs(std::tan(halfTurn) * step);
 }
 
+bool CSpiralLaw::getPointAtInRange(double distance, double& x, double& y) const {
+    return getPointAt(distance, x, y);
+}
+
 void CSpiralLaw::assign(const CSpiralLaw& other) {
     length = other.length;
     radius = other.radius;
@@ -48,10 +52,6 @@ bool CSpiralLaw::isValid() const {
 
 double CSpiralLaw::getSpiralParameter() const {
     return std::sqrt(std::abs(radius) * std::abs(length));
-}
-
-bool CSpiralLaw::isDegenerate() const {
-    return isZero(length) || isZero(radius);
 }
 
 } // namespace zem_math

@@ -3,6 +3,7 @@
 #include <zemmath/foundation/angles/plane_angle.h>
 #include <zemmath/foundation/class_allocation.h>
 #include <zemmath/foundation/export.h>
+#include <zemmath/foundation/scalar/tolerance.h>
 
 namespace zem_math {
 
@@ -37,6 +38,9 @@ public:
     virtual double getEndEast() const = 0;
     /// The point at `distance`; false for an invalid law or a distance outside [0, L].
     virtual bool getPointAt(double distance, double& x, double& y) const = 0;
+    /// The point at `distance` of a valid law, for a distance that the caller keeps within
+    /// [0, L] up to rounding: as `getPointAt`, but a law may skip its checks. The clothoid does.
+    virtual bool getPointAtInRange(double distance, double& x, double& y) const;
     /// Whether the chord of `step` from `start` stays within `tolerance` metres of the curve. It
     /// uses the clothoid's direction change for both laws, is about four times stricter than the
     /// true chord error, and refuses any step that turns by pi/8 or more.
@@ -76,7 +80,7 @@ protected:
     CSpiralLaw& operator=(const CSpiralLaw&) = default;
 
     /// True when L or R is within 1e-12 of 0: such a law lies at its tangent point.
-    bool isDegenerate() const;
+    bool isDegenerate() const { return isZero(length) || isZero(radius); }
 
     double length;
     double radius;
