@@ -345,6 +345,48 @@ TEST(ProjectionAgainstEveryElement, EveryPointGetsTheAnswerOfTheRule) {
     }
 }
 
+// A point just inside the corner of the cell [0, 100] x [0, 100] from the start, 39.997 m from
+// a straight beyond the corner and 39.9985 m from one that crosses the cell: the cell answers
+// from its list alone, so it must list the nearer straight, which lies within the cell's reach
+// of the cell's corner by less than a centimetre. At the origin, on the grid and at 1e7 m, and
+// mirrored.
+TEST(ProjectionAgainstEveryElement, ACellListsAStraightJustWithinItsReachOfItsCorner) {
+    const double r = std::sqrt(0.5);
+    const C2DPoint corner(100.0, 100.0);
+    const C2DPoint footNearer = corner + C2DPoint(r, r) * 39.997;
+    const C2DPoint footCrossing = corner + C2DPoint(r, -r) * 39.9985;
+    const C2DPoint local[] = {
+        footNearer - C2DPoint(r, -r) * 200.0,
+        footNearer + C2DPoint(r, -r) * 200.0,
+        footCrossing - C2DPoint(r, r) * 200.0,
+        footCrossing + C2DPoint(r, r) * 200.0,
+    };
+    for (const C2DPoint start :
+         {C2DPoint(0.0, 0.0), C2DPoint(test::kGridNorth, test::kGridEast), C2DPoint(1e7, 1e7)}) {
+        for (const bool mirrored : {false, true}) {
+            SCOPED_TRACE(std::to_string(start.x) + (mirrored ? ", mirrored" : ""));
+            const auto placed = [&](const C2DPoint& p) {
+                return start + (mirrored ? C2DPoint(p.y, p.x) : p);
+            };
+            CAlntH road;
+            road.setStartPoint(start.x, start.y);
+            for (const C2DPoint& p : local) {
+                ASSERT_TRUE(appendLineToPoint(placed(p), road));
+            }
+            const C2DPoint point = placed(corner - C2DPoint(1e-6, 1e-6));
+            const Answer expected = everyElement(road, point.x, point.y);
+            const Answer answer = projected(road, point.x, point.y);
+            ASSERT_TRUE(expected.found);
+            EXPECT_EQ(expected.index, 1u);
+            EXPECT_TRUE(answer.found);
+            EXPECT_EQ(answer.index, expected.index);
+            EXPECT_EQ(answer.atJoin, expected.atJoin);
+            EXPECT_NEAR(answer.chainage, expected.chainage, 1e-9);
+            EXPECT_NEAR(answer.offset, expected.offset, 1e-9);
+        }
+    }
+}
+
 /// An alignment placed afresh from copies of `road`'s elements, with its start and closed flag.
 bool rebuild(const CAlntH& road, CAlntH& fresh) {
     fresh.setStartPoint(road.getStartNorth(), road.getStartEast());
