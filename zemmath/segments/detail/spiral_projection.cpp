@@ -87,6 +87,26 @@ struct CircleStep {
     double across;
 };
 
+/// The cosine and sine of `radians`: for a turn of at most `kSeriesTurn`, as on a clothoid that
+/// turns little, by their series to the 12th and 13th powers (the next terms are below 6e-19
+/// there) in the square of the turn, grouped by powers 1, 2 and 4 of that square so that few
+/// steps wait on each other; good to a unit or two in the last place. By the library's
+/// functions beyond.
+void cosineAndSine(double radians, double& cosine, double& sine) {
+    if (!(std::abs(radians) <= kSeriesTurn)) {
+        cosine = std::cos(radians);
+        sine = std::sin(radians);
+        return;
+    }
+    const double x = radians * radians;
+    const double x2 = x * x;
+    const double x4 = x2 * x2;
+    cosine = (1.0 - 0.5 * x) + x2 * (1.0 / 24.0 - x * (1.0 / 720.0)) +
+             x4 * ((1.0 / 40320.0 - x * (1.0 / 3628800.0)) + x2 * (1.0 / 479001600.0));
+    sine = radians * ((1.0 - x * (1.0 / 6.0)) + x2 * (1.0 / 120.0 - x * (1.0 / 5040.0)) +
+                      x4 * ((1.0 / 362880.0 - x * (1.0 / 39916800.0)) + x2 * (1.0 / 6227020800.0)));
+}
+
 /// The arc atan2(size g, q) / size on a circle of curvature `size` (positive), by the series of
 /// the arc tangent where size g / q is small and q positive, as on a step near the foot: good to
 /// 1e-22 of it there, with one division.
@@ -151,7 +171,7 @@ public:
         turn = std::abs(endCurvature) >= std::abs(startCurvature) ? endCurvature : startCurvature;
         turn = turn < 0.0 ? -1.0 : 1.0;
         if (outline.steadyRate) {
-            steadyRate = (endCurvature - startCurvature) / length;
+            steadyRate = outline.change;
         }
         startCurvatureSize = std::abs(startCurvature);
         endCurvatureSize = std::abs(endCurvature);
@@ -287,8 +307,9 @@ private:
         if (!frameAt(s, on, radians, curvature)) {
             return false;
         }
-        const double cosine = std::cos(radians);
-        const double sine = std::sin(radians);
+        double cosine = 0.0;
+        double sine = 0.0;
+        cosineAndSine(radians, cosine, sine);
         const C2DPoint arm = point - on;
         sample.s = s;
         sample.along = cosine * arm.x + sine * arm.y;

@@ -27,6 +27,8 @@ public:
         double speed;
         /// True when the curvature changes at one rate all along, as on a clothoid.
         bool steadyRate;
+        /// That rate, signed, d curvature / ds; 0 where it is not steady.
+        double change;
     };
 
     virtual ~SpiralShape() = default;
@@ -75,7 +77,7 @@ public:
     Outline outline() const override {
         const CSpiralLaw& law = spiral.getLaw();
         const double length = spiral.getTotalLength();
-        Outline made{length, 0.0, 0.0, 0.0, 1.0, true};
+        Outline made{length, 0.0, 0.0, 0.0, 1.0, true, 0.0};
         if (law.getType() == kSpiralLawCubicParabola) {
             made.startCurvature = spiral.getCurvatureAt(0.0);
             made.endCurvature = spiral.getCurvatureAt(length);
@@ -90,6 +92,8 @@ public:
             const double signedConstant = spiral.isIn() ? constant : -constant;
             made.startCurvature = spiral.lawDistanceAt(0.0) / signedConstant;
             made.endCurvature = spiral.lawDistanceAt(length) / signedConstant;
+            // The law distance runs against the spiral on a leaving one, which negates both.
+            made.change = 1.0 / constant;
         }
         const double size = std::abs(constant);
         made.curvatureRate = size > 0.0 ? 1.0 / size : 0.0;
