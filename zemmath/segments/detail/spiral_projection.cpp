@@ -484,7 +484,8 @@ private:
 
     /// The nearest point of a piece on which the distance is convex: steps along the osculating
     /// circle from the middle, inside a bracket that each sample narrows, bisecting where a step
-    /// leaves it. A foot at an end of the piece is that end's sample.
+    /// leaves it. A foot at an end of the whole curve is that end's sample; a foot beyond an end
+    /// that the piece shares with its neighbour is left to the neighbour.
     bool converge(const Piece& piece, const Bounds& bounds) {
         // A step of d along the osculating circle leaves the foot about c d^2 off, with
         // c = |k' h| / (2 |g'|): the circle holds the curvature at its base, not its change. Where
@@ -546,7 +547,13 @@ private:
                     return false;
                 }
                 if (below ? end.along <= 0.0 : end.along >= 0.0) {
-                    offer(end);
+                    // Where the distance still falls beyond an end that the piece shares with
+                    // its neighbour, the neighbour holds a nearer point and its own foot: that
+                    // end, no foot, could otherwise win by a rounding of its distance over a
+                    // foot found there, since the distance is flat to the second order about it.
+                    if (wholeEnd || end.along == 0.0) {
+                        offer(end);
+                    }
                     return true;
                 }
                 current = end;
