@@ -11,6 +11,9 @@ namespace {
 
 /// Where the power series gives way to the continued fraction.
 constexpr double kSeriesLimit = 1.5;
+/// The largest turn for which seven terms of the series are enough: the eighth is below 2e-20
+/// of the sum there.
+constexpr double kShortSeriesTurn = 0.3;
 /// Enough for the series to settle below the limit, and for the fraction to meet the double
 /// rounding from the limit on.
 constexpr int kSeriesPasses = 25;
@@ -73,6 +76,17 @@ void fresnelByContinuedFraction(double t, double& c, double& s) {
 
 void clothoidBySeries(double scale, double turn, double& x, double& y) {
     const double z = turn * turn;
+    if (z <= kShortSeriesTurn * kShortSeriesTurn) {
+        // Seven terms, grouped by powers 1, 2 and 4 of z so that few steps wait on each other.
+        const auto sum = [z](const double(&a)[kSeriesPasses]) {
+            const double z2 = z * z;
+            return (a[0] + a[1] * z) + z2 * (a[2] + a[3] * z) +
+                   z2 * z2 * ((a[4] + a[5] * z) + z2 * a[6]);
+        };
+        x = scale * sum(kSeries.cosine);
+        y = scale * turn * sum(kSeries.sine);
+        return;
+    }
     double power = 1.0;
     double sumC = 0.0;
     double sumS = 0.0;

@@ -193,10 +193,6 @@ bool CCurveGeomSpiral::isFullOut() const {
     return std::isnan(secondRadius) && !in;
 }
 
-bool CCurveGeomSpiral::isPartialIn() const {
-    return in && !std::isnan(secondRadius);
-}
-
 void CCurveGeomSpiral::GetDefinition(double& length, double& radius, bool& positive,
                                      bool& outIn) const {
     length = getTotalLength();
@@ -264,20 +260,6 @@ bool CCurveGeomSpiral::getPointAt(double distance, double& north, double& east) 
     double n = 0.0;
     double e = 0.0;
     if (!CCurveGeomSpiralBase::getPointAt(toBase(distance), n, e)) {
-        return false;
-    }
-    if (isPartialIn()) {
-        toPieceFrame(n, e);
-    }
-    north = n;
-    east = e;
-    return true;
-}
-
-bool CCurveGeomSpiral::getPointAtInRange(double distance, double& north, double& east) const {
-    double n = 0.0;
-    double e = 0.0;
-    if (!CCurveGeomSpiralBase::getPointAtInRange(toBase(distance), n, e)) {
         return false;
     }
     if (isPartialIn()) {

@@ -4,6 +4,8 @@
 #include <zemmath/foundation/values/optional.h>
 #include <zemmath/segments/primitives/curve_geom_spiral_base.h>
 
+#include <cmath>
+
 namespace zem_math {
 
 namespace detail {
@@ -116,7 +118,16 @@ private:
 
     /// The point at `distance` of a valid spiral, for a distance that the caller keeps within
     /// [0, L - s0] up to rounding: as `getPointAt`, without its checks where the law skips them.
-    bool getPointAtInRange(double distance, double& north, double& east) const;
+    bool getPointAtInRange(double distance, double& north, double& east) const {
+        if (!isPartialIn()) {
+            return CCurveGeomSpiralBase::getPointAtInRange(distance, north, east);
+        }
+        if (!CCurveGeomSpiralBase::getPointAtInRange(startOffset + distance, north, east)) {
+            return false;
+        }
+        toPieceFrame(north, east);
+        return true;
+    }
     /// The law distance of a distance along the piece.
     double lawDistanceAt(double distance) const { return baseToLaw(toBase(distance)); }
     /// A point of the whole spiral's frame in the piece's frame, for a partial entering spiral.
@@ -132,7 +143,7 @@ private:
     bool updateValidity(bool result);
     /// See `isValid`.
     bool findValidity() const;
-    bool isPartialIn() const;
+    bool isPartialIn() const { return in && !std::isnan(secondRadius); }
     /// The base distance of a distance along the piece.
     double toBase(double distance) const {
         return isPartialIn() ? startOffset + distance : distance;

@@ -226,19 +226,6 @@ bool CCurveGeomSpiralBase::getPointAt(double distance, double& north, double& ea
     return true;
 }
 
-bool CCurveGeomSpiralBase::getPointAtInRange(double distance, double& north, double& east) const {
-    if (in) {
-        return law->getPointAtInRange(distance, north, east);
-    }
-    double x = 0.0;
-    double y = 0.0;
-    if (!law->getPointAtInRange(law->getLength() - distance, x, y)) {
-        return false;
-    }
-    fromLeavingLaw(x, y, north, east);
-    return true;
-}
-
 void CCurveGeomSpiralBase::fromLeavingLaw(double x, double y, double& north, double& east) const {
     // From the law's end, turned back by tau, and pointing backwards.
     const CPlaneAngle& tau = law->getTotalAngle();

@@ -122,7 +122,18 @@ protected:
     bool isPlaceableLaw() const;
     /// The point at `distance` of a valid spiral, for a distance that the caller keeps within
     /// [0, L] up to rounding: as `getPointAt`, without its checks where the law skips them.
-    bool getPointAtInRange(double distance, double& north, double& east) const;
+    bool getPointAtInRange(double distance, double& north, double& east) const {
+        if (in) {
+            return law->getPointAtInRange(distance, north, east);
+        }
+        double x = 0.0;
+        double y = 0.0;
+        if (!law->getPointAtInRange(law->getLength() - distance, x, y)) {
+            return false;
+        }
+        fromLeavingLaw(x, y, north, east);
+        return true;
+    }
     /// The law distance of a distance along the spiral.
     double lawDistanceAt(double distance) const { return baseToLaw(distance); }
 
