@@ -315,6 +315,42 @@ TEST(SpiralProjection, NearestFootAgainstTheOracle) {
     });
 }
 
+// The first sample of a clothoid that turns little lies near the foot, not in the middle, and
+// the bounds from it must reach the whole curve. A point just behind the start of one that enters
+// from the straight is first sampled at the start, where the distance grows; far enough inside,
+// the sharp end is nearer all the same, and bounds that reach only behind that sample would
+// settle on the start.
+TEST(SpiralProjection, FirstSampleAtTheStartBoundsTheWholeCurve) {
+    struct FarInside {
+        double behind; ///< along the start tangent, behind the start
+        double inside; ///< across it, towards the centres of curvature
+    };
+    const ClothoidCase cases[] = {
+        {"entering L 80, R 300", 80.0, 0.0, 300.0},
+        {"entering L 100, R 200", 100.0, 0.0, 200.0},
+        {"entering L 150, R 300", 150.0, 0.0, 300.0},
+    };
+    const FarInside points[] = {{0.01, 1000.0}, {1.0, 1200.0}, {5.0, 2000.0}, {20.0, 4000.0}};
+    forEachPlacedClothoid(cases, [&](const ClothoidCase& c, const CCurveSpiral& spiral,
+                                     const ClothoidOracle& oracle, const C2DPoint& start,
+                                     Real turn) {
+        const Real side = spiral.getCurveGeom().getCurvatureAt(0.1) > 0.0 ? 1.0L : -1.0L;
+        int answered = 0;
+        for (const FarInside& p : points) {
+            SCOPED_TRACE(testing::Message()
+                         << p.behind << " m behind, " << p.inside << " m inside");
+            const RealPoint target{
+                start.x - p.behind * std::cos(turn) - side * p.inside * std::sin(turn),
+                start.y - p.behind * std::sin(turn) + side * p.inside * std::cos(turn)};
+            Real at = 0.0L;
+            oracle.nearestTo({static_cast<double>(target.north), static_cast<double>(target.east)},
+                             at);
+            EXPECT_EQ(at, static_cast<Real>(c.length));
+            expectNearest(spiral, oracle, target, false, answered);
+        }
+    });
+}
+
 // The point at 3500 m, 1 m beside a clothoid of L 3600 and R 300 comes back at 3500 m.
 TEST(SpiralProjection, WindingClothoidGivesTheNearestFoot) {
     CCurveSpiral spiral;
