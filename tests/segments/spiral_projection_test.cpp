@@ -351,6 +351,49 @@ TEST(SpiralProjection, FirstSampleAtTheStartBoundsTheWholeCurve) {
     });
 }
 
+// About its foot the distance is flat to the second order: a point kilometres away moves by
+// 1e-13 m for a foot 1e-4 m off. The search halves a curve at a sample near the foot, and a half
+// whose foot lay just beyond its shared end once offered that end, whose rounding could win over
+// the true foot found in the other half: the station came back up to 0.14 mm off. Points far
+// inside clothoids near their start, against the oracle's foot.
+TEST(SpiralProjection, FarPointsGetTheFootNotTheEndOfAHalf) {
+    struct FarCase {
+        ClothoidCase clothoid;
+        double station; ///< of the foot
+        double inside;  ///< across the curve there, towards the centres of curvature
+    };
+    const FarCase cases[] = {
+        {{"entering L 325, R 2982", 324.92298399278889, 0.0, 2981.6138223904049},
+         6.7080991288909085,
+         7786.5153651037199},
+        {{"entering L 161, R 324", 160.81081852054245, 0.0, 324.32942078987435},
+         1.0129814179848698,
+         334.76392966497656},
+        {{"entering L 33, R 152", 33.481383695904476, 0.0, 152.19679481970934},
+         0.1392909803894754,
+         240.71001296127181},
+        {{"entering L 465, R 1151", 465.0, 0.0, 1151.0}, 10.739352360884, 1076.8},
+    };
+    for (const FarCase& far : cases) {
+        const ClothoidCase one[] = {far.clothoid};
+        forEachPlacedClothoid(one, [&](const ClothoidCase&, const CCurveSpiral& spiral,
+                                       const ClothoidOracle& oracle, const C2DPoint&, Real) {
+            const Real side = spiral.getCurveGeom().getCurvatureAt(0.1) > 0.0 ? 1.0L : -1.0L;
+            for (const double along : {0.0, 1e-3, -1e-3, 0.37, -0.21}) {
+                const RealPoint target = oracle.besideAt(far.station + along, side * far.inside);
+                const C2DPoint point(static_cast<double>(target.north),
+                                     static_cast<double>(target.east));
+                Real at = 0.0L;
+                oracle.nearestTo({point.x, point.y}, at);
+                double offset = 0.0;
+                double distance = 0.0;
+                ASSERT_TRUE(spiral.getProjection(point.x, point.y, offset, distance));
+                EXPECT_NEAR(distance, static_cast<double>(at), 1e-9) << along;
+            }
+        });
+    }
+}
+
 // The point at 3500 m, 1 m beside a clothoid of L 3600 and R 300 comes back at 3500 m.
 TEST(SpiralProjection, WindingClothoidGivesTheNearestFoot) {
     CCurveSpiral spiral;
