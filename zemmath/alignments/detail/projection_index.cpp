@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace zem_math::detail {
 
@@ -40,12 +41,6 @@ double distanceToChord(const C2DPoint& point, const C2DPoint& a, const C2DPoint&
 constexpr double kCellRounding = 1e-3;
 /// The most cells that the grid's build examines, for each element.
 constexpr std::uint64_t kCellsExaminedPerElement = 64;
-
-/// A cell's entry for one element that it lists.
-struct CellEntry {
-    std::uint32_t key;
-    std::uint32_t element;
-};
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 /// How far beyond either end of an arc, in metres, the arc's own range test may still take a
@@ -153,92 +148,57 @@ double squaredWidened(double distance, double sense) {
     return distance * distance * (1.0 + sense * 1e-9);
 }
 
-/// Calls `use`(first, end) for each run of `entries` of one key that holds no more than
-/// `kMaxCellList` entries.
-template <class Use>
-void forEachKeptCell(const std::vector<CellEntry>& entries, const Use& use) {
-    for (std::size_t first = 0; first < entries.size();) {
-        std::size_t end = first;
-        while (end < entries.size() && entries[end].key == entries[first].key) {
-            ++end;
+/// Values kept in blocks of 64 KiB, below the size from which the C library maps fresh pages
+/// from the system for each allocation and hands them back when it is freed: a build of a long
+/// chain so reuses the memory of the last one instead of paying a page fault for every 4 KiB of
+/// it. Copied into one array at the end, when their number is known.
+template <class T>
+class Blocks {
+public:
+    void push_back(const T& value) {
+        if (room == 0) {
+            std::unique_ptr<T[]> block(new T[kBlock]);
+            blocks.push_back(std::move(block));
+            room = kBlock;
         }
-        if (end - first <= ProjectionIndex::kMaxCellList) {
-            use(first, end);
-        }
-        first = end;
+        blocks.back()[kBlock - room] = value;
+        --room;
     }
-}
-
-/// Sorts `entries` by their keys, keeping the order of the elements within a key: a radix sort,
-/// linear in their number.
-void radixSortByKey(std::vector<CellEntry>& entries) {
-    std::vector<CellEntry> sorted(entries.size());
-    for (unsigned shift = 0; shift < 32; shift += 8) {
-        std::size_t starts[257] = {};
-        for (const CellEntry& entry : entries) {
-            ++starts[((entry.key >> shift) & 0xFFu) + 1];
+    [[nodiscard]] std::size_t size() const { return blocks.size() * kBlock - room; }
+    /// Appends the values to `out` in order.
+    void appendTo(std::vector<T>& out) const {
+        for (std::size_t block = 0; block < blocks.size(); ++block) {
+            const T* values = blocks[block].get();
+            out.insert(out.end(), values,
+                       values + (block + 1 < blocks.size() ? kBlock : kBlock - room));
         }
-        for (std::size_t digit = 1; digit <= 256; ++digit) {
-            starts[digit] += starts[digit - 1];
-        }
-        for (const CellEntry& entry : entries) {
-            sorted[starts[(entry.key >> shift) & 0xFFu]++] = entry;
-        }
-        entries.swap(sorted);
     }
-}
 
-/// The same order: the entries are counted into their columns, which are few where the
-/// elements run along a road, and each column is sorted by its rows, keeping the order within a
-/// row. The radix sort takes columns that would be too many to count.
-void sortByKey(std::vector<CellEntry>& entries) {
-    if (entries.empty()) {
+private:
+    static constexpr std::size_t kBlock = 65536 / sizeof(T);
+    std::vector<std::unique_ptr<T[]>> blocks;
+    /// The values that the last block has room for.
+    std::size_t room = 0;
+};
+
+/// A column's entry for one element that lists a cell of it: the row in the upper 32 bits, the
+/// element in the lower, so that the entries sort by row and then by element.
+using ColumnEntry = std::uint64_t;
+
+/// Sorts the entries of one column: an insertion sort for the few cells of most columns.
+void sortColumn(std::vector<ColumnEntry>& entries) {
+    if (entries.size() > 32) {
+        std::sort(entries.begin(), entries.end());
         return;
     }
-    std::uint32_t first = entries.front().key >> 16;
-    std::uint32_t last = first;
-    for (const CellEntry& entry : entries) {
-        first = std::min(first, entry.key >> 16);
-        last = std::max(last, entry.key >> 16);
-    }
-    const std::size_t columns = std::size_t{last - first} + 1;
-    if (columns > entries.size() + 64) {
-        radixSortByKey(entries);
-        return;
-    }
-    std::vector<std::size_t> starts(columns + 1, 0);
-    for (const CellEntry& entry : entries) {
-        ++starts[(entry.key >> 16) - first + 1];
-    }
-    for (std::size_t column = 1; column <= columns; ++column) {
-        starts[column] += starts[column - 1];
-    }
-    std::vector<CellEntry> sorted(entries.size());
-    {
-        std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
-        for (const CellEntry& entry : entries) {
-            sorted[next[(entry.key >> 16) - first]++] = entry;
+    for (std::size_t next = 1; next < entries.size(); ++next) {
+        const ColumnEntry entry = entries[next];
+        std::size_t place = next;
+        for (; place > 0 && entry < entries[place - 1]; --place) {
+            entries[place] = entries[place - 1];
         }
+        entries[place] = entry;
     }
-    const auto byKey = [](const CellEntry& p, const CellEntry& q) { return p.key < q.key; };
-    for (std::size_t column = 0; column < columns; ++column) {
-        const auto begin = sorted.begin() + static_cast<std::ptrdiff_t>(starts[column]);
-        const auto end = sorted.begin() + static_cast<std::ptrdiff_t>(starts[column + 1]);
-        if (end - begin > 32) {
-            std::stable_sort(begin, end, byKey);
-            continue;
-        }
-        // The few cells of a column: an insertion sort, which keeps equal keys in order.
-        for (auto next = begin + 1; next < end; ++next) {
-            const CellEntry entry = *next;
-            auto place = next;
-            for (; place > begin && byKey(entry, *(place - 1)); --place) {
-                *place = *(place - 1);
-            }
-            *place = entry;
-        }
-    }
-    entries.swap(sorted);
 }
 
 /// The column or row of `coordinate`, from `origin` by cells of `kCellSize`, shifted by 32768 so
@@ -268,6 +228,154 @@ private:
     }
 };
 
+/// A point of a cell lies within half its diagonal of the cell's centre.
+const double kHalfDiagonal = ProjectionIndex::kCellSize * std::sqrt(0.5) + kCellRounding;
+
+/// The columns and rows of the cells that the element from `a` to `b`, within `halfWidth` of
+/// its chord, may lie near; false when they leave the grid's range.
+bool cellRange(const C2DPoint& a, const C2DPoint& b, double halfWidth, const C2DPoint& origin,
+               std::uint32_t (&columns)[2], std::uint32_t (&rows)[2]) {
+    const double reach = halfWidth + ProjectionIndex::kCellReach + kHalfDiagonal +
+                         ProjectionIndex::kBoundSlack + 1.0;
+    return cellCoordinate(std::min(a.x, b.x) - reach, origin.x, columns[0]) &&
+           cellCoordinate(std::max(a.x, b.x) + reach, origin.x, columns[1]) &&
+           cellCoordinate(std::min(a.y, b.y) - reach, origin.y, rows[0]) &&
+           cellCoordinate(std::max(a.y, b.y) + reach, origin.y, rows[1]);
+}
+
+/// The first and last column and row of the cells near an element; the grid's range holds them
+/// in 16 bits.
+struct CellSpan {
+    std::uint16_t columns[2];
+    std::uint16_t rows[2];
+};
+
+/// What the test of a cell reads of one element.
+struct ElementReach {
+    std::uint32_t index = 0;
+    std::uint32_t lastColumn = 0;
+    std::uint32_t rows[2] = {0, 0};
+    C2DPoint a;
+    C2DPoint b;
+    bool onCircle = false;
+    C2DPoint arcCentre;
+    // The element may lie within the reach of the cell when its bound from the cell's centre is
+    // within the reach and half the diagonal; compared in squares, widened by far more than their
+    // rounding, so that the test lists whenever the bound does.
+    double chordReach = 0.0;
+    double outerReach = 0.0;
+    double innerReach = 0.0;
+    // The same from the cell's square itself, which its centre's disc holds.
+    double squareChordReach = 0.0;
+    double squareOuterReach = 0.0;
+    double squareInnerReach = 0.0;
+    // Within these, the element lies near the disc of half the side about the cell's centre,
+    // which the square holds.
+    double chordAccept = 0.0;
+    double outerAccept = 0.0;
+    double innerAccept = 0.0;
+};
+
+/// The reach of the element from `a` to `b` within `halfWidth` of its chord, and on the circle
+/// of `radius` about `arcCentre` where that is given.
+ElementReach reachOf(const C2DPoint& a, const C2DPoint& b, double halfWidth,
+                     const C2DPoint* arcCentre, double radius) {
+    ElementReach reach;
+    reach.a = a;
+    reach.b = b;
+    const double within =
+        ProjectionIndex::kCellReach + kHalfDiagonal + ProjectionIndex::kBoundSlack + kCellRounding;
+    reach.chordReach = squaredWidened(halfWidth + within, 1.0);
+    reach.onCircle = arcCentre != nullptr;
+    if (reach.onCircle) {
+        reach.arcCentre = *arcCentre;
+    }
+    reach.outerReach = squaredWidened(radius + within, 1.0);
+    reach.innerReach = radius > within ? squaredWidened(radius - within, -1.0) : 0.0;
+    const double squareWithin =
+        ProjectionIndex::kCellReach + ProjectionIndex::kBoundSlack + 2.0 * kCellRounding;
+    reach.squareChordReach = squaredWidened(halfWidth + squareWithin, 1.0);
+    reach.squareOuterReach = squaredWidened(radius + squareWithin, 1.0);
+    reach.squareInnerReach =
+        radius > squareWithin ? squaredWidened(radius - squareWithin, -1.0) : 0.0;
+    const double inscribed = 0.5 * ProjectionIndex::kCellSize;
+    reach.chordAccept = squaredWidened(halfWidth + squareWithin + inscribed, -1.0);
+    reach.outerAccept = squaredWidened(radius + squareWithin + inscribed, -1.0);
+    reach.innerAccept = radius > squareWithin + inscribed
+                            ? squaredWidened(radius - squareWithin - inscribed, 1.0)
+                            : 0.0;
+    return reach;
+}
+
+/// Whether the element of `reach` may lie within `kCellReach` of the cell at `column` and `row`
+/// of the grid from `origin`.
+bool mayReach(const ElementReach& reach, const C2DPoint& origin, std::uint32_t column,
+              std::uint32_t row) {
+    const C2DPoint centre = origin + C2DPoint((column - 32768.0 + 0.5) * ProjectionIndex::kCellSize,
+                                              (row - 32768.0 + 0.5) * ProjectionIndex::kCellSize);
+    const double fromChord = squaredDistanceToChord(centre, reach.a, reach.b);
+    if (fromChord > reach.chordReach) {
+        return false;
+    }
+    double fromArcCentre = 0.0;
+    if (reach.onCircle) {
+        const C2DPoint fromCentre = centre - reach.arcCentre;
+        fromArcCentre = fromCentre * fromCentre;
+        if (fromArcCentre > reach.outerReach || fromArcCentre < reach.innerReach) {
+            return false;
+        }
+    }
+    // What lies near the disc is listed at once, the rest after the test of the square itself.
+    const CellSquare square = squareAround(centre);
+    const bool nearChord =
+        fromChord <= reach.chordAccept ||
+        squaredDistanceToSquare(reach.a, reach.b, square) <= reach.squareChordReach;
+    const bool nearArc =
+        !reach.onCircle ||
+        (fromArcCentre <= reach.outerAccept && fromArcCentre >= reach.innerAccept) ||
+        mayMeetAnnulus(square, reach.arcCentre, reach.squareOuterReach, reach.squareInnerReach);
+    return nearChord && nearArc;
+}
+
+/// The entries of the cells of `column` that the `active` elements may lie near, sorted.
+void listColumn(std::uint32_t column, const C2DPoint& origin,
+                const std::vector<ElementReach>& active, std::vector<ColumnEntry>& entries) {
+    entries.clear();
+    for (const ElementReach& reach : active) {
+        for (std::uint32_t row = reach.rows[0]; row <= reach.rows[1]; ++row) {
+            if (mayReach(reach, origin, column, row)) {
+                entries.push_back(ColumnEntry{row} << 32 | reach.index);
+            }
+        }
+    }
+    sortColumn(entries);
+}
+
+/// The elements in increasing order of their first column, counted into the columns. Element i
+/// runs from joint i to joint i + 1, so the spans of neighbours share a column and the columns
+/// number no more than the cells examined.
+std::vector<std::uint32_t> byFirstColumn(const std::vector<CellSpan>& spans) {
+    std::vector<std::uint32_t> order(spans.size());
+    std::uint32_t first = spans.front().columns[0];
+    std::uint32_t last = first;
+    for (const CellSpan& span : spans) {
+        first = std::min<std::uint32_t>(first, span.columns[0]);
+        last = std::max<std::uint32_t>(last, span.columns[0]);
+    }
+    const std::size_t columns = std::size_t{last - first} + 1;
+    std::vector<std::uint32_t> starts(columns + 1, 0);
+    for (const CellSpan& span : spans) {
+        ++starts[span.columns[0] - first + 1];
+    }
+    for (std::size_t column = 1; column <= columns; ++column) {
+        starts[column] += starts[column - 1];
+    }
+    for (std::uint32_t i = 0; i < order.size(); ++i) {
+        order[starts[spans[i].columns[0] - first]++] = i;
+    }
+    return order;
+}
+
 } // namespace
 
 bool ProjectionIndex::build(const CHorzAlntBase& alignment) {
@@ -276,35 +384,19 @@ bool ProjectionIndex::build(const CHorzAlntBase& alignment) {
     if (n == 0) {
         return false;
     }
-    std::vector<C2DPoint> points(std::size_t{n} + 1);
-    std::vector<C2DPoint> ends(n);
-    std::vector<double> lengths(n);
-    std::vector<std::uint32_t> arcPlaces(n, kNoArc);
-    std::vector<Arc> arcList;
-    for (std::uint32_t i = 0; i < n; ++i) {
-        const CHorzAlntElemBase* element = alignment.getElement(i);
-        if (element == nullptr || !element->getStartPoint(points[i].x, points[i].y) ||
-            !element->getEndPoint(ends[i].x, ends[i].y) || !element->getHLengthInM(lengths[i]) ||
-            !isFinite(points[i]) || !isFinite(ends[i]) || !std::isfinite(lengths[i])) {
-            return false;
-        }
-        UnboundedRange unbounded;
-        if (element->AcceptCurveVisitor(unbounded)) {
-            return false;
-        }
-        Arc arc;
-        if (readArc(*element, lengths[i], arc)) {
-            arcPlaces[i] = static_cast<std::uint32_t>(arcList.size());
-            arcList.push_back(arc);
-        }
-    }
-    points[n] = ends[n - 1];
     // Element i lies in the ellipse of its own ends and length; with the gap between its end and
-    // the next joint added to the length, in the ellipse of its two joints.
+    // the next joint added to the length, in the ellipse of its two joints. Each element is
+    // bounded once the next one gives its joint, so that no element's end is kept.
+    std::vector<C2DPoint> points(std::size_t{n} + 1);
     std::vector<double> widths(n);
     std::vector<double> runStarts(std::size_t{n} + 1, 0.0);
-    for (std::uint32_t i = 0; i < n; ++i) {
-        const double length = lengths[i] + C2DPoint::getDistance(ends[i], points[i + 1]);
+    std::vector<std::uint32_t> arcPlaces(n, kNoArc);
+    std::vector<Arc> arcList;
+    // The end and the length of the element before the current one.
+    C2DPoint lastEnd;
+    double lastLength = 0.0;
+    const auto bound = [&](std::uint32_t i) {
+        const double length = lastLength + C2DPoint::getDistance(lastEnd, points[i + 1]);
         const double chord = C2DPoint::getDistance(points[i], points[i + 1]);
         // An element shorter than its chord is no curve of its length: nothing bounds it.
         if (!(chord <= length + kBoundSlack)) {
@@ -312,6 +404,36 @@ bool ProjectionIndex::build(const CHorzAlntBase& alignment) {
         }
         widths[i] = std::sqrt(std::max(0.0, length * length - chord * chord)) / 2.0;
         runStarts[i + 1] = runStarts[i] + length;
+        return true;
+    };
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const CHorzAlntElemBase* element = alignment.getElement(i);
+        C2DPoint elementEnd;
+        double elementLength = 0.0;
+        if (element == nullptr || !element->getStartPoint(points[i].x, points[i].y) ||
+            !element->getEndPoint(elementEnd.x, elementEnd.y) ||
+            !element->getHLengthInM(elementLength) || !isFinite(points[i]) ||
+            !isFinite(elementEnd) || !std::isfinite(elementLength)) {
+            return false;
+        }
+        UnboundedRange unbounded;
+        if (element->AcceptCurveVisitor(unbounded)) {
+            return false;
+        }
+        Arc arc;
+        if (readArc(*element, elementLength, arc)) {
+            arcPlaces[i] = static_cast<std::uint32_t>(arcList.size());
+            arcList.push_back(arc);
+        }
+        if (i > 0 && !bound(i - 1)) {
+            return false;
+        }
+        lastEnd = elementEnd;
+        lastLength = elementLength;
+    }
+    points[n] = lastEnd;
+    if (!bound(n - 1)) {
+        return false;
     }
     joints = std::move(points);
     arcOf = std::move(arcPlaces);
@@ -357,22 +479,14 @@ ProjectionIndex::Circle ProjectionIndex::buildRun(const std::vector<double>& sta
 
 void ProjectionIndex::buildGrid() {
     gridOrigin = joints[0];
-    // A point of a cell lies within half its diagonal of the cell's centre.
-    const double halfDiagonal = kCellSize * std::sqrt(0.5) + kCellRounding;
-    std::vector<CellEntry> entries;
-    entries.reserve(8 * std::size_t{count});
+    std::vector<CellSpan> spans(count);
     // Counted in 64 bits: the cells of one element may number 2^32, which a 32-bit size wraps.
     std::uint64_t examined = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
-        const C2DPoint& a = joints[i];
-        const C2DPoint& b = joints[std::size_t{i} + 1];
-        const double reach = halfWidths[i] + kCellReach + halfDiagonal + kBoundSlack + 1.0;
         std::uint32_t columns[2];
         std::uint32_t rows[2];
-        if (!cellCoordinate(std::min(a.x, b.x) - reach, gridOrigin.x, columns[0]) ||
-            !cellCoordinate(std::max(a.x, b.x) + reach, gridOrigin.x, columns[1]) ||
-            !cellCoordinate(std::min(a.y, b.y) - reach, gridOrigin.y, rows[0]) ||
-            !cellCoordinate(std::max(a.y, b.y) + reach, gridOrigin.y, rows[1])) {
+        if (!cellRange(joints[i], joints[std::size_t{i} + 1], halfWidths[i], gridOrigin, columns,
+                       rows)) {
             return;
         }
         examined +=
@@ -380,78 +494,64 @@ void ProjectionIndex::buildGrid() {
         if (examined > kCellsExaminedPerElement * std::uint64_t{count}) {
             return;
         }
-        // The element may lie within the reach of the cell when its bound from the cell's centre
-        // is within the reach and half the diagonal; compared in squares, widened by far more
-        // than their rounding, so that the test lists whenever the bound does.
-        const double within = kCellReach + halfDiagonal + kBoundSlack + kCellRounding;
-        const double chordReach = squaredWidened(halfWidths[i] + within, 1.0);
-        const bool onCircle = arcOf[i] != kNoArc;
-        const Arc& arc = onCircle ? arcs[arcOf[i]] : Arc();
-        const double radius = std::abs(arc.radius);
-        const double outerReach = squaredWidened(radius + within, 1.0);
-        const double innerReach = radius > within ? squaredWidened(radius - within, -1.0) : 0.0;
-        // The same from the cell's square itself, which its centre's disc holds.
-        const double squareWithin = kCellReach + kBoundSlack + 2.0 * kCellRounding;
-        const double squareChordReach = squaredWidened(halfWidths[i] + squareWithin, 1.0);
-        const double squareOuterReach = squaredWidened(radius + squareWithin, 1.0);
-        const double squareInnerReach =
-            radius > squareWithin ? squaredWidened(radius - squareWithin, -1.0) : 0.0;
-        const double inscribed = 0.5 * kCellSize;
-        const double chordAccept = squaredWidened(halfWidths[i] + squareWithin + inscribed, -1.0);
-        const double outerAccept = squaredWidened(radius + squareWithin + inscribed, -1.0);
-        const double innerAccept = radius > squareWithin + inscribed
-                                       ? squaredWidened(radius - squareWithin - inscribed, 1.0)
-                                       : 0.0;
-        for (std::uint32_t column = columns[0]; column <= columns[1]; ++column) {
-            for (std::uint32_t row = rows[0]; row <= rows[1]; ++row) {
-                const C2DPoint centre = gridOrigin + C2DPoint((column - 32768.0 + 0.5) * kCellSize,
-                                                              (row - 32768.0 + 0.5) * kCellSize);
-                const double fromChord = squaredDistanceToChord(centre, a, b);
-                if (fromChord > chordReach) {
-                    continue;
-                }
-                double fromArcCentre = 0.0;
-                if (onCircle) {
-                    const C2DPoint fromCentre = centre - arc.centre;
-                    fromArcCentre = fromCentre * fromCentre;
-                    if (fromArcCentre > outerReach || fromArcCentre < innerReach) {
-                        continue;
-                    }
-                }
-                // The square holds the disc of half its side about its centre: what lies near
-                // that disc is listed at once, the rest after the test of the square itself.
-                const CellSquare square = squareAround(centre);
-                const bool nearChord = fromChord <= chordAccept ||
-                                       squaredDistanceToSquare(a, b, square) <= squareChordReach;
-                const bool nearArc =
-                    !onCircle || (fromArcCentre <= outerAccept && fromArcCentre >= innerAccept) ||
-                    mayMeetAnnulus(square, arc.centre, squareOuterReach, squareInnerReach);
-                if (nearChord && nearArc) {
-                    entries.push_back({column << 16 | row, i});
+        spans[i] = {
+            {static_cast<std::uint16_t>(columns[0]), static_cast<std::uint16_t>(columns[1])},
+            {static_cast<std::uint16_t>(rows[0]), static_cast<std::uint16_t>(rows[1])}};
+    }
+    // The columns in increasing order, each from the elements whose cells reach it, so that
+    // what a column lists is made, sorted and stored while it is small; the cells that list no
+    // more than the most are kept.
+    const std::vector<std::uint32_t> order = byFirstColumn(spans);
+    Blocks<std::uint32_t> keys;
+    Blocks<std::uint32_t> begins;
+    Blocks<std::uint32_t> lists;
+    std::vector<ElementReach> active;
+    std::vector<ColumnEntry> entries;
+    std::uint32_t column = 0;
+    for (std::size_t next = 0; next < order.size() || !active.empty(); ++column) {
+        if (active.empty()) {
+            column = spans[order[next]].columns[0];
+        }
+        for (; next < order.size() && spans[order[next]].columns[0] == column; ++next) {
+            const std::uint32_t i = order[next];
+            const bool onCircle = arcOf[i] != kNoArc;
+            const Arc arc = onCircle ? arcs[arcOf[i]] : Arc();
+            ElementReach reach = reachOf(joints[i], joints[std::size_t{i} + 1], halfWidths[i],
+                                         onCircle ? &arc.centre : nullptr, std::abs(arc.radius));
+            reach.index = i;
+            reach.lastColumn = spans[i].columns[1];
+            reach.rows[0] = spans[i].rows[0];
+            reach.rows[1] = spans[i].rows[1];
+            active.push_back(reach);
+        }
+        listColumn(column, gridOrigin, active, entries);
+        for (std::size_t first = 0; first < entries.size();) {
+            const auto row = static_cast<std::uint32_t>(entries[first] >> 32);
+            std::size_t end = first + 1;
+            while (end < entries.size() && static_cast<std::uint32_t>(entries[end] >> 32) == row) {
+                ++end;
+            }
+            if (end - first <= kMaxCellList) {
+                keys.push_back(column << 16 | row);
+                begins.push_back(static_cast<std::uint32_t>(lists.size()));
+                for (std::size_t e = first; e < end; ++e) {
+                    lists.push_back(static_cast<std::uint32_t>(entries[e]));
                 }
             }
+            first = end;
         }
+        active.erase(
+            std::remove_if(active.begin(), active.end(),
+                           [&](const ElementReach& reach) { return reach.lastColumn == column; }),
+            active.end());
     }
-    sortByKey(entries);
-    // The cells that list no more than the most, counted first so that the lists are stored
-    // without spare room.
-    std::size_t kept = 0;
-    std::size_t listed = 0;
-    forEachKeptCell(entries, [&](std::size_t first, std::size_t end) {
-        ++kept;
-        listed += end - first;
-    });
-    cellKeys.reserve(kept);
-    cellBegins.reserve(kept + 1);
-    cellElements.reserve(listed);
-    forEachKeptCell(entries, [&](std::size_t first, std::size_t end) {
-        cellKeys.push_back(entries[first].key);
-        cellBegins.push_back(static_cast<std::uint32_t>(cellElements.size()));
-        for (std::size_t e = first; e < end; ++e) {
-            cellElements.push_back(entries[e].element);
-        }
-    });
-    cellBegins.push_back(static_cast<std::uint32_t>(cellElements.size()));
+    cellKeys.reserve(keys.size());
+    keys.appendTo(cellKeys);
+    cellBegins.reserve(begins.size() + 1);
+    begins.appendTo(cellBegins);
+    cellBegins.push_back(static_cast<std::uint32_t>(lists.size()));
+    cellElements.reserve(lists.size());
+    lists.appendTo(cellElements);
     buildColumns();
 }
 

@@ -36,8 +36,8 @@ namespace zem_math::detail {
 /// Each arc's centre, radius, start radial and sweep are kept as the arc computes them, so that
 /// `arcFoot` gives the arc's own foot of a point clearly beside it with one arc tangent.
 ///
-/// Built in one pass over the elements (linear in their number, with a sort of the grid's
-/// entries); a query allocates nothing. The index reads nothing after it is built: an edit of the
+/// Built in one pass over the elements and one over the grid's columns, linear in their number;
+/// a query allocates nothing. The index reads nothing after it is built: an edit of the
 /// alignment drops it, and the projection builds a new one under its lock.
 class ProjectionIndex {
 public:
