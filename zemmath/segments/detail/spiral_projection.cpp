@@ -116,8 +116,9 @@ double arcOnCircle(double g, double q, double size) {
         const double arc = g / q;
         const double t = size * arc;
         const double t2 = t * t;
-        return arc *
-               (1.0 - t2 * (1.0 / 3.0 - t2 * (1.0 / 5.0 - t2 * (1.0 / 7.0 - t2 * (1.0 / 9.0)))));
+        const double t4 = t2 * t2;
+        return arc * ((1.0 - t2 * (1.0 / 3.0)) +
+                      t4 * ((1.0 / 5.0 - t2 * (1.0 / 7.0)) + t4 * (1.0 / 9.0)));
     }
     return std::atan2(y, q) / size;
 }
@@ -127,9 +128,11 @@ CircleStep circleStepFrom(const Sample& at, double rate) {
     const double g = at.along;
     const double h = at.across;
     CircleStep result;
+    // The distance from the circle is excess / scale.
+    double excess = h;
+    double scale = 1.0;
     if (k == 0.0) {
         result.step = g;
-        result.across = h;
     } else {
         // The centre lies at (0, 1/k) in the frame (along, across) of the sample; k |P - centre|
         // and the distance from the circle are formed without 1/k, which is large where k is
@@ -137,13 +140,16 @@ CircleStep circleStepFrom(const Sample& at, double rate) {
         const double q = 1.0 - k * h;
         const double scaledFromCentre = std::sqrt(k * g * k * g + q * q);
         result.step = arcOnCircle(g, q, std::abs(k));
-        result.across = (2.0 * h - k * (g * g + h * h)) / (1.0 + scaledFromCentre);
+        excess = 2.0 * h - k * (g * g + h * h);
+        scale = 1.0 + scaledFromCentre;
     }
+    result.across = excess / scale;
     const double d = result.step;
-    // The change is a correction only while it turns the tangent little.
+    // The change is a correction only while it turns the tangent little. Its step is formed
+    // from the excess and the scale, so that its division does not wait on the distance's.
     if (rate != 0.0 && std::abs(rate * d * d) <= kSmallChange) {
-        const double alongThere = result.across * rate * d * d / 2.0;
-        const double slopeThere = 1.0 - (k + rate * d) * result.across;
+        const double alongThere = excess * rate * d * d / 2.0;
+        const double slopeThere = scale - (k + rate * d) * excess;
         if (slopeThere > 0.0) {
             result.step += alongThere / slopeThere;
         }
@@ -297,7 +303,8 @@ private:
         return outline.steadyRate ? outline.startCurvature + steadyRate * s : shape.curvatureAt(s);
     }
 
-    bool sampleAt(double s, Sample& sample) {
+    /// Inlined, as `boundsOf` is, so that the values of the search stay in registers about it.
+    [[gnu::always_inline]] bool sampleAt(double s, Sample& sample) {
         if (++samples > kMostSamples) {
             return false;
         }
@@ -372,7 +379,7 @@ private:
         return std::max(middle.s - low, high - middle.s);
     }
 
-    Bounds boundsOf(double low, double high, const Sample& middle) const {
+    [[gnu::always_inline]] Bounds boundsOf(double low, double high, const Sample& middle) const {
         const double halfWidth = reachOf(low, high, middle) * speed;
         const double lowCurvature = low == 0.0 ? startCurvatureSize : std::abs(curvatureAt(low));
         const double highCurvature =

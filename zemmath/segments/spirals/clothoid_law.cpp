@@ -62,7 +62,8 @@ bool CClothoidLaw::getPointAtInRange(double distance, double& x, double& y) cons
     }
     // Over most of a road's clothoids the series in the turn needs no scaling by A sqrt(pi).
     const double constant = length * std::abs(radius);
-    const double turn = distance * distance / (2.0 * constant);
+    // The division waits on the law alone, not on the distance.
+    const double turn = distance * distance * (0.5 / constant);
     if (turn < detail::kClothoidSeriesTurn) {
         detail::clothoidBySeries(distance, turn, x, y);
         y = radius < 0.0 ? -y : y;
