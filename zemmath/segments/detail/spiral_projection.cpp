@@ -558,7 +558,9 @@ private:
                     // its neighbour, the neighbour holds a nearer point and its own foot: that
                     // end, no foot, could otherwise win by a rounding of its distance over a
                     // foot found there, since the distance is flat to the second order about it.
-                    if (wholeEnd || end.along == 0.0) {
+                    // An end within the foot's tolerance of it (g over the least slope of g) is a
+                    // foot all the same, offered so as not to rest on a rounding's sign there.
+                    if (wholeEnd || std::abs(end.along) <= kFootTolerance * flattest) {
                         offer(end);
                     }
                     return true;
