@@ -107,13 +107,17 @@ void checkAppend(CAlntH& plan, const Append& append) {
     }
 }
 
-/// Appends an arc or a spiral of `radius` and keeps the smallest radius of the plan.
+/// Appends an arc or a spiral of `radius` and keeps the smallest radius of the plan's curves
+/// that have a length: one of length 0 may have a radius of 0, and turns nothing.
 template <class Curve>
 bool appendCurve(Scene& scene, const Curve& curve, double radius) {
     if (!scene.plan.appendElement(curve)) {
         return false;
     }
-    scene.smallestRadius = std::min(scene.smallestRadius, std::fabs(radius));
+    double length = 0.0;
+    if (!curve.getHLengthInM(length) || length != 0.0) {
+        scene.smallestRadius = std::min(scene.smallestRadius, std::fabs(radius));
+    }
     return true;
 }
 
