@@ -92,9 +92,9 @@ double buildOnce(const std::vector<std::unique_ptr<CAlntHe>>& elements) {
 // through the page faults of the next build. So the heap is never trimmed here, and one build
 // is made and freed before the timing, so that every timed build reuses memory that the process
 // already holds. Setting the trim threshold also fixes the size from which a block is mapped
-// afresh from the system, and unmapped when freed, at 128 KiB, which otherwise rises to the
-// largest block freed; only the larger road has such blocks, and each of their pages would fault
-// again on every build. So that size is raised as well.
+// afresh from the system, and unmapped when freed, at 128 KiB, which otherwise rises with the
+// blocks freed, up to 32 MiB; only the larger road has such blocks, and each of their pages would
+// fault again on every build. So that size is raised as well.
 void buildRoad(benchmark::State& state) {
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, 16 << 20);
