@@ -12,41 +12,10 @@ constexpr std::size_t kMostTerms = 4;
 constexpr std::size_t kComponentsPerTerm = 8;
 /// Below this the bound of the rounding could itself underflow.
 constexpr double kSmallestBound = 1e-290;
-/// 2^27 + 1: splits a double into two halves whose products are exact.
-constexpr double kSplitter = 134217729.0;
 
-struct TTwo {
-    double high;
-    double low;
-};
-
-TTwo twoSum(double a, double b) {
-    const double s = a + b;
-    const double bVirtual = s - a;
-    const double aVirtual = s - bVirtual;
-    return {s, (a - aVirtual) + (b - bVirtual)};
-}
-
-TTwo twoDiff(double a, double b) {
-    const double s = a - b;
-    const double bVirtual = a - s;
-    const double aVirtual = s + bVirtual;
-    return {s, (a - aVirtual) + (bVirtual - b)};
-}
-
-TTwo split(double a) {
-    const double c = kSplitter * a;
-    const double high = c - (c - a);
-    return {high, a - high};
-}
-
-TTwo twoProduct(double a, double b) {
-    const double p = a * b;
-    const TTwo as = split(a);
-    const TTwo bs = split(b);
-    const double error =
-        as.low * bs.low - (((p - as.high * bs.high) - as.low * bs.high) - as.high * bs.low);
-    return {p, error};
+/// `a` - `b` exactly: the negation is exact, and so is the sum's rounding error.
+DoubleDouble twoDiff(double a, double b) {
+    return twoSum(a, -b);
 }
 
 int signOf(double x) {
@@ -62,20 +31,20 @@ int expandedSign(const TDifferenceProduct* terms, std::size_t count) {
     const auto grow = [&expansion, &size](double component) {
         double q = component;
         for (std::size_t i = 0; i < size; ++i) {
-            const TTwo s = twoSum(q, expansion[i]);
-            q = s.high;
-            expansion[i] = s.low;
+            const DoubleDouble s = twoSum(q, expansion[i]);
+            q = s.hi;
+            expansion[i] = s.lo;
         }
         expansion[size++] = q;
     };
     for (std::size_t t = 0; t < count; ++t) {
-        const TTwo left = twoDiff(terms[t].a, terms[t].b);
-        const TTwo right = twoDiff(terms[t].c, terms[t].d);
-        for (const double l : {left.high, left.low}) {
-            for (const double r : {right.high, right.low}) {
-                const TTwo p = twoProduct(l, r);
-                grow(p.low);
-                grow(p.high);
+        const DoubleDouble left = twoDiff(terms[t].a, terms[t].b);
+        const DoubleDouble right = twoDiff(terms[t].c, terms[t].d);
+        for (const double l : {left.hi, left.lo}) {
+            for (const double r : {right.hi, right.lo}) {
+                const DoubleDouble p = twoProduct(l, r);
+                grow(p.lo);
+                grow(p.hi);
             }
         }
     }
