@@ -123,6 +123,22 @@ TEST(DetermineArea, ResultCodes) {
     EXPECT_TRUE(boundaryOrientation(square));
 }
 
+/// The 80 m square from `at`'s origin whose west side, from (0, 0) to (80, 0), is an arc of
+/// `radius` turning clockwise, its centre east of the chord when it has one; the arc is the
+/// first piece when the square runs clockwise, else the last.
+TBoundary squareWithWestArc(const Placement& at, double radius, bool clockwise) {
+    const TCoord3 a = at.at<TCoord3>(0.0, 0.0, 0.0);
+    const TCoord3 b = at.at<TCoord3>(80.0, 0.0, 0.0);
+    const TCoord3 c = at.at<TCoord3>(80.0, 80.0, 0.0);
+    const TCoord3 d = at.at<TCoord3>(0.0, 80.0, 0.0);
+    if (clockwise) {
+        return {TAreaSegment(a, b, radius, kCw), TAreaSegment(b, c), TAreaSegment(c, d),
+                TAreaSegment(d, a)};
+    }
+    return {TAreaSegment(a, d), TAreaSegment(d, c), TAreaSegment(c, b),
+            TAreaSegment(b, a, radius, kCcw)};
+}
+
 // An arc of radius 10 m on a chord of 80 m has no centre: it keeps length 0 between its two
 // different ends, and every area, cut and division refuses a boundary that holds it, at the
 // origin and on the grid, either way round. The same boundary with a radius of 50 m is sound.
@@ -134,18 +150,9 @@ TEST(DetermineArea, RefusesABoundaryHoldingAnArcThatCannotBePlaced) {
             const bool placed = radius > 40.0;
             SCOPED_TRACE(radius);
             for (const bool clockwise : {true, false}) {
-                const TCoord3 a = p(0, 0);
-                const TCoord3 b = p(80, 0);
                 const TCoord3 c = p(80, 80);
                 const TCoord3 d = p(0, 80);
-                TBoundary boundary;
-                if (clockwise) {
-                    boundary = {TAreaSegment(a, b, radius, kCw), TAreaSegment(b, c),
-                                TAreaSegment(c, d), TAreaSegment(d, a)};
-                } else {
-                    boundary = {TAreaSegment(a, d), TAreaSegment(d, c), TAreaSegment(c, b),
-                                TAreaSegment(b, a, radius, kCcw)};
-                }
+                const TBoundary boundary = squareWithWestArc(at, radius, clockwise);
                 const TAreaSegment& arc = clockwise ? boundary.front() : boundary.back();
                 EXPECT_EQ(arc.length == 0.0, !placed);
                 double area = -1.0;
@@ -205,18 +212,7 @@ TEST(DetermineArea, PieceQueriesRefuseAnArcThatCannotBePlaced) {
             SCOPED_TRACE(radius);
             for (const bool clockwise : {true, false}) {
                 SCOPED_TRACE(clockwise ? "clockwise" : "counter-clockwise");
-                const TCoord3 a = p(0, 0);
-                const TCoord3 b = p(80, 0);
-                const TCoord3 c = p(80, 80);
-                const TCoord3 d = p(0, 80);
-                TBoundary boundary;
-                if (clockwise) {
-                    boundary = {TAreaSegment(a, b, radius, kCw), TAreaSegment(b, c),
-                                TAreaSegment(c, d), TAreaSegment(d, a)};
-                } else {
-                    boundary = {TAreaSegment(a, d), TAreaSegment(d, c), TAreaSegment(c, b),
-                                TAreaSegment(b, a, radius, kCcw)};
-                }
+                const TBoundary boundary = squareWithWestArc(at, radius, clockwise);
                 const TAreaSegment& arc = clockwise ? boundary.front() : boundary.back();
                 const TCoord3 west = p(40, -20); // the middle of the sound arc
                 const TCoord3 centre = p(40, 30);

@@ -349,6 +349,17 @@ TEST(IpElement, ATraverseWhoseCurvesUseUpTheirTangentsIsTaken) {
     }
 }
 
+/// Starts `alignment` at `placement`'s origin with a straight of `length` metres along its
+/// turn.
+void startWithStraight(CAlntH& alignment, const test::Placement& placement, double length) {
+    const C2DPoint start = placement.at<C2DPoint>(0.0, 0.0);
+    alignment.setStartPoint(start.x, start.y);
+    CAlntHeSegment straight;
+    straight.getCurve().getCurveGeom().setLength(length);
+    straight.setStartAzimuth(placement.turnDegrees);
+    ASSERT_TRUE(alignment.appendElement(straight));
+}
+
 // A straight of 100 m, then an IP 100 m on, `shortfall` metres short, whose quarter circle of
 // radius 100 starts that far behind the straight's end; then the end IP 200 m past the corner.
 // Up to 1 mm in each coordinate the tangent keeps its length or becomes 0 and the road steps back
@@ -361,11 +372,7 @@ TEST(IpElement, AnIpWhoseCurveStartsWithinAMillimetreBehindItsStartIsTaken) {
                              << placement.name << " side " << side << " short " << shortfall);
                 const C2DPoint start = placement.at<C2DPoint>(0.0, 0.0);
                 CAlntH alignment;
-                alignment.setStartPoint(start.x, start.y);
-                CAlntHeSegment straight;
-                straight.getCurve().getCurveGeom().setLength(100.0);
-                straight.setStartAzimuth(placement.turnDegrees);
-                ASSERT_TRUE(alignment.appendElement(straight));
+                startWithStraight(alignment, placement, 100.0);
                 const std::vector<C2DPoint> ips = {
                     placement.at<C2DPoint>(200.0 - shortfall, 0.0),
                     placement.at<C2DPoint>(200.0 - shortfall, side * 300.0)};
@@ -396,13 +403,8 @@ TEST(IpElement, AnIpBehindTheEndOfTheCurveBeforeItIsRefused) {
             for (const double side : {1.0, -1.0}) {
                 SCOPED_TRACE(testing::Message()
                              << placement.name << " side " << side << " ahead " << ahead);
-                const C2DPoint start = placement.at<C2DPoint>(0.0, 0.0);
                 CAlntH alignment;
-                alignment.setStartPoint(start.x, start.y);
-                CAlntHeSegment straight;
-                straight.getCurve().getCurveGeom().setLength(10.0);
-                straight.setStartAzimuth(placement.turnDegrees);
-                ASSERT_TRUE(alignment.appendElement(straight));
+                startWithStraight(alignment, placement, 10.0);
                 ASSERT_TRUE(
                     alignment.appendElement(ipAt(placement.at<C2DPoint>(200.0, 0.0), 100.0)));
                 const C2DPoint end = placement.at<C2DPoint>(200.0, side * ahead);

@@ -469,18 +469,20 @@ TEST(AlignmentProjection, InputsThatAreNotFiniteGiveNoAnswer) {
     }
 }
 
+/// Where a road of the tests below starts.
+struct Start {
+    const char* name;
+    double north;
+    double east;
+};
+const Start kStarts[] = {{"at the origin", 0.0, 0.0},
+                         {"on the grid", test::kGridNorth, test::kGridEast}};
+
 TEST(AlignmentProjection, AReversalGivesTheJoinOneSideHoweverItsDirectionIsStored) {
     // A straight, then one straight back: the point beyond the join reads as on the right (the
     // turn taken in [-180, 180) degrees) whether the second direction is stored as +180, -180
     // or 540 degrees from the first.
-    struct Start {
-        const char* name;
-        double north;
-        double east;
-    };
-    const Start starts[] = {{"at the origin", 0.0, 0.0},
-                            {"on the grid", test::kGridNorth, test::kGridEast}};
-    for (const Start& start : starts) {
+    for (const Start& start : kStarts) {
         for (const double first : {0.0, 90.0, 233.0}) {
             for (const double back : {180.0, -180.0, 540.0}) {
                 SCOPED_TRACE(start.name);
@@ -515,14 +517,7 @@ TEST(AlignmentProjection, AReversalGivesTheJoinOneSideHoweverItsDirectionIsStore
 TEST(AlignmentProjection, AnElementWithoutBoundsIsProjectedAsTheWalkProjectsIt) {
     // An arc whose curve a host let answer feet beyond its ends: the index bounds no such foot,
     // so the answer is the walk's, the foot on the arc's circle past its end.
-    struct Start {
-        const char* name;
-        double north;
-        double east;
-    };
-    const Start starts[] = {{"at the origin", 0.0, 0.0},
-                            {"on the grid", test::kGridNorth, test::kGridEast}};
-    for (const Start& start : starts) {
+    for (const Start& start : kStarts) {
         SCOPED_TRACE(start.name);
         CAlntH road;
         road.setStartPoint(start.north, start.east);

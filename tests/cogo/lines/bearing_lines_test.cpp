@@ -40,6 +40,20 @@ TEST(BearingLines, CrossingOfTwoBearings) {
 
 using Exact = boost::multiprecision::cpp_bin_float_50;
 
+/// How far (`x`, `y`) lies from the crossing, in 50 digits, of the sights from (`east1`,
+/// `north1`) at `bearing1` and from (`east2`, `north2`) at `bearing2`, bearings in degrees.
+double missOfTheCrossing(double east1, double north1, double bearing1, double east2, double north2,
+                         double bearing2, double x, double y) {
+    const Exact degree = boost::multiprecision::acos(Exact(-1)) / 180;
+    const Exact s1 = sin(bearing1 * degree);
+    const Exact c1 = cos(bearing1 * degree);
+    const Exact s2 = sin(bearing2 * degree);
+    const Exact c2 = cos(bearing2 * degree);
+    const Exact t =
+        ((Exact(east2) - east1) * c2 - (Exact(north2) - north1) * s2) / (s1 * c2 - c1 * s2);
+    return static_cast<double>(hypot(Exact(x) - (east1 + t * s1), Exact(y) - (north1 + t * c1)));
+}
+
 // Against the same lines in 50 digits, at the origin and on the grid, both senses, at every angle
 // down to one line: a crossing is as good on the grid as at the origin, and lines too nearly one
 // are refused.
@@ -50,7 +64,6 @@ TEST(BearingLines, CrossesWeakFiguresOrRefusesThem) {
     };
     const Angle angles[] = {{20.0, 1},   {1e-3, 1},  {1e-6, 1},  {1e-8, -1},
                             {1e-10, -1}, {1e-12, 0}, {1e-14, 0}, {0.0, 0}};
-    const Exact degree = boost::multiprecision::acos(Exact(-1)) / 180;
     test::Random random(1055);
     for (const test::Placement& placement : test::kPlacements) {
         for (const Angle& angle : angles) {
@@ -75,14 +88,8 @@ TEST(BearingLines, CrossesWeakFiguresOrRefusesThem) {
                         EXPECT_EQ(x, 1e30);
                         continue;
                     }
-                    const Exact s1 = sin(bearing1 * degree);
-                    const Exact c1 = cos(bearing1 * degree);
-                    const Exact s2 = sin(bearing2 * degree);
-                    const Exact c2 = cos(bearing2 * degree);
-                    const Exact t = ((Exact(east2) - east1) * c2 - (Exact(north2) - north1) * s2) /
-                                    (s1 * c2 - c1 * s2);
-                    const double miss = static_cast<double>(
-                        hypot(Exact(x) - (east1 + t * s1), Exact(y) - (north1 + t * c1)));
+                    const double miss =
+                        missOfTheCrossing(east1, north1, bearing1, east2, north2, bearing2, x, y);
                     // Nearly parallel lines cross far away: to 1 mm, or to a millionth of the
                     // distance.
                     const double reach =
@@ -102,7 +109,6 @@ TEST(BearingLines, CrossesWeakFiguresOrRefusesThem) {
 // millionth of its distance against 50 digits, however much farther one point lies than the
 // other; at 1e-9 rad none is.
 TEST(BearingLines, SightsOfHalfAKilometreToThirtyAreTakenOrRefusedByTheirAngle) {
-    const Exact degree = boost::multiprecision::acos(Exact(-1)) / 180;
     const double kDegree = std::acos(-1.0) / 180.0;
     test::Random random(1056);
     for (const test::Placement& placement : {test::kPlacements[0], test::kPlacements[2]}) {
@@ -134,14 +140,8 @@ TEST(BearingLines, SightsOfHalfAKilometreToThirtyAreTakenOrRefusedByTheirAngle) 
                     continue;
                 }
                 ASSERT_TRUE(crosses) << "at " << d1 << " m and " << d2 << " m";
-                const Exact s1 = sin(bearing1 * degree);
-                const Exact c1 = cos(bearing1 * degree);
-                const Exact s2 = sin(bearing2 * degree);
-                const Exact c2 = cos(bearing2 * degree);
-                const Exact t = ((Exact(east2) - east1) * c2 - (Exact(north2) - north1) * s2) /
-                                (s1 * c2 - c1 * s2);
-                const double miss = static_cast<double>(
-                    hypot(Exact(x) - (east1 + t * s1), Exact(y) - (north1 + t * c1)));
+                const double miss =
+                    missOfTheCrossing(east1, north1, bearing1, east2, north2, bearing2, x, y);
                 EXPECT_LT(miss, std::max(1e-3, 1e-6 * std::min(d1, d2)));
             }
         }
