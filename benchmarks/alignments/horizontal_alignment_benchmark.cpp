@@ -25,9 +25,10 @@ namespace zem_math::bench {
 namespace {
 
 /// Straight 150 m, clothoid 80 m, arc 170 m (radius 300 to 1000 m), clothoid 80 m, each curve
-/// turning back towards the start direction, so that the road keeps its heading.
-std::vector<std::unique_ptr<CAlntHe>> referenceElements(std::uint32_t count) {
-    test::Random random(count);
+/// turning back towards the start direction, so that the road keeps its heading. The radii are
+/// drawn from `seed`; the reference road's is its number of elements.
+std::vector<std::unique_ptr<CAlntHe>> referenceElements(std::uint32_t count, std::uint32_t seed) {
+    test::Random random(seed);
     std::vector<std::unique_ptr<CAlntHe>> elements;
     double radius = 0.0;
     bool right = true;
@@ -66,7 +67,7 @@ std::vector<std::unique_ptr<CAlntHe>> referenceElements(std::uint32_t count) {
 
 void referenceRoad(CAlntH& road, std::uint32_t count) {
     road.setStartPoint(5'400'000.0, 500'000.0);
-    for (const auto& element : referenceElements(count)) {
+    for (const auto& element : referenceElements(count, count)) {
         road.appendElement(*element);
     }
 }
@@ -89,19 +90,31 @@ double buildOnce(const std::vector<std::unique_ptr<CAlntHe>>& elements) {
 
 // The C library hands the heap back to the system when much of it is free at its top, as after
 // each build, and whether it does so between two builds decided the ratio of the two sizes
-// through the page faults of the next build. So the heap is never trimmed here, and one build
-// is made and freed before the timing, so that every timed build reuses memory that the process
-// already holds. Setting the trim threshold also fixes the size from which a block is mapped
-// afresh from the system, and unmapped when freed, at 128 KiB, which otherwise rises with the
-// blocks freed, up to 32 MiB; only the larger road has such blocks, and each of their pages would
-// fault again on every build. So that size is raised as well.
+// through the page faults of the next build. So the heap is never trimmed here, and each road is
+// built and freed once before the timing, so that every timed build reuses memory that the
+// process already holds. Setting the trim threshold also fixes the size from which a block is
+// mapped afresh from the system, and unmapped when freed, at 128 KiB, which otherwise rises with
+// the blocks freed, up to 32 MiB; only the larger road has such blocks, and each of their pages
+// would fault again on every build. So that size is raised as well.
+//
+// The same road built again and again is learnt by the processor's branch prediction, which a
+// road of 1,000 elements fits and one of 10,000 does not: built over and over, the smaller road
+// took some 10 % less time an element than ten different roads of its size. So the timing
+// builds roads of the same elements with other radii in turn, 10,000 elements of them for
+// either size: ten roads of 1,000 elements, or the one of 10,000.
 void buildRoad(benchmark::State& state) {
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, 16 << 20);
-    const auto elements = referenceElements(static_cast<std::uint32_t>(state.range(0)));
-    benchmark::DoNotOptimize(buildOnce(elements));
+    const auto count = static_cast<std::uint32_t>(state.range(0));
+    std::vector<std::vector<std::unique_ptr<CAlntHe>>> roads;
+    for (std::uint32_t seed = count; roads.size() * count < 10000; ++seed) {
+        roads.push_back(referenceElements(count, seed));
+        benchmark::DoNotOptimize(buildOnce(roads.back()));
+    }
+    std::size_t next = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        benchmark::DoNotOptimize(buildOnce(elements));
+        benchmark::DoNotOptimize(buildOnce(roads[next]));
+        next = next + 1 < roads.size() ? next + 1 : 0;
     }
 }
 BENCHMARK(buildRoad)->Arg(1000)->Arg(10000);
