@@ -99,9 +99,11 @@ double buildOnce(const std::vector<std::unique_ptr<CAlntHe>>& elements) {
 //
 // The same road built again and again is learnt by the processor's branch prediction, which a
 // road of 1,000 elements fits and one of 10,000 does not: built over and over, the smaller road
-// took some 10 % less time an element than ten different roads of its size. So the timing
-// builds roads of the same elements with other radii in turn, 10,000 elements of them for
-// either size: ten roads of 1,000 elements, or the one of 10,000.
+// took some 10 to 15 % less time an element than ten different roads of its size, while ten
+// copies of the one road, held apart in memory, were as fast as the one road itself, so the
+// caches do not explain it. So the timing builds roads of the same elements with other radii in
+// turn, 10,000 elements of them for either size: ten roads of 1,000 elements, or the one of
+// 10,000.
 void buildRoad(benchmark::State& state) {
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, 16 << 20);
