@@ -38,6 +38,15 @@ struct Answer {
     double offset = 0.0;
 };
 
+/// Whether two answers name the same element and join and agree within 1e-9 m.
+bool sameAnswer(const Answer& answer, const Answer& expected) {
+    constexpr double kAgreement = 1e-9;
+    return answer.found == expected.found && answer.index == expected.index &&
+           answer.atJoin == expected.atJoin &&
+           std::abs(answer.chainage - expected.chainage) <= kAgreement &&
+           std::abs(answer.offset - expected.offset) <= kAgreement;
+}
+
 bool isLong(const CHorzAlntElemBase& element) {
     double length = 0.0;
     return element.getHLengthInM(length) && std::isfinite(length) && std::abs(length) > 1e-4;
@@ -325,11 +334,7 @@ TEST(ProjectionAgainstEveryElement, EveryPointGetsTheAnswerOfTheRule) {
                 for (const C2DPoint& point : drawPoints(alignment, ++seed, road.points)) {
                     const Answer expected = everyElement(alignment, point.x, point.y);
                     const Answer answer = projected(alignment, point.x, point.y);
-                    const bool same = answer.found == expected.found &&
-                                      answer.index == expected.index &&
-                                      answer.atJoin == expected.atJoin &&
-                                      std::abs(answer.chainage - expected.chainage) <= 1e-9 &&
-                                      std::abs(answer.offset - expected.offset) <= 1e-9;
+                    const bool same = sameAnswer(answer, expected);
                     if (!same && ++mismatches <= 5) {
                         ADD_FAILURE() << std::hexfloat << "point (" << point.x << ", " << point.y
                                       << "): element " << answer.index << " join " << answer.atJoin
@@ -413,10 +418,7 @@ void expectFreshAnswers(const CAlntH& road, const std::vector<C2DPoint>& points)
         const Answer answer = projected(road, point.x, point.y);
         for (const Answer& expected :
              {everyElement(road, point.x, point.y), projected(fresh, point.x, point.y)}) {
-            const bool same = answer.found == expected.found && answer.index == expected.index &&
-                              answer.atJoin == expected.atJoin &&
-                              std::abs(answer.chainage - expected.chainage) <= 1e-9 &&
-                              std::abs(answer.offset - expected.offset) <= 1e-9;
+            const bool same = sameAnswer(answer, expected);
             if (!same && ++mismatches <= 3) {
                 ADD_FAILURE() << std::hexfloat << "point (" << point.x << ", " << point.y
                               << "): element " << answer.index << " chainage " << answer.chainage
