@@ -104,12 +104,14 @@ double buildOnce(const std::vector<std::unique_ptr<CAlntHe>>& elements) {
 // caches do not explain it. So the timing builds roads of the same elements with other radii in
 // turn, 10,000 elements of them for either size: ten roads of 1,000 elements, or the one of
 // 10,000.
+constexpr std::uint32_t kBuildInputElements = 10000;
+
 void buildRoad(benchmark::State& state) {
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, 16 << 20);
     const auto count = static_cast<std::uint32_t>(state.range(0));
     std::vector<std::vector<std::unique_ptr<CAlntHe>>> roads;
-    for (std::uint32_t seed = count; roads.size() * count < 10000; ++seed) {
+    for (std::uint32_t seed = count; roads.size() * count < kBuildInputElements; ++seed) {
         roads.push_back(referenceElements(count, seed));
         benchmark::DoNotOptimize(buildOnce(roads.back()));
     }
